@@ -1,0 +1,31 @@
+#pragma once
+// The command line. These options are part of the product: automated checks and bug reports
+// rely on them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::int64_t ticks = -1;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    int world = 0;  // 0: start as usual
+    std::string record, replay, screenshot;
+    bool verbose = false;
+    bool fullscreen = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was good
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

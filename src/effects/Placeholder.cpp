@@ -1,0 +1,1 @@
+// placeholder so the game layer has a source until Main lands

@@ -1,0 +1,66 @@
+#include "runtime/Clip.h"
+
+#include <cairo.h>
+
+#include "runtime/Log.h"
+#include "runtime/TextField.h"
+
+namespace rt {
+
+Clip::Clip(const std::string& symbol) : mDef(SymbolCatalog::find(symbol)), mSymbol(symbol) {
+    if (!mDef) {
+        Log::error("Clip", "No drawing for symbol " + symbol + ".");
+        return;
+    }
+    for (const ChildPlacement& p : mDef->children) {
+        std::shared_ptr<DisplayObject> c;
+        if (p.isText) {
+            auto t = std::make_shared<TextField>(p.width, p.height, p.text);
+            t->setText(p.initialText);
+            c = t;
+        } else {
+            c = SymbolCatalog::create(p.className);
+        }
+        c->name = p.instanceName;
+        c->x = p.x;
+        c->y = p.y;
+        addChild(c);
+    }
+}
+
+void Clip::gotoAndStop(int frame) {
+    mFrame = std::clamp(frame, 1, totalFrames());
+    mPlaying = false;
+}
+
+void Clip::gotoAndPlay(int frame) {
+    mFrame = std::clamp(frame, 1, totalFrames());
+    mPlaying = true;
+}
+
+void Clip::nextFrame() { mFrame = mFrame >= totalFrames() ? 1 : mFrame + 1; }
+
+void Clip::advanceTimeline() {
+    if (mPlaying) nextFrame();
+}
+
+Rect Clip::contentBounds() const { return mDef && mDef->draw ? mDef->bounds : Rect{}; }
+
+std::string Clip::contentKey() const {
+    if (!mDef || !mDef->draw) return {};
+    int f = mDef->drawFrame ? mDef->drawFrame(mFrame) : mFrame;
+    return mSymbol + "#" + std::to_string(f);
+}
+
+void Clip::paintContent(cairo_t* cr) const {
+    if (!mDef || !mDef->draw) return;
+    mDef->draw(cr, mDef->drawFrame ? mDef->drawFrame(mFrame) : mFrame);
+}
+
+bool Clip::hitsContent(double lx, double ly) const {
+    if (!mDef) return false;
+    if (!mDef->hitArea.empty()) return mDef->hitArea.contains(lx, ly);
+    return mDef->draw && mDef->bounds.contains(lx, ly);
+}
+
+}  // namespace rt

@@ -1,0 +1,46 @@
+#pragma once
+// A clip drawn in the editor: a container whose own drawing has a timeline of frames from 1.
+// A playing clip moves one frame per tick and wraps from its last frame to frame 1.
+#include <string>
+
+#include "runtime/Container.h"
+#include "runtime/SymbolCatalog.h"
+
+namespace rt {
+
+class Clip : public Container {
+public:
+    // A clip of the symbol of that name; its placed children are built at once. An unknown
+    // symbol gives an empty one-frame clip (and an error line), never a crash.
+    explicit Clip(const std::string& symbol);
+
+    void play() { mPlaying = true; }
+    void stop() { mPlaying = false; }
+    void gotoAndStop(int frame);
+    void gotoAndPlay(int frame);
+    void nextFrame();  // one frame on (wraps), as a playing clip does each tick
+    int currentFrame() const { return mFrame; }
+    int totalFrames() const { return mDef ? mDef->frames : 1; }
+    bool isPlaying() const { return mPlaying; }
+    const std::string& symbol() const { return mSymbol; }
+
+    Rect contentBounds() const override;
+    std::string contentKey() const override;
+    void paintContent(cairo_t* cr) const override;
+    bool hitsContent(double lx, double ly) const override;
+
+    // Called by the stage once per tick while the clip is shown and playing.
+    virtual void advanceTimeline();
+
+protected:
+    const SymbolDef* mDef = nullptr;
+
+private:
+    std::string mSymbol;
+    int mFrame = 1;
+    bool mPlaying = false;
+};
+
+using ClipPtr = std::shared_ptr<Clip>;
+
+}  // namespace rt

@@ -1,0 +1,81 @@
+#pragma once
+// The display tree: every thing the game shows is a DisplayObject.
+//
+// Ownership: a parent owns its children (shared pointers); the parent pointer is a raw back
+// pointer that never owns. Tweens and effects may keep an object alive after it left the tree.
+#include <memory>
+#include <string>
+
+#include "runtime/Geometry.h"
+#include "runtime/Signal.h"
+
+typedef struct _cairo cairo_t;
+
+namespace rt {
+
+class Container;
+class Stage;
+
+enum class BlendMode { Normal, Multiply };
+
+struct PointerEvent {
+    double stageX = 0, stageY = 0;
+    class DisplayObject* target = nullptr;  // the object hit, which may be a child of the listener
+};
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    virtual ~DisplayObject() = default;
+
+    // --- Placement and look (defaults: origin, unscaled, opaque, visible, takes clicks)
+    double x = 0, y = 0;          // top-left in the parent's coordinates, y down
+    double scaleX = 1, scaleY = 1;
+    double alpha = 1;
+    bool visible = true;
+    bool mouseEnabled = true;     // false: the object itself never takes clicks (children still may)
+    BlendMode blendMode = BlendMode::Normal;
+    std::string name;             // instance name, as placed in the editor
+
+    // Drawn size: the bounds of the drawing and of all children, scaled. Setting one changes
+    // the matching scale so that the drawn size becomes the value given.
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    // --- Tree
+    Container* parent() const { return mParent; }
+    Stage* stage() const;  // the stage this object is shown on, or null
+    void removeFromParent();
+    Transform globalTransform() const;
+    // Bounds in local coordinates: own drawing plus children.
+    virtual Rect localBounds() const { return contentBounds(); }
+
+    // --- Own drawing (empty key: nothing drawn). The compositor caches the raster per key.
+    virtual Rect contentBounds() const { return {}; }
+    virtual std::string contentKey() const { return {}; }
+    virtual void paintContent(cairo_t*) const {}
+    // Where a press hits the object itself; by default its drawing's bounds.
+    virtual bool hitsContent(double lx, double ly) const { return contentBounds().contains(lx, ly); }
+
+    // --- Pointer (delivered to the object hit and then to each of its parents)
+    Signal<const PointerEvent&> onPress;
+    Signal<const PointerEvent&> onRelease;
+    Signal<const PointerEvent&> onClick;     // press and release on the same object
+    Signal<const PointerEvent&> onRollOver;
+    Signal<const PointerEvent&> onRollOut;   // the pointer left the object
+    Signal<const PointerEvent&> onReleaseOutside;  // pressed here, released elsewhere
+
+    virtual bool isContainer() const { return false; }
+
+private:
+    friend class Container;
+    Container* mParent = nullptr;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace rt

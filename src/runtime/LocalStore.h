@@ -1,0 +1,51 @@
+#pragma once
+// A named record of the player's data: booleans, integers and arrays of integers, kept as one
+// JSON object in <data dir>/<name>.json. flush() replaces the file atomically (temporary file,
+// fsync, rename): a crash leaves the old file or the new one, never a torn one. A file that is
+// not valid JSON is moved aside under a dated name and the record starts empty; a value of the
+// wrong type reads as absent. Nothing is ever deleted from the disk.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class LocalStore {
+public:
+    // The folder of every record: --data-dir, else $XDG_DATA_HOME/tobo-towers, else
+    // ~/.local/share/tobo-towers.
+    static void setDataDir(std::string dir);
+    static std::string dataDir();
+    static std::string defaultDataDir();
+
+    static std::shared_ptr<LocalStore> open(const std::string& name);
+
+    std::optional<bool> getBool(const std::string& key) const;
+    std::optional<int> getInt(const std::string& key) const;
+    std::optional<std::vector<int>> getIntArray(const std::string& key) const;
+    bool has(const std::string& key) const;
+
+    void setBool(const std::string& key, bool v);
+    void setInt(const std::string& key, int v);
+    void setIntArray(const std::string& key, const std::vector<int>& v);
+    void remove(const std::string& key);
+    void clear();
+
+    // Writes the record; false (with an error line) when the disk refused.
+    bool flush();
+
+    const std::string& name() const { return mName; }
+    std::string path() const;
+    ~LocalStore();
+
+private:
+    struct Data;
+    LocalStore(std::string name);
+    std::string mName;
+    std::unique_ptr<Data> mData;
+};
+
+using LocalStorePtr = std::shared_ptr<LocalStore>;
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+#pragma once
+// The root of the display tree. It runs the tick and dispatches pointer and focus events.
+//
+// One tick: deferred notices (file loads, sound ends) → tweens → timelines of the playing clips
+// on stage → onTick listeners in the order they connected. Pointer events are fed by the backend
+// before the tick they belong to.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/Container.h"
+#include "runtime/Tween.h"
+
+namespace rt {
+
+class Stage : public Container {
+public:
+    Stage(double width = 960, double height = 720);
+
+    double stageWidth() const { return mWidth; }
+    double stageHeight() const { return mHeight; }
+    std::string quality = "high";  // "low", "medium" or "high"; kept for the game, drawing is always smooth
+
+    // --- Time
+    Signal<> onTick;
+    void tick();
+    // Runs fn at the start of the next tick, before anything else: results of calls that must
+    // arrive after the call returned.
+    void post(std::function<void()> fn) { mPosted.push_back(std::move(fn)); }
+    TweenPtr tween(std::shared_ptr<DisplayObject> target, TweenProperty p, Ease e, double from, double to,
+                   int ticks);
+    TweenPtr tweenSeconds(std::shared_ptr<DisplayObject> target, TweenProperty p, Ease e, double from, double to,
+                          double seconds) {
+        return tween(std::move(target), p, e, from, to, secondsToTicks(seconds));
+    }
+    void stopTweensOf(const DisplayObject* target);
+    std::size_t activeTweens() const { return mTweens.size(); }
+
+    // --- Pointer, in stage pixels
+    void pointerDown(double x, double y);
+    void pointerUp(double x, double y);
+    void pointerMove(double x, double y);
+    Signal<const PointerEvent&> onReleaseAnywhere;  // every release, wherever it falls
+    Signal<const PointerEvent&> onPointerMove;
+    // The topmost object that would take a press at (x, y), or null.
+    DisplayObjectPtr hitTest(double x, double y);
+    // Dragging: the object follows the pointer, kept inside bounds (parent coordinates).
+    void startDrag(const DisplayObjectPtr& obj, Rect bounds);
+    void stopDrag();
+    double pointerX() const { return mPointerX; }
+    double pointerY() const { return mPointerY; }
+
+    // --- Focus of the application
+    Signal<> onFocusLost;
+    Signal<> onFocusGained;
+    void focusLost() { onFocusLost.emit(); }
+    void focusGained() { onFocusGained.emit(); }
+
+private:
+    DisplayObjectPtr hit(const DisplayObjectPtr& node, const Transform& parentT, double x, double y);
+    std::vector<DisplayObjectPtr> chainOf(const DisplayObjectPtr& target);
+    void updateHover(double x, double y);
+
+    double mWidth, mHeight;
+    std::vector<std::function<void()>> mPosted;
+    std::vector<TweenPtr> mTweens;
+    std::weak_ptr<DisplayObject> mPressTarget;
+    std::vector<std::weak_ptr<DisplayObject>> mHover;
+    std::weak_ptr<DisplayObject> mDrag;
+    Rect mDragBounds;
+    double mDragDX = 0, mDragDY = 0;
+    double mPointerX = 0, mPointerY = 0;
+};
+
+using StagePtr = std::shared_ptr<Stage>;
+
+}  // namespace rt

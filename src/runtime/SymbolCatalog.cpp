@@ -1,0 +1,47 @@
+#include "runtime/SymbolCatalog.h"
+
+#include <algorithm>
+
+#include "runtime/Button.h"
+#include "runtime/Clip.h"
+
+namespace rt {
+namespace {
+std::unordered_map<std::string, SymbolDef>& defs() {
+    static std::unordered_map<std::string, SymbolDef> d;
+    return d;
+}
+std::unordered_map<std::string, SymbolCatalog::Factory>& factories() {
+    static std::unordered_map<std::string, SymbolCatalog::Factory> f;
+    return f;
+}
+}  // namespace
+
+void SymbolCatalog::add(SymbolDef def) {
+    if (def.frames < 1) def.frames = 1;
+    std::string key = def.name;
+    defs()[key] = std::move(def);
+}
+
+const SymbolDef* SymbolCatalog::find(const std::string& name) {
+    auto it = defs().find(name);
+    return it == defs().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SymbolCatalog::names() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : defs()) out.push_back(k);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void SymbolCatalog::registerClass(const std::string& className, Factory f) { factories()[className] = std::move(f); }
+
+std::shared_ptr<DisplayObject> SymbolCatalog::create(const std::string& className) {
+    auto it = factories().find(className);
+    if (it != factories().end()) return it->second();
+    if (className.rfind("Button", 0) == 0) return std::make_shared<Button>(className);
+    return std::make_shared<Clip>(className);
+}
+
+}  // namespace rt

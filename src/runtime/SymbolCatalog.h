@@ -1,0 +1,57 @@
+#pragma once
+// What the editor would have made: every symbol by class name with its size, its frames, its
+// drawing per frame and the children placed in it. art/ fills the catalog at start-up; Clip reads
+// it. The catalog also knows which class to build for a placed child (game classes register
+// themselves, anything else becomes a plain Clip, or a Button when its name says so).
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/Geometry.h"
+#include "runtime/TextStyle.h"
+
+typedef struct _cairo cairo_t;
+
+namespace rt {
+
+class DisplayObject;
+
+struct ChildPlacement {
+    std::string className;     // symbol or class to build; empty for a text field
+    std::string instanceName;  // "mButtonConfirm"
+    double x = 0, y = 0;
+    // Text fields only: their box, style and first text.
+    bool isText = false;
+    double width = 0, height = 0;
+    TextStyle text;
+    std::string initialText;
+};
+
+struct SymbolDef {
+    std::string name;
+    Rect bounds;         // drawn area in local coordinates (usually 0, 0, w, h)
+    int frames = 1;
+    // Draws frame f (1-based) in local coordinates. May be empty for a symbol made only of children.
+    std::function<void(cairo_t*, int frame)> draw;
+    std::vector<ChildPlacement> children;
+    // Press area in local coordinates; empty: the bounds.
+    Rect hitArea;
+    // Frames that share one picture: frame f is drawn as drawFrame(f). Lets long holds reuse a raster.
+    std::function<int(int frame)> drawFrame;
+};
+
+class SymbolCatalog {
+public:
+    using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+
+    static void add(SymbolDef def);
+    static const SymbolDef* find(const std::string& name);
+    static std::vector<std::string> names();  // sorted
+    static void registerClass(const std::string& className, Factory f);
+    // Builds a placed child: a registered class, else a Button for "Button…" names, else a Clip.
+    static std::shared_ptr<DisplayObject> create(const std::string& className);
+};
+
+}  // namespace rt

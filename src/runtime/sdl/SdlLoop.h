@@ -1,0 +1,11 @@
+#pragma once
+// The game in a real window: 960 × 720 stage letterboxed into a resizable window, sharp on
+// high-DPI screens, 24 fixed ticks a second, drawn at the display's refresh.
+#include "runtime/GameLoop.h"
+
+namespace rt {
+
+// Returns the exit code: 0 after a normal quit, 1 when no display can be opened.
+int runWindowed(Runtime& runtime, LoopConfig& cfg);
+
+}  // namespace rt
