@@ -1,13 +1,14 @@
 #include "app/Game.h"
 
-#include "app/TestScene.h"
+#include "maingame/Main.h"
 
 namespace app {
 
-std::shared_ptr<rt::DisplayObject> startGame(rt::Runtime& runtime, const Options&) {
-    auto scene = std::make_shared<TestScene>();
-    runtime.stage().addChild(scene);
-    return scene;
+std::shared_ptr<rt::DisplayObject> startGame(rt::Runtime& runtime, const Options& options) {
+    auto main = std::make_shared<maingame::Main>();
+    if (options.world > 0) main->enterGameLevel(options.world);
+    runtime.stage().addChild(main);
+    return main;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "runtime/InputScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -95,13 +96,19 @@ void deliver(Stage& stage, const InputEvent& ev) {
 }
 
 std::string formatEvent(const InputEvent& ev) {
+    // Shortest text that reads back to the very same double: a replay must put the pointer
+    // exactly where the recorded run had it, or a drag ends a hair elsewhere.
+    auto real = [](double v) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        return std::string(buf, r.ptr);
+    };
     std::ostringstream s;
-    s.precision(10);
     s << ev.tick << ' ';
     switch (ev.kind) {
-        case InputEvent::Kind::Press: s << "press " << ev.x << ' ' << ev.y; break;
-        case InputEvent::Kind::Release: s << "release " << ev.x << ' ' << ev.y; break;
-        case InputEvent::Kind::Move: s << "move " << ev.x << ' ' << ev.y; break;
+        case InputEvent::Kind::Press: s << "press " << real(ev.x) << ' ' << real(ev.y); break;
+        case InputEvent::Kind::Release: s << "release " << real(ev.x) << ' ' << real(ev.y); break;
+        case InputEvent::Kind::Move: s << "move " << real(ev.x) << ' ' << real(ev.y); break;
         case InputEvent::Kind::Blur: s << "blur"; break;
         case InputEvent::Kind::Focus: s << "focus"; break;
     }

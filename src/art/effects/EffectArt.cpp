@@ -1,0 +1,36 @@
+// The frame-stepped effects of a world and the shooting star of its sky. The game steps their
+// frames itself and centres each on a point by its frame size, so the size of every drawing is
+// the size the game centres, and each picture keeps its subject in the middle of it.
+#include "art/Registry.h"
+#include "art/effects/EffectDrawings.h"
+
+namespace art::fx {
+namespace {
+
+struct EffectSymbol {
+    const char* name;
+    double width, height;
+    int frames;
+    void (*draw)(cairo_t*, int);
+};
+
+// The destruction, bricks, explosion and fuse sizes and frame counts are the ones the effect
+// classes step and centre; the constellation is stepped as a destruction and shares its frame.
+constexpr EffectSymbol kEffects[] = {
+    {"VisualEffectDestruction", 418, 417, 7, drawDestruction},
+    {"VisualEffectConstellation", 418, 417, 7, drawConstellation},
+    {"VisualEffectBricksLeft", 134, 600, 13, drawBricksLeft},
+    {"VisualEffectBricksRight", 134, 600, 13, drawBricksRight},
+    {"VisualEffectExplosion", 277, 335, 9, drawExplosion},
+    {"VisualEffectBombWick", 44, 50, 6, drawBombWick},
+    {"ShootingStar", 260, 130, 5, drawShootingStar},
+};
+
+void addEffects() {
+    for (const EffectSymbol& e : kEffects)
+        rt::SymbolCatalog::add({e.name, {0, 0, e.width, e.height}, e.frames, e.draw, {}, {}, {}});
+}
+
+}  // namespace
+ART_SYMBOLS(addEffects)
+}  // namespace art::fx

@@ -1,0 +1,237 @@
+#include "audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace audio {
+namespace {
+
+constexpr float SAMPLE_SCALE = 1.0f / 32768.0f;
+// Above this level the sum of many voices is bent gently toward full scale instead of clipped.
+constexpr float KNEE = 0.8f;
+constexpr std::size_t ENDED_RESERVE = 64;
+
+double clampVolume(double v) {
+    if (!(v > 0)) return 0;  // NaN too
+    return v > 1 ? 1 : v;
+}
+
+std::size_t msToFrame(double ms) {
+    if (!(ms > 0)) return 0;
+    return static_cast<std::size_t>(std::llround(ms * Sound::SAMPLE_RATE / 1000.0));
+}
+
+// Adds n frames of the asset to out, the gain moving by `step` for the first `rampFrames` frames
+// and then holding.
+template <int CHANNELS>
+void addFrames(const std::int16_t* src, float* out, std::size_t n, float& gain, float step, std::size_t rampFrames) {
+    std::size_t i = 0;
+    for (; i < rampFrames; ++i) {
+        gain += step;
+        float l = src[i * CHANNELS] * SAMPLE_SCALE * gain;
+        float r = CHANNELS == 2 ? src[i * CHANNELS + 1] * SAMPLE_SCALE * gain : l;
+        out[2 * i] += l;
+        out[2 * i + 1] += r;
+    }
+    const float g = gain * SAMPLE_SCALE;
+    if (g == 0) return;
+    for (; i < n; ++i) {
+        float l = src[i * CHANNELS] * g;
+        out[2 * i] += l;
+        out[2 * i + 1] += CHANNELS == 2 ? src[i * CHANNELS + 1] * g : l;
+    }
+}
+
+float softClip(float x) {
+    float a = std::fabs(x);
+    if (a <= KNEE) return x;
+    float bent = KNEE + (1 - KNEE) * std::tanh((a - KNEE) / (1 - KNEE));
+    return x < 0 ? -bent : bent;
+}
+
+}  // namespace
+
+Mixer& Mixer::instance() {
+    // Never destroyed: the audio thread and late destructors may still reach it at exit.
+    static Mixer* mixer = new Mixer;
+    return *mixer;
+}
+
+Mixer::Mixer() { mEnded.reserve(ENDED_RESERVE); }
+
+VoiceId Mixer::play(SoundPtr sound, double startMs, int loops, double volume) {
+    return start(std::move(sound), startMs, std::max(loops, 0), false, volume);
+}
+
+VoiceId Mixer::playLooping(SoundPtr sound, double startMs, double volume) {
+    return start(std::move(sound), startMs, 0, true, volume);
+}
+
+VoiceId Mixer::start(SoundPtr sound, double startMs, int loops, bool looping, double volume) {
+    Voice v;
+    v.sound = sound ? std::move(sound) : Sound::silent();
+    v.startFrame = std::min(msToFrame(startMs), v.sound->frames());
+    v.frame = v.startFrame;
+    v.repeatsLeft = loops;
+    v.looping = looping;
+    v.volume = clampVolume(volume);
+    if (v.startFrame > 0) {
+        // Coming in on the middle of a waveform: fade in over a few milliseconds.
+        v.gain = 0;
+        rampTo(v, static_cast<float>(v.volume), EDGE_FRAMES);
+    } else {
+        v.gain = v.targetGain = static_cast<float>(v.volume);
+    }
+    std::lock_guard lock(mLock);
+    sweep();
+    v.id = mNextId++;
+    mVoices.push_back(std::move(v));
+    return mVoices.back().id;
+}
+
+void Mixer::stop(VoiceId id) {
+    std::lock_guard lock(mLock);
+    Voice* v = find(id);
+    if (!v) return;
+    std::erase(mEnded, id);
+    if (v->state == State::Playing) {
+        v->state = State::Stopping;
+        v->id = NO_VOICE;
+        rampTo(*v, 0, EDGE_FRAMES);
+    } else {
+        v->state = State::Done;
+    }
+    sweep();
+}
+
+void Mixer::setVolume(VoiceId id, double volume) {
+    std::lock_guard lock(mLock);
+    Voice* v = find(id);
+    if (!v || v->state != State::Playing) return;
+    v->volume = clampVolume(volume);
+    rampTo(*v, static_cast<float>(v->volume), RAMP_FRAMES);
+}
+
+double Mixer::volume(VoiceId id) const {
+    std::lock_guard lock(mLock);
+    const Voice* v = find(id);
+    return v ? v->volume : 0;
+}
+
+double Mixer::positionMs(VoiceId id) const {
+    std::lock_guard lock(mLock);
+    const Voice* v = find(id);
+    return v ? v->frame * 1000.0 / Sound::SAMPLE_RATE : 0;
+}
+
+bool Mixer::isPlaying(VoiceId id) const {
+    std::lock_guard lock(mLock);
+    const Voice* v = find(id);
+    return v && v->state == State::Playing;
+}
+
+std::size_t Mixer::activeVoices() const {
+    std::lock_guard lock(mLock);
+    return static_cast<std::size_t>(std::count_if(mVoices.begin(), mVoices.end(), [](const Voice& v) {
+        return v.state == State::Playing || v.state == State::Stopping;
+    }));
+}
+
+void Mixer::deliverEnded() {
+    for (;;) {
+        VoiceId id = NO_VOICE;
+        {
+            std::lock_guard lock(mLock);
+            if (mEnded.empty()) break;
+            id = mEnded.front();
+            mEnded.erase(mEnded.begin());
+            if (Voice* v = find(id); v && v->state == State::Ended) v->state = State::Done;
+        }
+        // Unlocked: the handler may start and stop voices.
+        ended.emit(id);
+    }
+    std::lock_guard lock(mLock);
+    sweep();
+}
+
+void Mixer::reset() {
+    std::lock_guard lock(mLock);
+    mVoices.clear();
+    mEnded.clear();
+}
+
+void Mixer::render(float* out, std::size_t frames) {
+    std::memset(out, 0, frames * 2 * sizeof(float));
+    {
+        std::lock_guard lock(mLock);
+        for (Voice& v : mVoices)
+            if (v.state == State::Playing || v.state == State::Stopping) mixVoice(v, out, frames);
+    }
+    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = softClip(out[i]);
+}
+
+Mixer::Voice* Mixer::find(VoiceId id) {
+    if (id == NO_VOICE) return nullptr;
+    for (Voice& v : mVoices)
+        if (v.id == id && v.state != State::Done) return &v;
+    return nullptr;
+}
+
+const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
+
+void Mixer::rampTo(Voice& v, float gain, int frames) {
+    v.targetGain = gain;
+    v.rampLeft = frames;
+    v.gainStep = (gain - v.gain) / static_cast<float>(frames);
+}
+
+void Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
+    const Sound& s = *v.sound;
+    std::size_t pos = 0;
+    while (pos < frames && (v.state == State::Playing || v.state == State::Stopping)) {
+        if (v.frame >= s.frames()) {
+            reachEnd(v);
+            if (s.empty()) break;
+            continue;
+        }
+        std::size_t n = std::min(frames - pos, s.frames() - v.frame);
+        std::size_t ramp = std::min<std::size_t>(n, static_cast<std::size_t>(v.rampLeft));
+        const std::int16_t* src = s.samples() + v.frame * static_cast<std::size_t>(s.channels());
+        if (s.channels() == 2)
+            addFrames<2>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
+        else
+            addFrames<1>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
+        if (ramp > 0) {
+            v.rampLeft -= static_cast<int>(ramp);
+            if (v.rampLeft == 0) v.gain = v.targetGain;  // no drift from summed steps
+        }
+        v.frame += n;
+        pos += n;
+        if (v.state == State::Stopping && v.rampLeft == 0) v.state = State::Done;
+    }
+    // An asset that ends exactly at the end of this buffer is heard as ended now, not next time.
+    if (v.state == State::Playing && v.frame >= s.frames() && !s.empty()) reachEnd(v);
+}
+
+void Mixer::reachEnd(Voice& v) {
+    const Sound& s = *v.sound;
+    if (v.state == State::Stopping) {
+        v.state = State::Done;
+    } else if (v.repeatsLeft > 0 && v.startFrame < s.frames()) {
+        --v.repeatsLeft;
+        v.frame = v.startFrame;
+    } else if (v.looping && !s.empty()) {
+        v.frame = 0;
+        mEnded.push_back(v.id);
+    } else {
+        v.state = State::Ended;
+        mEnded.push_back(v.id);
+    }
+}
+
+void Mixer::sweep() {
+    std::erase_if(mVoices, [](const Voice& v) { return v.state == State::Done; });
+}
+
+}  // namespace audio

@@ -1,1 +1,0 @@
-// placeholder so the game layer has a source until Main lands

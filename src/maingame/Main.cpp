@@ -1,0 +1,174 @@
+// The frame loop, the game states, and entering, opening and leaving a world.
+#include "maingame/Main.h"
+
+#include "effects/Effect.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "sound/SoundManager.h"
+#include "worlds/World.h"
+
+namespace maingame {
+
+using sound::SoundManager;
+
+Main::Main() {
+    name = "Main";
+    // Fields start as declared; then the services, the player's data and the tick.
+    SoundManager::checkInstance();
+    rt::stage().quality = "low";
+    mPlayerInfo = std::make_unique<player::PlayerInfo>(this);
+    for (int i = 0; i < BIGGEST_STAGE_NUMBER; ++i) mLevelInfoArray[i].setNumber(i + 1);
+    mPlayerData = rt::LocalStore::open(RECORD_NAME);
+    loadPlayerInformation();
+    loadLevelRecords();
+    mConnections += rt::stage().onTick.connect([this] { mainLoop(); });
+    mConnections += rt::stage().onFocusLost.connect([this] { appDeactivated(); });
+    mConnections += rt::stage().onFocusGained.connect([this] { appActivated(); });
+}
+
+Main::~Main() {
+    effects::Effect::forget(this);
+    if (mCurrentWorld) mCurrentWorld->removeAllEventListeners();
+}
+
+void Main::mainLoop() {
+    bool music = mPlayerInfo->getMusic();
+    switch (mCurrentState) {
+        case STATE_INVALID:
+            SoundManager::pauseMusic(true, 1);
+            SoundManager::pauseMusic(true, 2);
+            SoundManager::pauseMusic(true, 3);
+            break;
+        case STATE_STAGE_LOAD:
+            mFramesPassed = 0;
+            SoundManager::pauseMusic(true, 1);
+            showLevelSelection(false);
+            showMainMenu(false);
+            if (!mCurrentWorld) {
+                createWorld(mCurrentWorldOrder);
+            } else if (mCurrentWorld->getWorldReady() && !mFadingIntoWorld) {
+                if (music) setUpWorldMusic();
+                openWorld();
+            }
+            break;
+        case STATE_STAGE_FLOW:
+            if (mCurrentWorld) {
+                mCurrentWorld->applyGravity();
+                // Test before the increment: a floor time of T gives a floor every n ticks,
+                // n the smallest whole number with n / 24 >= T.
+                if (mFramesPassed / SCREEN_FPS >= mCurrentWorld->getFloorTime()) {
+                    mCurrentWorld->addPiece(false);
+                    mFramesPassed = 0;
+                }
+                if (mCurrentWorld) {
+                    mCurrentWorld->updateEffects();
+                    mCurrentWorld->updatePieceShapes();
+                    mCurrentWorld->updatePiecePositions();
+                }
+                mFramesPassed += 1;
+            }
+            break;
+        case STATE_STAGE_WIN:
+            if (music) {
+                SoundManager::playMusic(true, true, 1);
+                SoundManager::pauseMusic(true, 0);
+                SoundManager::pauseMusic(true, 2);
+                SoundManager::pauseMusic(true, 3);
+            }
+            if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
+            break;
+        case STATE_STAGE_LOSE:
+            if (music) {
+                SoundManager::playMusic(true, true, 1);
+                SoundManager::pauseMusic(true, 0);
+                SoundManager::pauseMusic(true, 2);
+                SoundManager::pauseMusic(true, 3);
+            }
+            if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
+            break;
+        default:  // select, pause, or no known state: the world stands still
+            break;
+    }
+    SoundManager::updateMusicPlayback();
+}
+
+void Main::setUpWorldMusic() {
+    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_MAIN, 0);
+    SoundManager::setMusic(SoundManager::MUSIC_PAUSE, 1);
+    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_TOBO, 2);
+    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_CLOUD, 3, 0);
+    SoundManager::playMusic(true, true, 0);
+    SoundManager::playMusic(true, true, 2);
+    SoundManager::playMusic(true, true, 3);
+}
+
+void Main::enterGameLevel(int level) {
+    if (level < SMALLEST_STAGE_NUMBER || level > BIGGEST_STAGE_NUMBER) return;
+    mCurrentWorldOrder = level;
+    setState(STATE_STAGE_LOAD);
+}
+
+void Main::createWorld(int index) {
+    if (mCurrentWorld) return;
+    mCurrentWorld = std::make_shared<worlds::World>(this, WORLD_FILE_PATH + std::to_string(index) + ".txt", index);
+    if (mCurrentWorld->getWorldReady()) openWorld();
+}
+
+void Main::openWorld() {
+    if (!mCurrentWorld || hasChild(mCurrentWorld.get())) return;
+    addChild(mCurrentWorld);
+    effects::Effect::fadeIn(mCurrentWorld, this);
+    mFadingIntoWorld = true;
+}
+
+void Main::destroyWorld() {
+    if (!mCurrentWorld) return;
+    mCurrentWorld->removeAllEventListeners();
+    removeChild(mCurrentWorld);
+    mCurrentWorld.reset();
+}
+
+void Main::onEffectFinish(const effects::EffectObject& e) {
+    if (e.mType == "fadein" && mCurrentWorld && e.mObject == mCurrentWorld) {
+        mCurrentWorld->setStageDependencies();
+        showLevelSelection(false);
+        // A focus loss during the fade-in already paused the world: it stays paused until
+        // the player resumes it.
+        if (mCurrentState != STATE_STAGE_PAUSE) setState(STATE_STAGE_FLOW);
+        mFadingIntoWorld = false;
+    }
+}
+
+void Main::appDeactivated() {
+    bool music = mPlayerInfo->getMusic();
+    if (mCurrentWorld) {
+        if (music)
+            for (int c = 0; c < 4; ++c) SoundManager::pauseMusic(false, c);
+        // Only a world that is loading, in play or held still is paused; under a result
+        // overlay, or while a quit world waits under the title, there is nothing to pause.
+        if (mCurrentState == STATE_STAGE_LOAD || mCurrentState == STATE_STAGE_FLOW ||
+            mCurrentState == STATE_STAGE_SELECT || mCurrentState == STATE_STAGE_PAUSE) {
+            setState(STATE_STAGE_PAUSE);
+            showPause(true, true);
+        }
+    } else if (music) {
+        SoundManager::pauseMusic(false, 0);
+    }
+}
+
+void Main::appActivated() {
+    bool music = mPlayerInfo->getMusic();
+    if (mCurrentWorld) {
+        if (music) {
+            SoundManager::playMusic(true, true, 1);
+            SoundManager::pauseMusic(true, 0);
+            SoundManager::pauseMusic(true, 2);
+            SoundManager::pauseMusic(true, 3);
+        }
+    } else if (music) {
+        SoundManager::playMusic(true, true, 0);
+    }
+    resumeInterimPause();
+}
+
+}  // namespace maingame

@@ -1,0 +1,110 @@
+#pragma once
+// The root of the game: created once at start-up, it owns the world, every screen and the
+// player's saved data, and runs the game's state machine on every tick.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "effects/EffectDelegate.h"
+#include "player/Level.h"
+#include "player/PlayerInfo.h"
+#include "runtime/Container.h"
+#include "runtime/LocalStore.h"
+#include "runtime/Signal.h"
+
+namespace worlds {
+class World;
+}
+
+namespace maingame {
+
+class Main : public rt::Container, public effects::EffectDelegate {
+public:
+    // --- Constants
+    static constexpr int SCREEN_FPS = 24;
+    static constexpr double SLIDE_IN_SECONDS_DURATION = 0.7;
+    static constexpr double SLIDE_IN_SECONDS_COMBO_DURATION = 0.8;
+    static constexpr int STATE_INVALID = 0;
+    static constexpr int STATE_STAGE_SELECT = 1;
+    static constexpr int STATE_STAGE_LOAD = 2;
+    static constexpr int STATE_STAGE_FLOW = 3;
+    static constexpr int STATE_STAGE_WIN = 4;
+    static constexpr int STATE_STAGE_LOSE = 5;
+    static constexpr int STATE_STAGE_PAUSE = 6;
+    static constexpr int SMALLEST_STAGE_NUMBER = 1;
+    static constexpr int BIGGEST_STAGE_NUMBER = 11;
+    static constexpr const char* WORLD_FILE_PATH = "WorldSpecs";
+    static constexpr const char* RECORD_NAME = "Brannoway";
+
+    // Builds the game's shell; add it to the stage right after.
+    Main();
+    ~Main() override;
+
+    // --- Frame loop and states
+    void mainLoop();
+    void setState(int stateNumber) { mCurrentState = stateNumber; }
+    int getState() const { return mCurrentState; }
+    void enterGameLevel(int level);
+    void createWorld(int index);
+    void openWorld();
+    void destroyWorld();
+    void onEffectFinish(const effects::EffectObject& e) override;
+    void appDeactivated();
+    void appActivated();
+    std::shared_ptr<worlds::World> getCurrentWorld() const { return mCurrentWorld; }
+    int getCurrentWorldOrder() const { return mCurrentWorldOrder; }
+    double getFramesPassed() const { return mFramesPassed; }
+    bool isFadingIntoWorld() const { return mFadingIntoWorld; }
+
+    // --- Screens
+    void showSplashScreen(bool show);
+    void showLevelSelection(bool show);
+    void showMainMenu(bool show, bool fadeMenu = false);
+    void showPause(bool show, bool pauseAllSounds = false);
+    void showVictoryScreen(bool show);
+    void showGameOverScreen(bool show);
+    void showEndSurvivalScreen(bool show);
+    void showAnnoucementWall(bool show);
+    void showAnnoucementBomb(bool show);
+    void showAnnoucementScaffold(bool show);
+    bool isPauseUp() const { return mPauseUp; }
+    bool isAnnouncementWallUp() const { return false; }
+    // The world's HUD pieces that belong to other screens; none until those screens exist.
+    std::shared_ptr<rt::DisplayObject> createPauseButton();
+    std::shared_ptr<rt::DisplayObject> createHeroIndicator(worlds::World* world);
+
+    // --- Saved player data
+    void savePlayerInformation(const player::InformationRecord& info);
+    void loadPlayerInformation();
+    void updateCurrentLevelRecord();
+    void saveLevelRecords();
+    void loadLevelRecords();
+    player::PlayerInfo& getPlayerInfo() { return *mPlayerInfo; }
+    int getPlayerLevel() const { return mPlayerInfo->getCurrentLevel(); }
+    std::array<player::Level, BIGGEST_STAGE_NUMBER>& getLevelArray() { return mLevelInfoArray; }
+    int getScorePerLevel(int level) const;
+
+
+private:
+    void setUpWorldMusic();
+    void resumeInterimPause();
+
+    int mCurrentState = STATE_INVALID;
+    int mCurrentWorldOrder = 0;
+    std::shared_ptr<worlds::World> mCurrentWorld;
+    double mFramesPassed = 0;
+    bool mFadingIntoWorld = false;
+    bool mShowSplashScreen = true;
+    std::unique_ptr<player::PlayerInfo> mPlayerInfo;
+    std::array<player::Level, BIGGEST_STAGE_NUMBER> mLevelInfoArray;
+    rt::LocalStorePtr mPlayerData;
+
+    // Screens. Until the pause overlay is built, a pause from a focus loss ends when focus
+    // returns (nothing else could end it).
+    bool mPauseUp = false;
+    int mStartWorld = 1;  // entered after start-up while the game has no title screens
+
+    rt::Connections mConnections;
+};
+
+}  // namespace maingame

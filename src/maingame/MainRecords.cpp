@@ -1,0 +1,139 @@
+// The player's saved data: settings, progress and the record of every world, kept in the
+// "Brannoway" record.
+#include <string>
+
+#include "maingame/Main.h"
+#include "runtime/Log.h"
+#include "worlds/World.h"
+
+namespace maingame {
+namespace {
+const char* text(bool b) { return b ? "true" : "false"; }
+const char* const LEVEL_KEYS[] = {"LevelMinutes", "LevelSeconds", "LevelStars",
+                                  "LevelSwaps",   "LevelCombos",  "LevelPoints"};
+}  // namespace
+
+void Main::savePlayerInformation(const player::InformationRecord& info) {
+    if (!mPlayerData) return;
+    auto& d = *mPlayerData;
+    if (info.level) {
+        d.setInt("Level", *info.level);
+        rt::Log::debug("Main", "Player Level Saved as : " + std::to_string(*info.level));
+    }
+    if (info.sound) {
+        d.setBool("Sound", *info.sound);
+        rt::Log::debug("Main", std::string("Player Sound Saved as : ") + text(*info.sound));
+    }
+    if (info.music) {
+        d.setBool("Music", *info.music);
+        rt::Log::debug("Main", std::string("Player Music Saved as : ") + text(*info.music));
+    }
+    if (info.AnnoucementWall) {
+        d.setBool("AnnoucementWall", *info.AnnoucementWall);
+        rt::Log::debug("Main", std::string("Player annoucementwall Saved as : ") + text(*info.AnnoucementWall));
+    }
+    if (info.AnnoucementBomb) {
+        d.setBool("AnnoucementBomb", *info.AnnoucementBomb);
+        rt::Log::debug("Main", std::string("Player annoucementbomb Saved as : ") + text(*info.AnnoucementBomb));
+    }
+    if (info.AnnoucementScaffold) {
+        d.setBool("AnnoucementScaffold", *info.AnnoucementScaffold);
+        rt::Log::debug("Main",
+                       std::string("Player annoucementscaffold Saved as : ") + text(*info.AnnoucementScaffold));
+    }
+    if (info.Survival) {
+        d.setBool("Survival", *info.Survival);
+        rt::Log::debug("Main", std::string("Player Survival Saved as : ") + text(*info.Survival));
+    }
+    // A refused write has already said so with an error line; it is not reported as saved.
+    if (d.flush()) rt::Log::debug("Main", "Player information saved.");
+}
+
+void Main::loadPlayerInformation() {
+    if (mPlayerData) {
+        auto& d = *mPlayerData;
+        auto& p = *mPlayerInfo;
+        if (auto v = d.getBool("Sound")) {
+            p.setSound(*v);
+            rt::Log::debug("Main", std::string("Player Sound: ") + text(*v));
+        }
+        if (auto v = d.getBool("Music")) {
+            p.setMusic(*v);
+            rt::Log::debug("Main", std::string("Player Music: ") + text(*v));
+        }
+        if (auto v = d.getInt("Level")) {
+            p.setCurrentLevel(*v);
+            rt::Log::debug("Main", "Player current level: " + std::to_string(*v));
+        }
+        if (auto v = d.getBool("AnnoucementWall")) {
+            p.setAnnoucementWall(*v);
+            rt::Log::debug("Main", std::string("Player annoucement wall: ") + text(p.getAnnoucementWall()));
+        }
+        if (auto v = d.getBool("AnnoucementBomb")) {
+            p.setAnnoucementBomb(*v);
+            rt::Log::debug("Main", std::string("Player annoucement bomb: ") + text(p.getAnnoucementBomb()));
+        }
+        if (auto v = d.getBool("AnnoucementScaffold")) {
+            p.setAnnoucementScaffold(*v);
+            rt::Log::debug("Main", std::string("Player annoucement scaffold: ") + text(p.getAnnoucementScaffold()));
+        }
+        if (auto v = d.getBool("Survival")) {
+            p.setSurvival(*v);
+            rt::Log::debug("Main", std::string("Player survival mode: ") + text(p.getSurvival()));
+        }
+    }
+    rt::Log::debug("Main", "Player information loaded.");
+    if (mShowSplashScreen) {
+        mShowSplashScreen = false;
+        showSplashScreen(true);
+    }
+}
+
+void Main::loadLevelRecords() {
+    if (!mPlayerData) return;
+    using Setter = void (player::Level::*)(int);
+    const Setter setters[] = {&player::Level::setMinutes, &player::Level::setSeconds, &player::Level::setStars,
+                              &player::Level::setSwaps,   &player::Level::setCombos,  &player::Level::setPoints};
+    for (int k = 0; k < 6; ++k) {
+        auto values = mPlayerData->getIntArray(LEVEL_KEYS[k]);
+        if (!values) continue;
+        for (std::size_t i = 0; i < values->size() && i < mLevelInfoArray.size(); ++i)
+            (mLevelInfoArray[i].*setters[k])((*values)[i]);
+    }
+}
+
+void Main::saveLevelRecords() {
+    if (!mPlayerData) return;
+    using Getter = int (player::Level::*)() const;
+    const Getter getters[] = {&player::Level::getMinutes, &player::Level::getSeconds, &player::Level::getStars,
+                              &player::Level::getSwaps,   &player::Level::getCombos,  &player::Level::getPoints};
+    for (int k = 0; k < 6; ++k) {
+        std::vector<int> values;
+        for (auto& l : mLevelInfoArray) values.push_back((l.*getters[k])());
+        mPlayerData->setIntArray(LEVEL_KEYS[k], values);
+    }
+    mPlayerData->flush();
+}
+
+void Main::updateCurrentLevelRecord() {
+    if (!mCurrentWorld) return;
+    if (mCurrentWorldOrder < 1 || mCurrentWorldOrder > BIGGEST_STAGE_NUMBER) return;
+    player::Level& rec = mLevelInfoArray[mCurrentWorldOrder - 1];
+    int m = mCurrentWorld->getMinutesElapsed(), s = mCurrentWorld->getSecondsElapsed();
+    bool noTime = rec.getMinutes() == 0 && rec.getSeconds() == 0;
+    if (m < rec.getMinutes() || noTime || (m == rec.getMinutes() && s < rec.getSeconds())) {
+        rec.setMinutes(m);
+        rec.setSeconds(s);
+    }
+    rec.setStars(0);
+    rec.setSwaps(mCurrentWorld->getSwapsMade());
+    rec.setCombos(mCurrentWorld->getCombosMade());
+    rec.setPoints(mCurrentWorld->getPointsObtained());
+}
+
+int Main::getScorePerLevel(int level) const {
+    if (level < 1 || level > BIGGEST_STAGE_NUMBER) return 0;
+    return mLevelInfoArray[level - 1].getPoints();
+}
+
+}  // namespace maingame

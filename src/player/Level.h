@@ -1,0 +1,26 @@
+#pragma once
+// The record of one world: its number and the last finished run (the time kept is the best).
+namespace player {
+
+class Level {
+public:
+    void setNumber(int v) { mNumber = v; }
+    void setMinutes(int v) { mMinutes = v; }
+    void setSeconds(int v) { mSeconds = v; }
+    void setStars(int v) { mStars = v; }
+    void setSwaps(int v) { mSwaps = v; }
+    void setCombos(int v) { mCombos = v; }
+    void setPoints(int v) { mPoints = v; }
+    int getNumber() const { return mNumber; }
+    int getMinutes() const { return mMinutes; }
+    int getSeconds() const { return mSeconds; }
+    int getStars() const { return mStars; }
+    int getSwaps() const { return mSwaps; }
+    int getCombos() const { return mCombos; }
+    int getPoints() const { return mPoints; }
+
+private:
+    int mNumber = 0, mMinutes = 0, mSeconds = 0, mStars = 0, mSwaps = 0, mCombos = 0, mPoints = 0;
+};
+
+}  // namespace player

@@ -1,0 +1,52 @@
+#pragma once
+// The player's settings and progress. Setting a field saves nothing; the two update operations
+// hand the fields to Main, which writes them to the saved record.
+#include <optional>
+
+namespace maingame {
+class Main;
+}
+
+namespace player {
+
+// The fields to save; only those present are written.
+struct InformationRecord {
+    std::optional<int> level;
+    std::optional<bool> sound, music;
+    std::optional<bool> AnnoucementWall, AnnoucementBomb, AnnoucementScaffold, Survival;
+};
+
+class PlayerInfo {
+public:
+    explicit PlayerInfo(maingame::Main* maingame) : mParent(maingame) {}
+
+    bool getSound() const { return mSoundOn; }
+    bool getMusic() const { return mMusicOn; }
+    int getCurrentLevel() const { return mPlayerCurrentLevel; }
+    bool getAnnoucementWall() const { return mAnnoucementWall; }
+    bool getAnnoucementBomb() const { return mAnnoucementBomb; }
+    bool getAnnoucementScaffold() const { return mAnnoucementScaffold; }
+    bool getSurvival() const { return mSurvivalMode; }
+    void setSound(bool v) { mSoundOn = v; }
+    void setMusic(bool v) { mMusicOn = v; }
+    void setCurrentLevel(int v) { mPlayerCurrentLevel = v; }
+    void setAnnoucementWall(bool v) { mAnnoucementWall = v; }
+    void setAnnoucementBomb(bool v) { mAnnoucementBomb = v; }
+    void setAnnoucementScaffold(bool v) { mAnnoucementScaffold = v; }
+    void setSurvival(bool v) { mSurvivalMode = v; }
+
+    void updateAndSaveAnnouncements();
+    void updateAndSavePlayerInformation();
+
+private:
+    bool mSoundOn = true;
+    bool mMusicOn = true;
+    int mPlayerCurrentLevel = 1;
+    bool mAnnoucementWall = false;
+    bool mAnnoucementBomb = false;
+    bool mAnnoucementScaffold = false;
+    bool mSurvivalMode = false;
+    maingame::Main* mParent;
+};
+
+}  // namespace player

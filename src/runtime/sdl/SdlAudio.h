@@ -1,0 +1,26 @@
+#pragma once
+// The sound card: an SDL audio device whose callback pulls stereo floats from the game's mixer.
+// audio::installDevice (declared in audio/AudioBackend.h) is defined beside it.
+#include <cstdint>
+#include <string>
+
+namespace audio {
+class Mixer;
+}
+
+namespace rt {
+
+class SdlAudio {
+public:
+    // Frames per device buffer: about 23 ms at 44100 Hz, short enough that a click is heard
+    // with its press.
+    static constexpr int BUFFER_FRAMES = 1024;
+
+    // Opens the default output device and starts pulling from `mixer`; false with `error` set
+    // when there is no device.
+    static bool open(audio::Mixer& mixer, std::string& error);
+    // Stops the callback and closes the device; nothing when none is open.
+    static void close();
+};
+
+}  // namespace rt

@@ -1,0 +1,149 @@
+// A world's set-up: layers, background, HUD, tower geometry and the getters.
+#include "worlds/World.h"
+
+#include "maingame/Main.h"
+#include "runtime/Runtime.h"
+#include "worlds/SymbolScore.h"
+#include "worlds/SymbolTimer.h"
+#include "worlds/SymbolWorldBG.h"
+#include "worlds/TowerPiece.h"
+
+namespace worlds {
+
+World::World(maingame::Main* maingame, const std::string& worldFilename, int worldOrder)
+    : mParent(maingame), mWorldOrder(worldOrder) {
+    name = "World";
+    // Layers, bottom to top. The effects, front clouds and front layers take no clicks
+    // themselves; their children still may (the pause button).
+    for (rt::ContainerPtr* layer : {&mSpriteBack, &mSpriteCloudsBack, &mSpriteBuildings, &mSpriteEffects,
+                                    &mSpriteCloudsFront, &mSpriteFront}) {
+        *layer = std::make_shared<rt::Container>();
+        addChild(*layer);
+    }
+    mSpriteEffects->mouseEnabled = false;
+    mSpriteCloudsFront->mouseEnabled = false;
+    mSpriteFront->mouseEnabled = false;
+
+    createBackground(worldOrder);
+
+    mSymbolPaperFrame = std::make_shared<rt::Clip>("SymbolPaperFrame");
+    mSymbolPaperFrame->mouseEnabled = false;
+    mSpriteFront->addChild(mSymbolPaperFrame);
+    if (mParent) {
+        mButtonPause = mParent->createPauseButton();
+        if (mButtonPause) {
+            mButtonPause->x = 25;
+            mButtonPause->y = 487;
+            mSpriteFront->addChild(mButtonPause);
+        }
+    }
+    mSymbolTimer = std::make_shared<SymbolTimer>();
+    mSymbolTimer->x = 880;
+    mSymbolTimer->y = 73;
+    mSpriteFront->addChild(mSymbolTimer);
+    mSymbolScore = std::make_shared<SymbolScore>();
+    mSymbolScore->x = 880;
+    mSymbolScore->y = 35;
+    mSpriteFront->addChild(mSymbolScore);
+    mSymbolBestScore = std::make_shared<SymbolBestScore>();
+    mSymbolBestScore->x = 20;
+    mSymbolBestScore->y = 35;
+    mSpriteFront->addChild(mSymbolBestScore);
+    mSymbolBestScore->changeScoreText(std::to_string(mParent ? mParent->getScorePerLevel(worldOrder) : 0));
+    if (mParent) {
+        mSymbolHUDTobo = mParent->createHeroIndicator(this);
+        if (mSymbolHUDTobo) {
+            mSymbolHUDTobo->x = 875;
+            mSymbolHUDTobo->y = 455;
+            mSpriteFront->addChild(mSymbolHUDTobo);
+        }
+    }
+
+    if (worldFilename.empty()) {
+        mWorldReady = true;
+    } else {
+        mTextLoader = true;
+        std::weak_ptr<bool> alive = mAlive;
+        rt::Runtime::current().loader().load(
+            "worlds/" + worldFilename,
+            [this, alive](const std::string& text) {
+                if (alive.lock()) fileJustRead(text);
+            },
+            [this, alive](const std::string& error) {
+                if (alive.lock()) fileError(error);
+            });
+    }
+    mOneFloorLeft = false;
+    mPlayerWon = false;
+    mRoofsDestroyed = false;
+}
+
+World::~World() = default;
+
+Tower& World::tower(int index) { return index == 0 ? mFirstTower : index == 1 ? mSecondTower : mThirdTower; }
+const Tower& World::tower(int index) const {
+    return index == 0 ? mFirstTower : index == 1 ? mSecondTower : mThirdTower;
+}
+std::vector<double>& World::destinationsY(int index) {
+    return index == 0 ? mFirstTowerDestinationsY : index == 1 ? mSecondTowerDestinationsY : mThirdTowerDestinationsY;
+}
+std::vector<double>& World::tempDestinationsY(int index) {
+    return index == 0 ? mFirstTowerTempDestinationsY
+                      : index == 1 ? mSecondTowerTempDestinationsY : mThirdTowerTempDestinationsY;
+}
+double World::destinationX(int index) const {
+    return index == 0 ? mFirstTowerDestinationX : index == 1 ? mSecondTowerDestinationX : mThirdTowerDestinationX;
+}
+
+void World::setStageDependencies() {
+    if (rt::Stage* s = stage()) {
+        double towerSpace = (s->stageWidth() - 2.0 * EMPTY_TOWER_BORDER) / mTowerAmount;
+        double* columns[] = {&mFirstTowerDestinationX, &mSecondTowerDestinationX, &mThirdTowerDestinationX};
+        for (int k = 0; k < 3; ++k) *columns[k] = EMPTY_TOWER_BORDER + k * towerSpace + (towerSpace - 128) / 2;
+    }
+    for (int t = 0; t < 3; ++t) addPiece(true, t);
+    const IntList* planned[] = {&mPlannedFirstTower, &mPlannedSecondTower, &mPlannedThirdTower};
+    for (int t = 0; t < 3; ++t)
+        if (*planned[t])
+            for (int type : **planned[t]) addPiece(true, t, type);
+    mFirstLoadFloor = false;
+}
+
+void World::createBackground(int worldNumber) {
+    if (mSymbolNextBG) {
+        mSpriteBack->removeChild(mSymbolNextBG);
+        mSymbolNextBG.reset();
+    }
+    auto bg = SymbolWorldBG::forWorld(worldNumber);
+    mBackgroundNumber = worldNumber;
+    bg->x = 0;
+    bg->y = 0;
+    if (mSymbolWorldBG) mSymbolNextBG = bg;
+    else mSymbolWorldBG = bg;
+    mSpriteBack->addChildAt(bg, 0);
+}
+
+void World::updateBackground() {
+    if (mSymbolWorldBG && mSymbolNextBG) {
+        double a = mSymbolWorldBG->alpha - BACKGROUND_ALPHA_STEP;
+        if (a <= 0) {
+            mSpriteBack->removeChild(mSymbolWorldBG);
+            mSymbolWorldBG = mSymbolNextBG;
+            mSymbolNextBG.reset();
+        } else if (a <= 1) {
+            mSymbolWorldBG->alpha = a;
+        }
+    }
+    if (mSymbolWorldBG) mSymbolWorldBG->updateBackgroundEffects();
+}
+
+}  // namespace worlds
+
+namespace worlds {
+
+void World::removeAllEventListeners() {
+    for (int t = 0; t < 3; ++t)
+        for (auto& piece : tower(t)) piece->mTouchConnection.disconnect();
+}
+
+}  // namespace worlds

@@ -1,0 +1,331 @@
+#pragma once
+// One level of play: three towers of pieces side by side, the background behind them, the
+// clouds and effects, and the HUD in front. Main creates one World per attempt at a world, lets
+// it read its world file, fades it in, asks it to build its towers and then advances it once a
+// tick.
+//
+// The class is large because a world is: its operations are split over several sources by
+// concern (World.cpp: set-up, layers, background, getters; WorldFile.cpp: the world file;
+// WorldSurvival.cpp: survival groups; and so on for generation, motion, swapping, matching,
+// special floors, the end of a world and the effects).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/Clip.h"
+#include "runtime/Signal.h"
+
+namespace maingame {
+class Main;
+}
+
+namespace worlds {
+
+class TowerPiece;
+class Floor;
+class Roof;
+class SymbolWorldBG;
+class SymbolTimer;
+class SymbolScore;
+class SymbolBestScore;
+class VisualEffect;
+class Combo;
+
+using TowerPiecePtr = std::shared_ptr<TowerPiece>;
+using Tower = std::vector<TowerPiecePtr>;
+using IntList = std::optional<std::vector<int>>;  // an absent list differs from an empty one
+
+class World : public rt::Container {
+public:
+    // --- Constants
+    static constexpr int MAX_FLOORS = 7;
+    static constexpr int MAX_FLOOR_DIFFERENCE = 2;
+    static constexpr double DEFAULT_FLOOR_TIME = 2;
+    static constexpr int DEFAULT_TOWER_AMOUNT = 3;
+    static constexpr int DEFAULT_MINIMUM_TO_DESTROY = 10;
+    static constexpr int EMPTY_TOWER_BORDER = 70;
+    static constexpr double PAPER_FRAME_HEIGHT = 25;
+    static constexpr double BACKGROUND_ALPHA_STEP = 0.01;
+    static constexpr double GRAVITY_ACCELERATION = 2;
+    static constexpr double LAUNCH_UP_BASE_SPEED = 18;
+    static constexpr double LAUNCH_UP_FACTOR = 0.02;
+    static constexpr double LAUNCH_UP_ELIMINATION_BASE_SPEED = 6;
+    static constexpr double SWAP_BASE_SPEED = 2;
+    static constexpr double SWAP_SPEED_FACTOR = 0.2;
+    static constexpr double SWAP_X_TOLERANCE = 20;
+    static constexpr double SWAP_Y_TOLERANCE = 20;
+    static constexpr double DEFAULT_WALL_COVER_CHANCE = 0.05;
+    static constexpr double DEFAULT_CONSTRUCTION_CHANCE = 0.05;
+    static constexpr double DEFAULT_BOMB_CHANCE = 0.05;
+    static constexpr int DEFAULT_BOMB_REQUIREMENT = 5;
+    static constexpr int DEFAULT_BACK_CLOUD_WINDOW = 100;
+    static constexpr double DEFAULT_BACK_CLOUD_SPEED = 1;
+    static constexpr int DEFAULT_FRONT_CLOUD_WINDOW = 140;
+    static constexpr double DEFAULT_FRONT_CLOUD_SPEED = 2;
+    static constexpr double DEFAULT_FAST_FLOOR_TIME = 0.5;
+    static constexpr int DEFAULT_FAST_TRIGGER_QUANTITY = 4;
+    static constexpr double DEFAULT_FAST_TRIGGER_DURATION = 20;
+    static constexpr double DEFAULT_FAST_EFFECT_DURATION = 2;
+    static constexpr double SURVIVAL_TIME_MULTIPLIER = 0.9;
+    static constexpr double SURVIVAL_OBJECTIVE_MULTIPLIER = 1.2;
+    static constexpr int SURVIVAL_MINIMUM_OBJECTIVE = 20;
+    static constexpr int SURVIVAL_MINIMUM_GROUP = 3;
+    static constexpr int SURVIVAL_MAXIMUM_GROUP = 8;
+    static constexpr int ALL_FLOOR_TYPES = 42;
+
+    // maingame may be null; an empty file name makes the world ready at once; worldOrder −1
+    // when not given. Returns at once: the file arrives on a later tick.
+    World(maingame::Main* maingame, const std::string& worldFilename, int worldOrder);
+    ~World() override;
+
+    // --- Set-up and state
+    bool getWorldReady() const { return mWorldReady; }
+    void setStageDependencies();
+    void removeAllEventListeners();
+    void pauseVisualSymbols(bool pause);
+    maingame::Main* getParent() const { return mParent; }
+    std::shared_ptr<SymbolTimer> getSymbolTimer() const { return mSymbolTimer; }
+    std::shared_ptr<rt::DisplayObject> getButtonPause() const { return mButtonPause; }
+    int getWorldOrder() const { return mWorldOrder; }
+
+    // --- The world file
+    void fileJustRead(const std::string& text);
+    void fileError(const std::string& error);
+
+    // --- Background
+    void createBackground(int worldNumber);
+    void updateBackground();
+
+    // --- Floors (generation)
+    // Adds one piece to a tower: firstLoad places it at once at its destination; tower −1
+    // lets the world choose; type −1 (or outside 1..42) draws a type.
+    void addPiece(bool firstLoad, int towerIndex = -1, int floorType = -1);
+    double getFloorTime() const;
+
+    // --- Survival
+    void initializeSurvivalTypes();
+
+    // --- Per-tick advance, called by Main in the flow state
+    void applyGravity();
+    void updateEffects();
+    void updatePieceShapes();
+    void updatePiecePositions();
+
+    // --- Statistics, read when the world has ended
+    int getMinutesElapsed() const { return mMinutesElapsed; }
+    int getSecondsElapsed() const { return mSecondsElapsed; }
+    int getPointsObtained() const { return mPointsObtained; }
+    int getSwapsMade() const { return mSwapsMade; }
+    int getCombosMade() const { return mCombosMade; }
+
+    // --- Towers, read by the pieces, the HUD and tests
+    Tower& tower(int index);
+    const Tower& tower(int index) const;
+    std::vector<double>& destinationsY(int index);
+    std::vector<double>& tempDestinationsY(int index);
+    double destinationX(int index) const;
+
+    // Every field is public to the world's own helpers and to tests: the world's state is its
+    // interface to the parts of the game that advance it.
+    // --- Owner and towers
+    maingame::Main* mParent = nullptr;
+    int mWorldOrder = -1;
+    Tower mFirstTower, mSecondTower, mThirdTower;
+    double mFirstTowerDestinationX = 0, mSecondTowerDestinationX = 0, mThirdTowerDestinationX = 0;
+    std::vector<double> mFirstTowerDestinationsY, mSecondTowerDestinationsY, mThirdTowerDestinationsY;
+    std::vector<double> mFirstTowerTempDestinationsY, mSecondTowerTempDestinationsY, mThirdTowerTempDestinationsY;
+    Tower* mCurrentGrowingTower = nullptr;
+    int mTowerAmount = DEFAULT_TOWER_AMOUNT;
+
+    // --- Swapping
+    std::shared_ptr<Floor> mOriginFloor, mDestinationFloor;
+    int mOriginTowerIndex = -1, mOriginFloorIndex = -1, mDestinationTowerIndex = -1, mDestinationFloorIndex = -1;
+    int mRoundSwapSound = 0;
+
+    // --- Generation settings (the world file may change them)
+    double mFloorTime = DEFAULT_FLOOR_TIME;
+    IntList mFloorTypePool;
+    IntList mPendingTypes;
+    IntList mPlannedFirstTower, mPlannedSecondTower, mPlannedThirdTower;
+    bool mTetrisMode = true;
+    bool mManhattanMode = true;
+    bool mCrippleMode = true;
+    bool mFogMode = false;
+    bool mFastMode = true;
+    bool mSurvivalMode = false;
+    int mHelpDenials = 0;
+    bool mHelpingLuck = true;
+    bool mFirstLoadFloor = true;
+
+    // --- Special floors
+    double mWallCoverChance = DEFAULT_WALL_COVER_CHANCE;
+    double mBombChance = DEFAULT_BOMB_CHANCE;
+    double mConstructionChance = DEFAULT_CONSTRUCTION_CHANCE;
+    int mBombRequirement = DEFAULT_BOMB_REQUIREMENT;
+    bool mBombActive = false;
+    bool mBombDetonated = false;
+    IntList mBombTargets;
+
+    // --- Fast mode
+    double mFastFloorTime = DEFAULT_FAST_FLOOR_TIME;
+    int mFastTriggerQuantity = DEFAULT_FAST_TRIGGER_QUANTITY;
+    double mFastTriggerDuration = DEFAULT_FAST_TRIGGER_DURATION;
+    double mFastEffectDuration = DEFAULT_FAST_EFFECT_DURATION;
+    int mFastFramesElapsed = -1;
+    bool mGeneratingFaster = false;
+
+    // --- Objective and end
+    int mFloorsToDestroy = DEFAULT_MINIMUM_TO_DESTROY;
+    int mDestroyedFloors = 0;
+    bool mMinimumReached = false;
+    int mNumberOfFloorsLeft = 0;
+    bool mOneFloorLeft = false;
+    bool mPlayerWon = false;
+    bool mRoofsDestroyed = false;
+    bool mShowingVictoryScreen = false;
+
+    // --- Survival
+    int mSurvivalMinimumGroup = SURVIVAL_MINIMUM_GROUP, mSurvivalMaximumGroup = SURVIVAL_MAXIMUM_GROUP;
+    int mSurvivalGroupSize = 0;
+    double mSurvivalObjective = 0;
+    int mSurvivalIntObjective = 0;
+    int mSurvivalMinimumObjective = SURVIVAL_MINIMUM_OBJECTIVE;
+    double mSurvivalObjectiveMultiplier = SURVIVAL_OBJECTIVE_MULTIPLIER;
+    double mSurvivalTimeMultiplier = SURVIVAL_TIME_MULTIPLIER;
+
+    // --- Scoring and statistics
+    int mScoreCount = 0;
+    int mPointsObtained = 0;
+    int mCombosMade = 0;
+    int mSwapsMade = 0;
+    int mMinutesElapsed = 0, mSecondsElapsed = 0;
+    std::shared_ptr<Combo> mCombo;
+    bool mControlCombo = false;
+
+    // --- Display layers, bottom to top
+    rt::ContainerPtr mSpriteBack, mSpriteCloudsBack, mSpriteBuildings, mSpriteEffects, mSpriteCloudsFront, mSpriteFront;
+    std::shared_ptr<SymbolWorldBG> mSymbolWorldBG, mSymbolNextBG;
+    int mBackgroundNumber = -1;
+
+    // --- HUD
+    rt::ClipPtr mSymbolPaperFrame;
+    std::shared_ptr<rt::DisplayObject> mButtonPause;
+    std::shared_ptr<rt::DisplayObject> mSymbolHUDTobo;
+    std::shared_ptr<SymbolTimer> mSymbolTimer;
+    std::shared_ptr<SymbolScore> mSymbolScore;
+    std::shared_ptr<SymbolBestScore> mSymbolBestScore;
+
+    // --- Clouds and effects
+    std::optional<std::vector<rt::ClipPtr>> mCloudsBack, mCloudsFront;
+    int mCloudsBackWindow = DEFAULT_BACK_CLOUD_WINDOW, mCloudsFrontWindow = DEFAULT_FRONT_CLOUD_WINDOW;
+    int mCloudsBackKeyFrame = -1, mCloudsFrontKeyFrame = -1;
+    int mCloudsBackFrames = 0, mCloudsFrontFrames = 0;
+    double mCloudsBackSpeed = DEFAULT_BACK_CLOUD_SPEED, mCloudsFrontSpeed = DEFAULT_FRONT_CLOUD_SPEED;
+    std::optional<std::vector<std::shared_ptr<VisualEffect>>> mVisualEffects;
+    std::shared_ptr<VisualEffect> mConstellationEffect;
+    rt::ClipPtr mVisualEffectFloorAlertF, mVisualEffectFloorAlertS, mVisualEffectFloorAlertT;
+
+    // --- Loading
+    bool mWorldReady = false;
+    bool mTextLoader = false;  // a file load is running
+
+    // ===== Floor generation, tower motion, survival groups (WorldGeneration.cpp, WorldMotion.cpp,
+    // WorldSurvival.cpp) =====
+    // Generation. The tower that should grow next (0, 1, 2), or −1 when every tower is closed.
+    int selectTowerToRaise();
+    // A new floor of that type (1..42), else of a drawn type that avoids the forbidden one
+    // (the type of the floor it will stand beneath); draws its special property and sound.
+    std::shared_ptr<Floor> createFloor(int floorNumber = -1, int forbiddenFloorNumber = -1);
+    // A new roof of that type (1..3), else of a drawn type.
+    std::shared_ptr<Roof> createRoof(int roofNumber = -1);
+    // Refills the draw bag from the pool (or with 1..42 when there is no pool).
+    void resetPendingTypes();
+    // After the objective: without a type, narrows the pool to the types still standing; with
+    // a type, drops it from pool and bag once no unmarked floor of it stands.
+    void crippleDomain(int typeToRemove = -1);
+    // Once per tick of play: counts towards fast mode while few floors stand, runs and ends it.
+    void updateFastGeneration();
+    // The hero's mood and music layer for a new floor, from the floors standing before it.
+    void requestMood();
+
+    // Motion. Throws the resting pieces at and above highestIndex upward (−1: the whole tower,
+    // as a new piece arrives; else the pieces above a destroyed one); type is the tower's name.
+    void launchPiecesUp(Tower& tower, const std::string& type = "", int highestIndex = -1);
+    // Every resting and working y of the tower one piece height higher.
+    void raiseTower(std::vector<double>& floorDestinations, std::vector<double>& floorTempDestinations);
+    // Puts every piece of the tower at its resting y at once, speeds 0 (the initial towers).
+    void forcePiecesToDestinations(Tower& tower, const std::vector<double>& destinations);
+    // Takes the piece at that index out of its tower, keeping the selection on the same floors.
+    void removePiece(Tower& tower, std::vector<double>& destinations, std::vector<double>& tempDestinations,
+                     int pieceIndex);
+    // Moves one piece by its speeds; true when it landed on destinationY in this call.
+    bool movePieceWithinLimits(TowerPiece* piece, double destinationY);
+    // The three towers' names, "first", "second", "third", as the alerts and scans know them.
+    static const char* towerName(int index);
+
+    // Survival. Starts the next group: faster floors, a higher objective, a bigger fresh pool,
+    // the next background.
+    void advanceSurvivalGroup();
+
+    // ===== Swapping, matching and scoring, bombs, walls and scaffolds (WorldSwap.cpp,
+    // WorldMatching.cpp, WorldSpecials.cpp) =====
+    // Swapping. Every new floor gets the world's press handler here (roofs take no presses).
+    void connectTouch(const std::shared_ptr<Floor>& floor);
+    // A press on a floor: picks the origin, then the destination; ignored while a swap glides.
+    void touchBegin(const std::shared_ptr<Floor>& floor);
+    // One glide step of a floor being swapped; the position pass calls it instead of moving it.
+    void swapPiece(const TowerPiecePtr& piece);
+    void checkEndOfSwap();
+    void clearFloorProperties();
+
+    // Matching and scoring. Marks every run of free floors in the tower. Answers none for a
+    // tower of a roof and at most one floor, else [floors marked], or, with an index to
+    // include, [floors marked, size of the lowest run holding an included index].
+    IntList checkMatchingFloors(Tower& tower, const std::string& type, int firstIndexToInclude = -1,
+                                int secondIndexToInclude = -1);
+    // Step 3 of a launch: the pending batch becomes 50 × 2^(n − 1) points on the HUD score;
+    // answers the points, 0 when nothing was pending.
+    int settleScore();
+    // Step 5.3 of a launch, for its first qualifying piece: prepares the combo clip of that
+    // points value (with its match sound) while no clip exists.
+    void prepareCombo(int points);
+    // The destruction moment of a piece (stretch turned to collapse), after the launch of the
+    // pieces above: its burst or explosion, and the prepared combo clip shown over it.
+    void destructionMoment(TowerPiece& piece);
+    void clearCombo();
+    // Not being destroyed, swapped, covered or built: only such floors make runs or are blown.
+    static bool isFreeFloor(const TowerPiece& piece);
+    // Counts one floor marked destroyed (by a run or a blast) toward the objective and the
+    // floors left; may reach the objective, win the world or start the next survival group.
+    void countDestroyedFloor(const TowerPiece& floor);
+
+    // Bombs and walls.
+    void registerBombDetonation(const TowerPiece& bomb);
+    // Resolves a pending detonation at the end of the position pass.
+    void destroyBombTargets();
+    // A covered floor at the end of its swap loses a brick, with its sound and falling bricks.
+    void knockBrickOff(Floor& floor);
+    // Plays a sound effect when the player's sound setting is on.
+    void playSoundIfOn(int code) const;
+
+    // ===== End of the world, visual effects and clouds (WorldEnd.cpp, WorldEffects.cpp) =====
+    // An effect of a type centred on a point (the fuse needs its bomb floor as owner).
+    void createEffect(int effectType, double centerX, double centerY, const TowerPiecePtr& ownerPiece = nullptr);
+    rt::ClipPtr createCloud(int cloudIndex);
+    void updateClouds();
+    // One step of the ending sequence, each tick once the world is won.
+    void checkEndOfWorld();
+    // Leaving play: the HUD and clouds go, Main is asked for its overlay, the state is set.
+    void showGameOverScreen();
+    void showVictoryScreen();
+    void showEndSurvivalScreen();
+
+private:
+    void applyLine(const std::vector<std::string>& words);
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);  // lets a late file load find the world gone
+};
+
+using WorldPtr = std::shared_ptr<World>;
+
+}  // namespace worlds

@@ -1,0 +1,74 @@
+// The end of a world: the ending sequence after a win, and leaving play for an overlay.
+#include "maingame/Main.h"
+#include "runtime/Stage.h"
+#include "sound/SoundManager.h"
+#include "worlds/SymbolScore.h"
+#include "worlds/SymbolTimer.h"
+#include "worlds/TowerPiece.h"
+#include "worlds/VisualEffect.h"
+#include "worlds/World.h"
+
+namespace worlds {
+namespace {
+bool soundOn(const World& w) { return w.mParent && w.mParent->getPlayerInfo().getSound(); }
+}  // namespace
+
+void World::checkEndOfWorld() {
+    if (!mRoofsDestroyed) {
+        for (int t = 0; t < 3; ++t)
+            if (tower(t).size() != 1 || !tower(t)[0]->getOnSolidGround()) return;
+        for (int t = 0; t < 3; ++t) {
+            auto& roof = tower(t)[0];
+            if (roof->getBeingDestroyed()) continue;
+            roof->setBeingDestroyed(true);
+            roof->startDestruction();
+        }
+        if (soundOn(*this)) sound::SoundManager::playSoundEffect(sound::SoundManager::SFX_VICTORYSTARS);
+        mRoofsDestroyed = true;
+        return;
+    }
+    if (mConstellationEffect || mShowingVictoryScreen || mVisualEffects) return;
+    for (int t = 0; t < 3; ++t)
+        if (!tower(t).empty()) return;
+    rt::Stage* s = stage();
+    createEffect(VisualEffect::EFFECT_TYPE_CONSTELLATION, s ? s->stageWidth() / 2 : 0, s ? s->stageHeight() / 2 : 0);
+    if (soundOn(*this)) sound::SoundManager::playSoundEffect(sound::SoundManager::SFX_VICTORYSTARS);
+}
+
+namespace {
+enum class Ending { GameOver, Victory, EndSurvival };
+
+void leavePlay(World& w, Ending ending) {
+    maingame::Main* main = w.mParent;
+    if (!main) return;
+    auto drop = [&](auto& ref, auto&& detach) {
+        if (!ref) return;
+        detach();
+        if (w.mSpriteFront->hasChild(ref.get())) w.mSpriteFront->removeChild(ref);
+        ref.reset();
+    };
+    drop(w.mButtonPause, [] {});
+    drop(w.mSymbolTimer, [&] { w.mSymbolTimer->removeAllEventListeners(); });
+    drop(w.mSymbolHUDTobo, [] {});
+    drop(w.mSymbolScore, [&] { w.mSymbolScore->removeAllEventListeners(); });
+    drop(w.mSymbolBestScore, [&] { w.mSymbolBestScore->removeAllEventListeners(); });
+    for (auto* clouds : {&w.mCloudsBack, &w.mCloudsFront}) {
+        if (!*clouds) continue;
+        for (auto& c : **clouds) c->removeFromParent();
+        (*clouds)->clear();
+    }
+    switch (ending) {
+        case Ending::GameOver: main->showGameOverScreen(true); break;
+        case Ending::Victory: main->showVictoryScreen(true); break;
+        case Ending::EndSurvival: main->showEndSurvivalScreen(true); break;
+    }
+    if (ending == Ending::Victory) w.mShowingVictoryScreen = true;
+    main->setState(ending == Ending::Victory ? maingame::Main::STATE_STAGE_WIN : maingame::Main::STATE_STAGE_LOSE);
+}
+}  // namespace
+
+void World::showGameOverScreen() { leavePlay(*this, Ending::GameOver); }
+void World::showVictoryScreen() { leavePlay(*this, Ending::Victory); }
+void World::showEndSurvivalScreen() { leavePlay(*this, Ending::EndSurvival); }
+
+}  // namespace worlds

@@ -1,0 +1,142 @@
+// Matching and scoring: runs of two or more free floors of one type in a tower are destroyed;
+// floors marked close together in time score together as one batch, doubling with every extra
+// floor, and a batch of 2 to 10 floors shows a rising combo label.
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Log.h"
+#include "sound/SoundManager.h"
+#include "worlds/Combo.h"
+#include "worlds/SymbolScore.h"
+#include "worlds/TowerPiece.h"
+#include "worlds/VisualEffect.h"
+#include "worlds/World.h"
+
+namespace worlds {
+
+namespace {
+constexpr int POINTS_BASE = 50;  // a batch of n floors scores 50 × 2^(n − 1)
+}
+
+bool World::isFreeFloor(const TowerPiece& piece) {
+    return !piece.getBeingDestroyed() && !piece.getBeingSwapped() && !piece.getBeingCovered() &&
+           !piece.getBeingBuilt();
+}
+
+IntList World::checkMatchingFloors(Tower& tower, const std::string& /*type*/, int firstIndexToInclude,
+                                   int secondIndexToInclude) {
+    if (tower.size() < 3) return std::nullopt;
+    auto included = [&](int index) {
+        return (firstIndexToInclude != -1 && index == firstIndexToInclude) ||
+               (secondIndexToInclude != -1 && index == secondIndexToInclude);
+    };
+    std::vector<TowerPiecePtr> marked;
+    int markedCount = 0, runSize = 0;
+    const int last = static_cast<int>(tower.size()) - 1;
+    // The roof never takes part; a run is added whole in the examination of its top floor, and a
+    // floor that is not free cuts a stretch of one type in two.
+    for (int i = 1; i < last;) {
+        const TowerPiecePtr& top = tower[static_cast<std::size_t>(i)];
+        int next = i + 1;
+        if (isFreeFloor(*top)) {
+            int count = 0;
+            bool holdsIncluded = false;
+            auto add = [&](int index) {
+                const TowerPiecePtr& p = tower[static_cast<std::size_t>(index)];
+                if (std::find(marked.begin(), marked.end(), p) != marked.end()) return;
+                marked.push_back(p);
+                ++count;
+                if (included(index)) holdsIncluded = true;
+            };
+            for (int j = i + 1; j <= last && tower[static_cast<std::size_t>(j)]->getFloorType() == top->getFloorType();
+                 ++j) {
+                if (!isFreeFloor(*tower[static_cast<std::size_t>(j)])) {
+                    next = i + 2;
+                    break;
+                }
+                add(i);
+                add(j);
+            }
+            markedCount += count;
+            if (holdsIncluded) runSize = count;
+        }
+        i = next;
+    }
+    if (!marked.empty()) mScoreCount += static_cast<int>(marked.size());
+    for (const TowerPiecePtr& piece : marked) {
+        if (piece == mOriginFloor || piece == mDestinationFloor) clearFloorProperties();
+        piece->setBeingDestroyed(true);
+        piece->startDestruction();
+        if (auto* floor = dynamic_cast<Floor*>(piece.get())) floor->createFloorMask();
+        countDestroyedFloor(*piece);
+        if (piece->getBomb()) registerBombDetonation(*piece);
+    }
+    if (firstIndexToInclude == -1) return std::vector<int>{markedCount};
+    return std::vector<int>{markedCount, runSize};
+}
+
+void World::countDestroyedFloor(const TowerPiece& floor) {
+    ++mDestroyedFloors;
+    rt::Log::debug("World", "floors destroyed " + std::to_string(mDestroyedFloors) + " / " +
+                                std::to_string(mFloorsToDestroy));
+    if (mDestroyedFloors >= mFloorsToDestroy) {
+        if (!mMinimumReached) {
+            rt::Log::debug("World", "minimum reached, world may end.");
+            mMinimumReached = true;
+            if (mCrippleMode) crippleDomain();
+        } else if (mCrippleMode) {
+            crippleDomain(floor.getFloorType());
+        }
+    }
+    --mNumberOfFloorsLeft;
+    if (mNumberOfFloorsLeft == 1) {
+        mOneFloorLeft = true;
+    } else {
+        mOneFloorLeft = false;
+        if (mNumberOfFloorsLeft == 0 && mMinimumReached) {
+            if (!mSurvivalMode) mPlayerWon = true;
+            else advanceSurvivalGroup();
+        }
+    }
+}
+
+int World::settleScore() {
+    if (mScoreCount <= 0) return 0;
+    // A batch holds at most the 18 floors of three full towers: the doubling stays in range.
+    int points = POINTS_BASE * (1 << (mScoreCount - 1));
+    if (mSymbolScore) mSymbolScore->updateScore(points);  // the HUD is gone once the world ended
+    mScoreCount = 0;
+    return points;
+}
+
+void World::prepareCombo(int points) {
+    if (mCombo) return;
+    mControlCombo = true;
+    mCombo = Combo::forPoints(points, this);
+    if (mCombo) playSoundIfOn(Combo::soundForPoints(points));
+}
+
+void World::destructionMoment(TowerPiece& piece) {
+    double centerX = piece.x + piece.width() / 2;
+    double centerY = piece.y + piece.height() / 2;
+    if (!piece.getShouldExplode()) {
+        createEffect(VisualEffect::EFFECT_TYPE_DESTRUCTION, centerX, centerY);
+    } else {
+        playSoundIfOn(sound::SoundManager::SFX_BOMB);
+        createEffect(VisualEffect::EFFECT_TYPE_EXPLOSION, centerX, centerY);
+    }
+    if (mControlCombo && mCombo) {
+        mCombo->x = piece.x + piece.width() / 2 - mCombo->width() / 2;
+        mCombo->y = piece.y;
+        mCombo->animate();
+        mSpriteEffects->addChild(mCombo);
+        mControlCombo = false;
+    }
+}
+
+void World::clearCombo() {
+    if (mCombo) mSpriteEffects->removeChild(mCombo);
+    mCombo.reset();
+}
+
+}  // namespace worlds

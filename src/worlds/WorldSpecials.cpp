@@ -1,0 +1,101 @@
+// Special floors in play: a matched bomb blows up further floors, the tallest tower first; a
+// wall-covered floor loses a brick with each swap until it is free to match. Scaffolds need no
+// code here: they are excluded from presses and runs, and each addition to their tower builds
+// one stage.
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Runtime.h"
+#include "sound/SoundManager.h"
+#include "worlds/TowerPiece.h"
+#include "worlds/VisualEffect.h"
+#include "worlds/World.h"
+
+namespace worlds {
+
+using sound::SoundManager;
+
+namespace {
+
+constexpr int MAX_BLAST = 4;
+constexpr int MIN_BLAST = 2;
+
+// ceil((F + 2) / 4) with F the floors left standing: 2 floors blown for 3 to 6 left, 3 for 7
+// to 10, 4 beyond; below 2 the blast destroys nothing.
+int blastSize(int floorsLeft) { return static_cast<int>(std::ceil((floorsLeft + 2) / 4.0)); }
+
+}  // namespace
+
+void World::registerBombDetonation(const TowerPiece& bomb) {
+    if (!mBombDetonated) {
+        mBombDetonated = true;
+        mBombTargets = std::vector<int>{};
+    }
+    if (std::find(mBombTargets->begin(), mBombTargets->end(), bomb.getFloorType()) == mBombTargets->end())
+        mBombTargets->push_back(bomb.getFloorType());
+    mBombActive = false;  // a new bomb may now be made
+}
+
+void World::destroyBombTargets() {
+    auto endDetonation = [this] {
+        mBombTargets.reset();
+        mBombDetonated = false;
+    };
+    int size = blastSize(mNumberOfFloorsLeft);
+    if (!mBombTargets || size < MIN_BLAST) {
+        endDetonation();
+        return;
+    }
+    size = std::min(size, MAX_BLAST);
+
+    // Candidates: the free floors, tower by tower from the top down. The tallest tower is the
+    // one with the most candidates; a later tower replaces an earlier one only with strictly more.
+    std::vector<TowerPiecePtr> candidates;
+    std::vector<TowerPiecePtr> tallest;
+    for (int t = 0; t < 3; ++t) {
+        std::vector<TowerPiecePtr> ofTower;
+        const Tower& pieces = tower(t);
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            if (isFreeFloor(*pieces[i])) ofTower.push_back(pieces[i]);
+        if (t == 0 || ofTower.size() > tallest.size()) tallest = ofTower;
+        candidates.insert(candidates.end(), ofTower.begin(), ofTower.end());
+    }
+    if (candidates.empty()) {
+        endDetonation();
+        return;
+    }
+
+    std::vector<TowerPiecePtr> picked;
+    auto pick = [&](const TowerPiecePtr& victim) {
+        picked.push_back(victim);
+        candidates.erase(std::find(candidates.begin(), candidates.end(), victim));
+        --size;
+    };
+    pick(tallest[static_cast<std::size_t>(rt::random().index(static_cast<int>(tallest.size())))]);
+    while (size > 0 && !candidates.empty())
+        pick(candidates[static_cast<std::size_t>(rt::random().index(static_cast<int>(candidates.size())))]);
+
+    // Blown floors count toward the objective but earn no points, no combo label and no combo.
+    for (const TowerPiecePtr& victim : picked) {
+        if (victim == mOriginFloor || victim == mDestinationFloor) clearFloorProperties();
+        victim->setBeingDestroyed(true);
+        victim->startDestruction();
+        if (auto* floor = dynamic_cast<Floor*>(victim.get())) floor->createFloorMask();
+        victim->setShouldExplode(true);
+        countDestroyedFloor(*victim);
+    }
+    endDetonation();
+}
+
+void World::knockBrickOff(Floor& floor) {
+    floor.reduceCover();
+    playSoundIfOn(floor.getBeingCovered() ? SoundManager::SFX_BRICK1 : SoundManager::SFX_BRICK2);
+    // The bricks fall on both sides of the floor, from its lower corners.
+    double bottom = floor.y + floor.height();
+    createEffect(VisualEffect::EFFECT_TYPE_BRICKS_LEFT, floor.x, bottom + VisualEffectBricksLeft::Y_OFFSET);
+    createEffect(VisualEffect::EFFECT_TYPE_BRICKS_RIGHT, floor.x + floor.width(),
+                 bottom + VisualEffectBricksRight::Y_OFFSET);
+    if (!floor.getBeingCovered()) floor.destroyFloorWall();
+}
+
+}  // namespace worlds

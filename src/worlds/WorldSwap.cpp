@@ -1,0 +1,189 @@
+// Swapping: the player's only move. A first press picks the origin floor, a second press a
+// destination in the same or a neighbouring tower; both glide to each other's places and, once
+// both have arrived, change places in the towers, which are then scanned for runs.
+#include <cmath>
+#include <cstdlib>
+
+#include "maingame/Main.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "sound/SoundManager.h"
+#include "worlds/TowerPiece.h"
+#include "worlds/World.h"
+
+namespace worlds {
+
+using sound::SoundManager;
+
+namespace {
+
+const char* const TOWER_NAMES[] = {"first", "second", "third"};
+
+// Where a floor stands in the towers: tower 0, 1 or 2 and its index from 1, or {-1, -1}.
+struct Place {
+    int tower = -1;
+    int index = -1;
+};
+
+Place findFloor(World& world, const TowerPiece* floor) {
+    for (int t = 0; t < 3; ++t) {
+        const Tower& pieces = world.tower(t);
+        for (int i = 1; i < static_cast<int>(pieces.size()); ++i)
+            if (pieces[i].get() == floor) return {t, i};
+    }
+    return {};
+}
+
+// Floors are exchanged within a tower or between neighbouring towers, never first with third.
+bool towersReachable(int originTower, int floorTower) { return std::abs(originTower - floorTower) <= 1; }
+
+// One axis of a glide step: a fixed part plus a share of the distance left; 0 once the axis is
+// within SWAP_BASE_SPEED of its target.
+double glideStep(double distance) {
+    if (distance == 0 || std::fabs(distance) < World::SWAP_BASE_SPEED) return 0;
+    return distance > 0 ? distance * World::SWAP_SPEED_FACTOR + World::SWAP_BASE_SPEED
+                        : distance * World::SWAP_SPEED_FACTOR - World::SWAP_BASE_SPEED;
+}
+
+bool reached(double step, double position, double target) {
+    return step == 0 || (step > 0 ? position >= target : position <= target);
+}
+
+}  // namespace
+
+void World::playSoundIfOn(int code) const {
+    if (mParent && mParent->getPlayerInfo().getSound()) SoundManager::playSoundEffect(code);
+}
+
+void World::connectTouch(const std::shared_ptr<Floor>& floor) {
+    if (!floor) return;
+    std::weak_ptr<Floor> pressed = floor;
+    floor->mTouchConnection = floor->onPress.connect([this, pressed](const rt::PointerEvent&) {
+        if (auto f = pressed.lock()) touchBegin(f);
+    });
+}
+
+void World::touchBegin(const std::shared_ptr<Floor>& floor) {
+    if (!floor) return;
+    if (!mOriginFloor) {
+        Place at = findFloor(*this, floor.get());
+        if (at.tower < 0 || floor->getBeingDestroyed() || floor->getBeingBuilt()) return;
+        mOriginFloor = floor;
+        mOriginTowerIndex = at.tower;
+        mOriginFloorIndex = at.index;
+        mOriginFloor->createFloorMask();
+        return;
+    }
+    if (mDestinationFloor) return;  // a swap is gliding
+
+    bool inPosition = !mManhattanMode || std::fabs(mOriginFloor->x - floor->x) <= SWAP_X_TOLERANCE ||
+                      std::fabs(mOriginFloor->y - floor->y) <= SWAP_Y_TOLERANCE;
+    Place at = findFloor(*this, floor.get());
+    if (at.tower < 0 || floor->getBeingDestroyed() || floor->getBeingBuilt() || !inPosition ||
+        !towersReachable(mOriginTowerIndex, at.tower))
+        return;
+    mDestinationFloor = floor;
+    mDestinationTowerIndex = at.tower;
+    mDestinationFloorIndex = at.index;
+    mDestinationFloor->createFloorMask();
+    if (mDestinationFloor == mOriginFloor) {
+        clearFloorProperties();  // the origin pressed again: deselected
+        return;
+    }
+    for (auto* f : {mOriginFloor.get(), mDestinationFloor.get()}) {
+        f->setBeingSwapped(true);
+        f->setWaitingSwapEnd(false);
+    }
+}
+
+void World::swapPiece(const TowerPiecePtr& piece) {
+    if (!piece || !mOriginFloor || !mDestinationFloor) return;
+    int targetTower, targetIndex;
+    if (piece == mOriginFloor) {
+        targetTower = mDestinationTowerIndex;
+        targetIndex = mDestinationFloorIndex;
+    } else if (piece == mDestinationFloor) {
+        targetTower = mOriginTowerIndex;
+        targetIndex = mOriginFloorIndex;
+    } else {
+        return;
+    }
+    // Read afresh every step: the glide follows the towers as they move.
+    const std::vector<double>& temps = tempDestinationsY(targetTower);
+    if (targetIndex < 0 || targetIndex >= static_cast<int>(temps.size())) return;
+    double targetX = destinationX(targetTower);
+    double targetY = temps[static_cast<std::size_t>(targetIndex)];
+
+    if (mRoundSwapSound == 0 && mParent && mParent->getPlayerInfo().getSound()) {
+        mRoundSwapSound = 1 + static_cast<int>(std::floor(rt::random().next() * 3));
+        static constexpr int SWAP_SOUNDS[] = {SoundManager::SFX_SWAP1, SoundManager::SFX_SWAP2,
+                                              SoundManager::SFX_SWAP3};
+        SoundManager::playSoundEffect(SWAP_SOUNDS[mRoundSwapSound - 1]);
+    }
+
+    double stepX = glideStep(targetX - piece->x);
+    double stepY = glideStep(targetY - piece->y);
+    if (stepX != 0 || stepY != 0) {
+        piece->x += stepX;
+        piece->y += stepY;
+        if (!reached(stepX, piece->x, targetX) || !reached(stepY, piece->y, targetY)) return;
+    }
+    piece->setWaitingSwapEnd(true);
+    checkEndOfSwap();
+}
+
+void World::checkEndOfSwap() {
+    if (!mOriginFloor || !mDestinationFloor || !mOriginFloor->getWaitingSwapEnd() ||
+        !mDestinationFloor->getWaitingSwapEnd())
+        return;
+    // Bricks go first, so that a floor freed of its wall by this swap takes part in its scans.
+    for (Floor* f : {mOriginFloor.get(), mDestinationFloor.get()}) {
+        f->setBeingSwapped(false);
+        if (f->getBeingCovered()) knockBrickOff(*f);
+    }
+    ++mSwapsMade;
+    mRoundSwapSound = 0;
+
+    int originTower = mOriginTowerIndex, originIndex = mOriginFloorIndex;
+    int destinationTower = mDestinationTowerIndex, destinationIndex = mDestinationFloorIndex;
+    Tower& from = tower(originTower);
+    Tower& to = tower(destinationTower);
+    if (originIndex < 0 || originIndex >= static_cast<int>(from.size()) || destinationIndex < 0 ||
+        destinationIndex >= static_cast<int>(to.size())) {
+        clearFloorProperties();
+        return;
+    }
+    from[static_cast<std::size_t>(originIndex)] = mDestinationFloor;
+    to[static_cast<std::size_t>(destinationIndex)] = mOriginFloor;
+    std::string originName = TOWER_NAMES[originTower];
+    clearFloorProperties();
+
+    IntList first = originTower == destinationTower
+                        ? checkMatchingFloors(from, originName, originIndex, destinationIndex)
+                        : checkMatchingFloors(from, originName, originIndex);
+    IntList second = checkMatchingFloors(to, TOWER_NAMES[destinationTower], destinationIndex);
+
+    int total = 0, direct = 0;
+    for (const IntList* answer : {&first, &second}) {
+        if (!*answer) continue;
+        if (!(*answer)->empty()) total += (**answer)[0];
+        if ((*answer)->size() > 1) direct += (**answer)[1];
+    }
+    int combos = 0;
+    if (direct > 0) {
+        rt::Log::debug("World", "direct piece count = " + std::to_string(direct));
+        combos = 1;
+    }
+    if (total > direct) combos += (total - direct) / 2;
+    mCombosMade += combos;
+}
+
+void World::clearFloorProperties() {
+    if (mOriginFloor) mOriginFloor->destroyFloorMask();
+    if (mDestinationFloor) mDestinationFloor->destroyFloorMask();
+    mOriginFloor.reset();
+    mDestinationFloor.reset();
+    mOriginTowerIndex = mOriginFloorIndex = mDestinationTowerIndex = mDestinationFloorIndex = -1;
+}
+
+}  // namespace worlds

@@ -1,0 +1,132 @@
+// The built game, driven from its command line as automated checks and bug reports drive it:
+// exit codes, the headless run, the screenshot, and record then replay.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "../runtime/RuntimeTestSupport.h"
+#include "runtime/InputScript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+class CommandLineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(binary())) GTEST_SKIP() << "the game is not built: " << binary();
+    }
+    static std::string binary() { return std::string(TT_BUILD_DIR) + "/tobo-towers"; }
+    static std::string quote(const std::string& s) {
+        std::string q = "'";
+        for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    }
+    // Runs the game with these arguments, with no display, saving into a folder of this test.
+    Outcome run(const std::vector<std::string>& args) {
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + quote(binary());
+        for (auto& a : args) cmd += " " + quote(a);
+        cmd += " >" + quote((tmp / "out").string()) + " 2>" + quote((tmp / "err").string()) + " </dev/null";
+        int status = std::system(cmd.c_str());
+        Outcome r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = rttest::readFile(tmp / "out");
+        r.err = rttest::readFile(tmp / "err");
+        return r;
+    }
+    std::string dataDir(const std::string& name) { return (tmp / name).string(); }
+
+    rttest::TempDir tmp;
+};
+
+TEST_F(CommandLineTest, ABadCommandLineGivesTheUsageAndExitCode2) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--frobnicate"}, {"--ticks", "x"},
+                                          {"--world", "99"}, {"--headless", "--seed"}, {"stray"}}) {
+        Outcome r = run(args);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_NE(r.err.find("usage: tobo-towers"), std::string::npos) << r.err;
+    }
+    Outcome help = run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, AMalformedReplayNamesTheFileAndLineAndExitsWith2) {
+    const std::string replay = (tmp / "bad-replay.txt").string();
+    rttest::writeFile(replay, "# a replay\n0 move 10 10\n\n4 prss 10 10\n");
+    Outcome r = run({"--headless", "--ticks", "10", "--replay", replay, "--data-dir", dataDir("d")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(replay + ":4:"), std::string::npos) << r.err;
+
+    Outcome missing = run({"--headless", "--ticks", "10", "--replay", (tmp / "none.txt").string()});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
+
+    Outcome unwritable = run({"--headless", "--ticks", "1", "--record", (tmp / "no" / "dir" / "r.txt").string()});
+    EXPECT_EQ(unwritable.code, 2);
+}
+
+TEST_F(CommandLineTest, AHeadlessRunWritesAScreenshotOfTheStage) {
+    const std::string shot = (tmp / "shot.png").string();
+    Outcome r = run({"--headless", "--ticks", "48", "--seed", "1", "--screenshot", shot, "--data-dir", dataDir("d")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), 960);
+    EXPECT_EQ(cairo_image_surface_get_height(png), 720);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 720; y += 5) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(png) +
+                                                           y * cairo_image_surface_get_stride(png));
+        for (int x = 0; x < 960; x += 5) colours.insert(row[x] & 0xFFFFFF);
+    }
+    cairo_surface_destroy(png);
+    EXPECT_GT(colours.size(), 16u) << "a drawn scene, not a blank picture";
+}
+
+TEST_F(CommandLineTest, ARecordReplayedWithTheSameSeedGivesTheSameLog) {
+    const std::string script = (tmp / "input.txt").string(), recorded = (tmp / "recorded.txt").string();
+    // Presses and drags across the middle of the stage, where the first screens put their buttons.
+    rttest::writeFile(script,
+                      "5 move 480.3333333333333 455.1428571428571\n"
+                      "8 press 480.3333333333333 455.1428571428571\n"
+                      "10 release 481.0000000000001 455.5\n"
+                      "20 blur\n24 focus\n"
+                      "30 press 470.25 450.125\n31 move 500 460\n33 release 500.7142857142857 460\n");
+    const std::vector<std::string> common = {"--headless", "--ticks", "72", "--seed", "1234", "--verbose"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> a = common;
+        a.insert(a.end(), extra.begin(), extra.end());
+        return a;
+    };
+    // Fresh data folders: the first run may save, and the second must start from the same record.
+    Outcome first = run(with({"--replay", script, "--record", recorded, "--data-dir", dataDir("d1")}));
+    ASSERT_EQ(first.code, 0) << first.err;
+    Outcome second = run(with({"--replay", recorded, "--data-dir", dataDir("d2")}));
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(second.err, first.err);
+
+    std::string error;
+    auto a = rt::InputScript::load(script, error), b = rt::InputScript::load(recorded, error);
+    ASSERT_TRUE(a && b) << error;
+    ASSERT_EQ(b->events().size(), a->events().size());
+    for (std::size_t i = 0; i < a->events().size(); ++i) {
+        EXPECT_EQ(b->events()[i].tick, a->events()[i].tick) << i;
+        EXPECT_EQ(b->events()[i].x, a->events()[i].x) << i;
+        EXPECT_EQ(b->events()[i].y, a->events()[i].y) << i;
+    }
+
+    Outcome quiet = run({"--headless", "--ticks", "72", "--seed", "1234", "--replay", script, "--data-dir", dataDir("d3")});
+    EXPECT_EQ(quiet.code, 0);
+    EXPECT_EQ(quiet.err.find("Debug"), std::string::npos) << "debug lines only with --verbose:\n" << quiet.err;
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The game shell: start-up, entering a world, the frame loop's pace, focus, saved data.
+#include "maingame/Main.h"
+
+#include <fstream>
+
+#include "runtime/LocalStore.h"
+#include "runtime/Log.h"
+#include "support/GameFixture.h"
+#include "worlds/World.h"
+
+using maingame::Main;
+using testing_support::GameFixture;
+
+namespace {
+
+class MainTest : public GameFixture {
+protected:
+    std::shared_ptr<Main> start() {
+        useAssetDir(TT_SOURCE_DIR "/assets");
+        auto m = std::make_shared<Main>();
+        runtime->stage().addChild(m);
+        return m;
+    }
+    // Ticks until the world is in play; returns how many it took.
+    int untilFlow(Main& m, int limit = 200) {
+        for (int i = 1; i <= limit; ++i) {
+            ticks(1);
+            if (m.getState() == Main::STATE_STAGE_FLOW) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(MainTest, FirstStartLoadsDefaultsWithOnlyTheLoadedLine) {
+    auto m = start();
+    EXPECT_EQ(linesWith("Debug : Main : Player").size(), 1u);
+    EXPECT_TRUE(logged("Debug : Main : Player information loaded."));
+    auto& p = m->getPlayerInfo();
+    EXPECT_TRUE(p.getSound());
+    EXPECT_TRUE(p.getMusic());
+    EXPECT_EQ(p.getCurrentLevel(), 1);
+    EXPECT_FALSE(p.getSurvival() || p.getAnnoucementWall() || p.getAnnoucementBomb() || p.getAnnoucementScaffold());
+    for (auto& l : m->getLevelArray()) EXPECT_EQ(l.getPoints(), 0);
+}
+
+TEST_F(MainTest, LoadsStoredSettingsWithTheirLines) {
+    {
+        auto store = rt::LocalStore::open("Brannoway");
+        store->setBool("Music", false);
+        store->setInt("Level", 4);
+        store->setBool("AnnoucementBomb", true);
+        store->setIntArray("LevelPoints", {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200});
+        store->setIntArray("LevelMinutes", {3});
+        store->flush();
+    }
+    auto m = start();
+    EXPECT_TRUE(logged("Debug : Main : Player Music: false"));
+    EXPECT_TRUE(logged("Debug : Main : Player current level: 4"));
+    EXPECT_TRUE(logged("Debug : Main : Player annoucement bomb: true"));
+    EXPECT_FALSE(m->getPlayerInfo().getMusic());
+    EXPECT_EQ(m->getScorePerLevel(11), 1100);  // the twelfth element is ignored
+    EXPECT_EQ(m->getLevelArray()[0].getMinutes(), 3);
+    EXPECT_EQ(m->getLevelArray()[1].getMinutes(), 0);  // past the array's end: unchanged
+}
+
+TEST_F(MainTest, SavingWritesPresentFieldsOnly) {
+    auto m = start();
+    rt::Log::clearCaptured();
+    player::InformationRecord r;
+    r.level = 4;
+    m->savePlayerInformation(r);
+    std::vector<std::string> expected = {"Debug : Main : Player Level Saved as : 4",
+                                         "Debug : Main : Player information saved."};
+    EXPECT_EQ(log(), expected);
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getInt("Level"), 4);
+    EXPECT_FALSE(rt::LocalStore::open("Brannoway")->has("Sound"));
+
+    rt::Log::clearCaptured();
+    m->getPlayerInfo().setMusic(false);
+    m->getPlayerInfo().updateAndSavePlayerInformation();
+    EXPECT_EQ(log().front(),
+              "Debug: PlayerInfo: Sound: true Music: false Level: 1wall: falsebomb: falsescaffold: falsesurvival:false");
+    EXPECT_TRUE(logged("Debug : Main : Player Music Saved as : false"));
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Music"), false);
+}
+
+TEST_F(MainTest, WorldLoadsFadesInAndStartsPlay) {
+    auto m = start();
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_LOAD);
+    ticks(1);  // the load state creates world 1
+    auto w = m->getCurrentWorld();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(m->hasChild(w.get()));
+    ticks(1);  // the file arrives
+    EXPECT_TRUE(w->getWorldReady());
+    ticks(1);  // opened and fading in
+    EXPECT_TRUE(m->hasChild(w.get()));
+    EXPECT_TRUE(m->isFadingIntoWorld());
+    EXPECT_EQ(w->mFloorTime, 4);
+    int more = untilFlow(*m);
+    EXPECT_EQ(more, 24);  // the 24-tick fade-in
+    EXPECT_FALSE(m->isFadingIntoWorld());
+    EXPECT_DOUBLE_EQ(w->alpha, 1);
+    EXPECT_GT(w->mSecondTowerDestinationX, 415.9);
+    EXPECT_LT(w->mSecondTowerDestinationX, 416.1);
+}
+
+TEST_F(MainTest, EnterGameLevelIgnoresNumbersOutOfRange) {
+    auto m = start();
+    m->enterGameLevel(0);
+    m->enterGameLevel(12);
+    EXPECT_EQ(m->getCurrentWorldOrder(), 1);
+    m->enterGameLevel(11);
+    EXPECT_EQ(m->getCurrentWorldOrder(), 11);
+}
+
+// The counter is reset by each new floor and tested before its increment: a floor time of T
+// adds a floor every n ticks, n the smallest whole number with n / 24 >= T.
+TEST_F(MainTest, FloorPace) {
+    for (auto [floorTime, period] : std::vector<std::pair<double, int>>{{4, 96}, {2.6, 63}, {0, 1}}) {
+        SCOPED_TRACE(floorTime);
+        runtime->stage().removeAllChildren();
+        auto m = start();
+        ASSERT_GT(untilFlow(*m), 0);
+        m->getCurrentWorld()->mFloorTime = floorTime;
+        std::vector<int> resets;
+        for (int t = 1; t <= 3 * period + 2; ++t) {
+            ticks(1);
+            if (m->getFramesPassed() == 1) resets.push_back(t);
+        }
+        ASSERT_GE(resets.size(), 2u);
+        EXPECT_EQ(resets[0], period + 1);  // the first floor on the (n+1)-th flow tick
+        EXPECT_EQ(resets[1] - resets[0], period);
+    }
+}
+
+TEST_F(MainTest, FocusLossPausesAWorldAndTheCountResumes) {
+    auto m = start();
+    ASSERT_GT(untilFlow(*m), 0);
+    ticks(10);
+    double before = m->getFramesPassed();
+    runtime->stage().focusLost();
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
+    EXPECT_TRUE(m->isPauseUp());
+    ticks(50);
+    EXPECT_EQ(m->getFramesPassed(), before);
+    runtime->stage().focusGained();
+    ticks(1);
+    EXPECT_EQ(m->getFramesPassed(), before + 1);
+}
+
+TEST_F(MainTest, FocusLossDuringTheFadeInKeepsTheWorldPaused) {
+    auto m = start();
+    ticks(5);
+    ASSERT_TRUE(m->isFadingIntoWorld());
+    runtime->stage().focusLost();
+    ticks(30);
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
+    EXPECT_FALSE(m->isFadingIntoWorld());
+    EXPECT_EQ(m->getCurrentWorld()->mSecondTowerDestinationX > 0, true);
+}
+
+TEST_F(MainTest, FocusLossUnderAResultOverlayChangesNoState) {
+    auto m = start();
+    ASSERT_GT(untilFlow(*m), 0);
+    m->setState(Main::STATE_STAGE_WIN);
+    runtime->stage().focusLost();
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_WIN);
+    EXPECT_FALSE(m->isPauseUp());
+}
+
+TEST_F(MainTest, FocusLossWithNoWorldChangesNoState) {
+    auto m = start();
+    m->setState(Main::STATE_INVALID);
+    runtime->stage().focusLost();
+    runtime->stage().focusGained();
+    EXPECT_EQ(m->getState(), Main::STATE_INVALID);
+    EXPECT_FALSE(m->isPauseUp());
+}
+
+TEST_F(MainTest, LevelRecordKeepsTheBestTimeAndTheLastRun) {
+    auto m = start();
+    ASSERT_GT(untilFlow(*m), 0);
+    auto w = m->getCurrentWorld();
+    auto& rec = m->getLevelArray()[0];
+    struct Run { int m, s, points; int wantM, wantS; };
+    const std::vector<Run> runs = {
+        {2, 10, 100, 2, 10},  // nothing recorded yet: any time is taken
+        {1, 59, 200, 1, 59},  // fewer minutes
+        {1, 30, 300, 1, 30},  // same minutes, fewer seconds
+        {2, 30, 400, 1, 30},  // slower: the time stays, the run's figures do not
+    };
+    for (const Run& r : runs) {
+        w->mMinutesElapsed = r.m;
+        w->mSecondsElapsed = r.s;
+        w->mPointsObtained = r.points;
+        w->mSwapsMade = r.points / 10;
+        m->updateCurrentLevelRecord();
+        EXPECT_EQ(rec.getMinutes(), r.wantM);
+        EXPECT_EQ(rec.getSeconds(), r.wantS);
+        EXPECT_EQ(rec.getPoints(), r.points);
+        EXPECT_EQ(rec.getSwaps(), r.points / 10);
+    }
+    m->saveLevelRecords();
+    auto store = rt::LocalStore::open("Brannoway");
+    EXPECT_EQ(store->getIntArray("LevelStars"), std::vector<int>(11, 0));
+    EXPECT_EQ((*store->getIntArray("LevelPoints"))[0], 400);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Timelines: frames from 1, one frame a tick while playing, wrapping at the end.
+#include "runtime/Clip.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RuntimeTestSupport.h"
+#include "runtime/Button.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+class ClipTest : public testing::Test {
+protected:
+    ClipTest() { rttest::addSolid("RtStrip", 10, 10, 0x102030, 5); }
+    std::vector<int> framesOver(rt::Clip& clip, int ticks) {
+        std::vector<int> out;
+        for (int i = 0; i < ticks; ++i) {
+            runtime.runTick();
+            out.push_back(clip.currentFrame());
+        }
+        return out;
+    }
+    rt::Runtime runtime{1, "."};
+};
+
+TEST_F(ClipTest, PlayingClipOnStageStepsOneFrameATickAndWraps) {
+    auto clip = std::make_shared<rt::Clip>("RtStrip");
+    rt::stage().addChild(clip);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(clip->totalFrames(), 5);
+    EXPECT_EQ(framesOver(*clip, 2), (std::vector<int>{1, 1})) << "a new clip waits for play()";
+    clip->gotoAndPlay(3);
+    EXPECT_EQ(framesOver(*clip, 5), (std::vector<int>{4, 5, 1, 2, 3}));
+    clip->stop();
+    EXPECT_EQ(framesOver(*clip, 2), (std::vector<int>{3, 3}));
+}
+
+TEST_F(ClipTest, ClipsOffTheStageOrInsideAClipStepAsTheirPlaceSays) {
+    auto off = std::make_shared<rt::Clip>("RtStrip");
+    off->play();
+    auto outer = std::make_shared<rt::Clip>("RtStrip");
+    auto inner = std::make_shared<rt::Clip>("RtStrip");
+    outer->addChild(inner);
+    rt::stage().addChild(outer);
+    inner->play();  // the parent stands still, the child plays
+    runtime.runTick();
+    runtime.runTick();
+    EXPECT_EQ(off->currentFrame(), 1) << "not shown: not stepped";
+    EXPECT_EQ(outer->currentFrame(), 1);
+    EXPECT_EQ(inner->currentFrame(), 3);
+}
+
+TEST_F(ClipTest, GotoClampsToTheTimelineAndStopOrPlayAsNamed) {
+    struct Case {
+        int asked, shown;
+    };
+    auto clip = std::make_shared<rt::Clip>("RtStrip");
+    for (Case c : {Case{1, 1}, Case{5, 5}, Case{0, 1}, Case{-3, 1}, Case{6, 5}, Case{1000, 5}}) {
+        clip->gotoAndPlay(c.asked);
+        EXPECT_EQ(clip->currentFrame(), c.shown) << c.asked;
+        EXPECT_TRUE(clip->isPlaying());
+        clip->gotoAndStop(c.asked);
+        EXPECT_EQ(clip->currentFrame(), c.shown) << c.asked;
+        EXPECT_FALSE(clip->isPlaying());
+    }
+    clip->gotoAndStop(5);
+    clip->nextFrame();
+    EXPECT_EQ(clip->currentFrame(), 1);
+}
+
+TEST_F(ClipTest, TheFrameShownChoosesTheDrawing) {
+    auto clip = std::make_shared<rt::Clip>("RtStrip");
+    clip->gotoAndStop(2);
+    std::string two = clip->contentKey();
+    clip->gotoAndStop(4);
+    EXPECT_NE(clip->contentKey(), two);
+}
+
+TEST_F(ClipTest, PlacedChildrenAreBuiltWithTheirInstanceNamesAndPositions) {
+    rt::SymbolDef def;
+    def.name = "RtPanel";
+    def.bounds = {0, 0, 300, 200};
+    def.draw = [](cairo_t*, int) {};
+    rt::ChildPlacement strip;
+    strip.className = "RtStrip";
+    strip.instanceName = "mStrip";
+    strip.x = 12;
+    strip.y = 34;
+    rt::ChildPlacement ok;
+    ok.className = "ButtonRt";
+    ok.instanceName = "mButtonOk";
+    rt::ChildPlacement label;
+    label.isText = true;
+    label.instanceName = "mLabel";
+    label.width = 200;
+    label.height = 30;
+    label.initialText = "Ready";
+    def.children = {strip, ok, label};
+    rt::SymbolCatalog::add(def);
+    rttest::addSolid("ButtonRt", 80, 40, 0x3366AA, 3);
+
+    rt::Clip panel("RtPanel");
+    ASSERT_EQ(panel.numChildren(), 3);
+    auto s = panel.child<rt::Clip>("mStrip");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->symbol(), "RtStrip");
+    EXPECT_DOUBLE_EQ(s->x, 12);
+    EXPECT_DOUBLE_EQ(s->y, 34);
+    EXPECT_TRUE(panel.child<rt::Button>("mButtonOk")) << "a Button… class becomes a button";
+    auto t = panel.child<rt::TextField>("mLabel");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->text(), "Ready");
+}
+
+TEST_F(ClipTest, UnknownSymbolGivesAnEmptyOneFrameClipAndAnErrorLine) {
+    rt::Log::startCapture();
+    rt::Clip clip("RtNoSuchDrawing");
+    auto lines = rt::Log::stopCapture();
+    EXPECT_EQ(clip.totalFrames(), 1);
+    EXPECT_EQ(clip.contentKey(), "");
+    clip.gotoAndPlay(3);
+    clip.nextFrame();
+    EXPECT_EQ(clip.currentFrame(), 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Error : Clip : ", 0), 0u) << lines[0];
+}
+
+}  // namespace

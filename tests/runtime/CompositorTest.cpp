@@ -1,0 +1,183 @@
+// The compositor makes both the window's picture and the screenshots: what it draws is what the
+// player sees, so these cases read back pixels.
+#include "runtime/Compositor.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "RuntimeTestSupport.h"
+#include "runtime/Clip.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class CompositorTest : public testing::Test {
+protected:
+    CompositorTest() {
+        rttest::addSolid("RtWhite", 100, 100, 0xFFFFFF);
+        rttest::addSolid("RtGround", 960, 720, 0xC86432);
+        rttest::addSolid("RtGrey", 100, 100, 0x808080);
+        rttest::addSolid("RtStrip", 10, 10, 0x102030, 5);
+    }
+    ~CompositorTest() override {
+        if (mShot) cairo_surface_destroy(mShot);
+    }
+    std::shared_ptr<rt::Clip> add(const std::string& symbol, double x, double y, rt::Container* parent = nullptr) {
+        auto c = std::make_shared<rt::Clip>(symbol);
+        c->x = x;
+        c->y = y;
+        (parent ? *parent : stage).addChild(c);
+        return c;
+    }
+    void render(int w = 960, int h = 720) {
+        if (mShot) cairo_surface_destroy(mShot);
+        mShot = comp.renderToSurface(stage, 960, 720, w, h);
+    }
+    Rgb at(int x, int y) const {
+        auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(mShot) +
+                                                           y * cairo_image_surface_get_stride(mShot));
+        std::uint32_t p = row[x];
+        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+    }
+    void expectNear(Rgb got, Rgb want, const char* what) const {
+        EXPECT_NEAR(got.r, want.r, 2) << what;
+        EXPECT_NEAR(got.g, want.g, 2) << what;
+        EXPECT_NEAR(got.b, want.b, 2) << what;
+    }
+
+    rt::Stage stage;
+    rt::Compositor comp;
+
+private:
+    cairo_surface_t* mShot = nullptr;
+};
+
+TEST_F(CompositorTest, AFrameShowsEachDrawingWhereItIsPlaced) {
+    add("RtGround", 0, 0);
+    add("RtWhite", 100, 200);
+    auto big = add("RtGrey", 500, 300);
+    big->scaleX = big->scaleY = 2;
+    auto hidden = add("RtWhite", 700, 50);
+    hidden->visible = false;
+    render();
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 720; y += 7)
+        for (int x = 0; x < 960; x += 7) {
+            Rgb p = at(x, y);
+            colours.insert(p.r << 16 | p.g << 8 | p.b);
+        }
+    EXPECT_GE(colours.size(), 3u) << "not one flat colour";
+    expectNear(at(150, 250), {255, 255, 255}, "the white square");
+    expectNear(at(99, 250), {200, 100, 50}, "just left of it");
+    expectNear(at(690, 490), {128, 128, 128}, "the grey square drawn twice as big");
+    expectNear(at(750, 100), {200, 100, 50}, "a hidden object is not drawn");
+}
+
+TEST_F(CompositorTest, ALargerWindowScalesTheStageAndLetterboxesIt) {
+    add("RtGround", 0, 0);
+    add("RtWhite", 0, 0);
+    render(1920, 1080);  // 1.5 × the stage, 240 px bars left and right
+    expectNear(at(100, 500), {0, 0, 0}, "the bar");
+    expectNear(at(245, 5), {255, 255, 255}, "the white square's corner");
+    expectNear(at(385, 145), {255, 255, 255}, "its far corner, scaled");
+    expectNear(at(395, 155), {200, 100, 50}, "past it");
+    expectNear(at(1675, 1075), {200, 100, 50}, "the stage's far corner");
+    expectNear(at(1685, 500), {0, 0, 0}, "the other bar");
+}
+
+TEST_F(CompositorTest, MultiplyDarkensWhatLiesBelow) {
+    add("RtGround", 0, 0);
+    auto marker = add("RtGrey", 100, 100);
+    auto normal = add("RtGrey", 300, 100);
+    marker->blendMode = rt::BlendMode::Multiply;
+    render();
+    expectNear(at(150, 150), {100, 50, 25}, "ground × 0.5");
+    expectNear(at(350, 150), {128, 128, 128}, "normal blend covers");
+    auto white = add("RtWhite", 500, 100);
+    white->blendMode = rt::BlendMode::Multiply;
+    render();
+    expectNear(at(550, 150), {200, 100, 50}, "multiplying by white changes nothing");
+}
+
+TEST_F(CompositorTest, AContainersAlphaFadesItAsOneGroup) {
+    // Two overlapping white squares in a half-faded container over black: the overlap is no
+    // brighter than the rest, as when a whole screen fades out.
+    auto screen = std::make_shared<rt::Container>();
+    stage.addChild(screen);
+    add("RtWhite", 0, 0, screen.get());
+    add("RtWhite", 50, 0, screen.get());
+    screen->alpha = 0.5;
+    render();
+    expectNear(at(25, 50), {128, 128, 128}, "one square");
+    expectNear(at(75, 50), {128, 128, 128}, "the overlap");
+
+    auto inner = add("RtWhite", 300, 0, screen.get());
+    inner->alpha = 0.5;
+    render();
+    expectNear(at(350, 50), {64, 64, 64}, "alphas multiply down the tree");
+
+    screen->alpha = 0;
+    render();
+    expectNear(at(75, 50), {0, 0, 0}, "fully faded");
+}
+
+TEST_F(CompositorTest, ChangedFramesAndTextsAreDrawnAfreshAndTheRestComesFromTheCache) {
+    auto strip = add("RtStrip", 0, 0);
+    strip->gotoAndStop(1);
+    render();
+    Rgb one = at(5, 5);
+    std::size_t rasters = comp.cachedEntries();
+    render();
+    EXPECT_EQ(comp.cachedEntries(), rasters) << "an unchanged frame adds no raster";
+    strip->gotoAndStop(4);
+    render();
+    Rgb four = at(5, 5);
+    EXPECT_EQ(four.b - one.b, 3) << "frame 4 is drawn, not the cached frame 1";
+
+    rt::TextStyle style;
+    style.color = 0xFFFFFF;
+    style.size = 40;
+    auto label = std::make_shared<rt::TextField>(400, 60, style);
+    label->y = 100;
+    stage.addChild(label);
+    auto lit = [&] {
+        render();
+        int n = 0;
+        for (int y = 100; y < 160; ++y)
+            for (int x = 0; x < 400; ++x) n += at(x, y).r > 128;
+        return n;
+    };
+    label->setText("i");
+    int narrow = lit();
+    label->setText("WWWWWW");
+    int wide = lit();
+    EXPECT_GT(narrow, 0) << "a font was found and drawn";
+    EXPECT_GT(wide, narrow * 3);
+}
+
+TEST_F(CompositorTest, ATinyCacheStillDrawsEveryObject) {
+    rt::Compositor small(60000);  // about one 100 × 100 raster
+    add("RtGround", 0, 0);
+    add("RtWhite", 0, 0);
+    add("RtGrey", 200, 0);
+    cairo_surface_t* s = small.renderToSurface(stage, 960, 720, 960, 720);
+    auto px = [&](int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                      y * cairo_image_surface_get_stride(s))[x] &
+               0xFFFFFF;
+    };
+    EXPECT_EQ(px(50, 50), 0xFFFFFFu);
+    EXPECT_EQ(px(250, 50), 0x808080u);
+    EXPECT_EQ(px(500, 500), 0xC86432u);
+    cairo_surface_destroy(s);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Shared by the runtime tests: plain drawings with known colours and sizes, and a scratch folder.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "runtime/SymbolCatalog.h"
+
+namespace rttest {
+
+// A symbol filled with one opaque colour (0xRRGGBB) over its whole bounds, `frames` frames long.
+// Frame f of a multi-frame symbol is drawn in colour + f so that frames can be told apart.
+void addSolid(const std::string& name, double w, double h, std::uint32_t rgb, int frames = 1);
+
+// A fresh empty folder, removed with everything in it when the test ends.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return mPath; }
+    std::string str() const { return mPath.string(); }
+    std::filesystem::path operator/(const std::string& name) const { return mPath / name; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+std::string readFile(const std::filesystem::path& p);
+void writeFile(const std::filesystem::path& p, const std::string& text);
+
+}  // namespace rttest

@@ -1,0 +1,479 @@
+// The sound manager on the headless mixer, tick by tick: ramps, pauses, the end of a piece,
+// effect slots, the music switch and bad arguments; and the game's built sound files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "audio/AudioTestSupport.h"
+#include "audio/Mixer.h"
+#include "audio/WavReader.h"
+#include "runtime/Log.h"
+#include "sound/SoundAssets.h"
+#include "sound/SoundManager.h"
+
+using audio::Mixer;
+using sound::SoundManager;
+using namespace audiotest;
+
+namespace {
+
+using SM = SoundManager;
+
+constexpr double LOOP_SECONDS = 32;   // the looping pieces of the test folder
+constexpr double FILM_SECONDS = 2;    // Overture and the cutscenes: 48 ticks
+constexpr double EFFECT_SECONDS = 0.2;
+
+const std::string PAUSE_WITH_FADE = "Debug : SoundManager : pause music with fade.";
+const std::string PAUSE_WITHOUT_FADE = "Debug : SoundManager : pause music without fade.";
+const std::string NO_SONG = "Error : SoundManager : tried playing a channel without a set song.";
+const std::string BAD_EFFECT = "Error : SoundManager : trying to play an invalid sound code.";
+
+double msOfTicks(int ticks) { return ticks * 1000.0 / 24; }
+
+class SoundManagerTest : public HeadlessAudioTest {
+protected:
+    static void SetUpTestSuite() {
+        sDir = freshTempDir("SoundManagerTest");
+        for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code) {
+            bool film = code == SM::MUSIC_OVERTURE || code == SM::MUSIC_CUTSCENE_02 || code == SM::MUSIC_CUTSCENE_03;
+            writeTone(sound::musicPath(sDir.string(), code), framesOf(film ? FILM_SECONDS : LOOP_SECONDS), 1);
+        }
+        for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code)
+            writeTone(sound::effectPath(sDir.string(), code), framesOf(EFFECT_SECONDS), 1);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(sDir); }
+    std::filesystem::path sharedGameDir() const override { return sDir; }
+
+    void SetUp() override {
+        HeadlessAudioTest::SetUp();
+        SM::resetForTests();
+        SM::checkInstance();
+        rt::Log::clearCaptured();
+        // As the game does: the ramp is the last step of every tick.
+        mRamp = runtime->stage().onTick.connect([] { SM::updateMusicPlayback(); });
+    }
+    void TearDown() override {
+        mRamp.disconnect();
+        SM::resetForTests();
+        HeadlessAudioTest::TearDown();
+    }
+
+    static SM::MusicChannelView channel(int c) { return SM::musicChannel(c); }
+    static Mixer& mixer() { return Mixer::instance(); }
+    static double position(int c) { return mixer().positionMs(channel(c).playback); }
+    static bool playing(int c) { return mixer().isPlaying(channel(c).playback); }
+
+    static std::filesystem::path sDir;
+
+private:
+    rt::Connection mRamp;
+};
+
+std::filesystem::path SoundManagerTest::sDir;
+
+// --- Volume ramps
+
+TEST_F(SoundManagerTest, VolumeRampsStepByTick) {
+    struct Step {
+        int ticks;      // ticks run before the check
+        double volume;  // the channel's volume then, and the voice's
+        std::function<void()> then = {};
+    };
+    struct Case {
+        const char* name;
+        int channel;
+        std::function<void()> start;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"fade in from 0.01 reaches 1 in 99 ticks", 0,
+         [] {
+             SM::setMusic(SM::MUSIC_MAINTHEME);
+             SM::playMusic(true, true, 0);
+         },
+         {{0, 0.01}, {98, 0.99}, {1, 1.0}, {30, 1.0}}},
+        {"fade to silence takes 100 ticks and plays on", 0,
+         [] {
+             SM::setMusic(SM::MUSIC_MAINTHEME);
+             SM::playMusic(false, true, 0);
+             SM::pauseMusic(true, 0);
+         },
+         {{0, 1.0}, {1, 0.99}, {98, 0.01}, {1, 0.0}, {50, 0.0}}},
+        {"silent fog layer climbs once raised", 3,
+         [] {
+             SM::setMusic(SM::MUSIC_GAMEPLAY_CLOUD, 3, 0);
+             SM::playMusic(true, true, 3);
+         },
+         {{0, 0.0}, {24, 0.0, [] { SM::setTargetVolume(1, 3); }}, {1, 0.01}, {9, 0.1}, {90, 1.0}}},
+        {"without fade a new target is heard at the next tick", 2,
+         [] {
+             SM::setMusic(SM::MUSIC_GAMEPLAY_TOBO, 2);
+             SM::playMusic(false, true, 2);
+             SM::setTargetVolume(0.5, 2);
+         },
+         {{0, 1.0}, {1, 0.5, [] { SM::setTargetVolume(0, 2); }}, {1, 0.0}}},
+        {"fade in to a target below one step starts at the target", 1,
+         [] {
+             SM::setMusic(SM::MUSIC_PAUSE, 1, 0.005);
+             SM::playMusic(true, true, 1);
+         },
+         {{0, 0.005}, {10, 0.005}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SM::resetForTests();
+        c.start();
+        int tick = 0;
+        for (const Step& s : c.steps) {
+            ticks(s.ticks);
+            tick += s.ticks;
+            SCOPED_TRACE("after " + std::to_string(tick) + " ticks");
+            EXPECT_NEAR(channel(c.channel).currentVolume, s.volume, 1e-9);
+            EXPECT_EQ(mixer().volume(channel(c.channel).playback), channel(c.channel).currentVolume);
+            EXPECT_TRUE(playing(c.channel));
+            if (s.then) s.then();
+        }
+    }
+}
+
+// --- Pauses
+
+TEST_F(SoundManagerTest, PauseWithoutFadeStopsAndResumesAtTheSameMillisecond) {
+    SM::setMusic(SM::MUSIC_MAINTHEME);
+    SM::playMusic(false, true, 0);
+    ticks(300);  // 12.5 s
+    SM::pauseMusic(false, 0);
+    auto paused = channel(0);
+    EXPECT_EQ(paused.playback, audio::NO_VOICE);
+    EXPECT_DOUBLE_EQ(paused.playPoint, 12500);
+    EXPECT_EQ(paused.code, SM::MUSIC_MAINTHEME);
+    EXPECT_EQ(paused.currentVolume, 0);
+    EXPECT_TRUE(paused.pausing);
+    EXPECT_FALSE(paused.looping);
+    EXPECT_FALSE(paused.fading);
+    EXPECT_EQ(count(PAUSE_WITHOUT_FADE), 1);
+    EXPECT_EQ(SM::isMusicPlaying(0), SM::MUSIC_MAINTHEME);
+
+    ticks(48);  // time passes; the stopped channel does not
+    SM::playMusic(true, true, 0);
+    EXPECT_DOUBLE_EQ(position(0), 12500);
+    EXPECT_DOUBLE_EQ(channel(0).currentVolume, 0.01);
+    EXPECT_EQ(channel(0).playPoint, 0);
+    EXPECT_TRUE(channel(0).looping);
+    EXPECT_FALSE(channel(0).pausing);
+    ticks(24);
+    EXPECT_DOUBLE_EQ(position(0), 13500);
+    EXPECT_NEAR(channel(0).currentVolume, 0.25, 1e-9);
+
+    SM::pauseMusic(false, 0);  // a channel that is stopped already is left alone
+    SM::pauseMusic(false, 0);
+    EXPECT_EQ(count(PAUSE_WITHOUT_FADE), 2);
+}
+
+TEST_F(SoundManagerTest, PauseWithFadeKeepsTimeAndRampsBackFromWhereItGot) {
+    SM::setMusic(SM::MUSIC_MAINTHEME);
+    SM::playMusic(true, true, 0);
+    ticks(99);
+    audio::VoiceId voice = channel(0).playback;
+    SM::pauseMusic(true, 0);
+    SM::pauseMusic(true, 0);
+    EXPECT_EQ(count(PAUSE_WITH_FADE), 2);  // written on every call
+    ticks(50);
+    EXPECT_NEAR(channel(0).currentVolume, 0.5, 1e-9);
+    EXPECT_NEAR(position(0), msOfTicks(149), 0.05);  // kept running
+    SM::playMusic(true, true, 0);
+    EXPECT_EQ(channel(0).playback, voice);  // not restarted
+    EXPECT_FALSE(channel(0).pausing);
+    ticks(1);
+    EXPECT_NEAR(channel(0).currentVolume, 0.51, 1e-9);
+    SM::pauseMusic(true, 0);
+    SM::playMusic(false, true, 0);  // out of the pause without fade: straight to the target
+    ticks(1);
+    EXPECT_DOUBLE_EQ(channel(0).currentVolume, 1);
+}
+
+// --- The end of a piece
+
+TEST_F(SoundManagerTest, FilmMusicThatEndsEmptiesItsChannelAndIsReleased) {
+    struct Case {
+        const char* name;
+        bool alsoOnChannel4;
+    };
+    for (const Case& c : {Case{"alone", false}, Case{"also set on another channel", true}}) {
+        SCOPED_TRACE(c.name);
+        SM::resetForTests();
+        rt::Log::clearCaptured();
+        SM::setMusic(SM::MUSIC_OVERTURE);
+        if (c.alsoOnChannel4) SM::setMusic(SM::MUSIC_OVERTURE, 4);
+        SM::playMusic(false, false, 0);
+        ticks(47);
+        EXPECT_EQ(SM::isMusicPlaying(0), SM::MUSIC_OVERTURE);
+        ticks(1);  // 2 s: the end is heard on this tick
+        EXPECT_EQ(SM::isMusicPlaying(0), SM::NO_MUSIC);
+        auto v = channel(0);
+        EXPECT_EQ(v.playback, audio::NO_VOICE);
+        EXPECT_EQ(v.targetVolume, 0);
+        EXPECT_EQ(v.currentVolume, 0);
+        EXPECT_FALSE(v.fading || v.looping || v.pausing);
+        EXPECT_EQ(SM::isMusicLoaded(SM::MUSIC_OVERTURE), c.alsoOnChannel4);
+        EXPECT_EQ(count("Debug : SoundManager : music 1 deleted."), c.alsoOnChannel4 ? 0 : 1);
+        if (c.alsoOnChannel4) {
+            SM::playMusic(false, false, 4);
+            EXPECT_TRUE(playing(4));
+        }
+    }
+}
+
+TEST_F(SoundManagerTest, LoopingPieceResumedFrom30SecondsGoesOnFromItsBeginning) {
+    SM::setMusic(SM::MUSIC_MAINTHEME);
+    SM::playMusic(false, true, 0);
+    ticks(720);
+    SM::pauseMusic(false, 0);
+    EXPECT_DOUBLE_EQ(channel(0).playPoint, 30000);
+    SM::playMusic(false, true, 0);
+    audio::VoiceId voice = channel(0).playback;
+    SM::setTargetVolume(0.6, 0);
+    ticks(47);
+    EXPECT_NEAR(position(0), 30000 + msOfTicks(47), 0.05);
+    ticks(1);  // 32 s: the end, and the piece carries on from 0 s, not from 30 s
+    EXPECT_DOUBLE_EQ(position(0), 0);
+    ticks(24);
+    EXPECT_DOUBLE_EQ(position(0), 1000);
+    auto v = channel(0);
+    EXPECT_EQ(v.playback, voice);
+    EXPECT_EQ(v.code, SM::MUSIC_MAINTHEME);
+    EXPECT_TRUE(v.looping);
+    EXPECT_DOUBLE_EQ(v.currentVolume, 0.6);
+    EXPECT_TRUE(SM::isMusicLoaded(SM::MUSIC_MAINTHEME));
+    EXPECT_EQ(count("Debug : SoundManager : music 2 deleted."), 0);
+}
+
+TEST_F(SoundManagerTest, SettingAPieceLoadsItOnceAndRestartsItFromTheBeginning) {
+    for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code) SM::setMusic(code, 4);
+    const std::vector<std::string> expected = {
+        "Debug : SoundManager : gameplay music loaded.", "Debug : SoundManager : overture music loaded.",
+        "Debug : SoundManager : main music loaded.",     "Debug : SoundManager : cutscene 2 music loaded.",
+        "Debug : SoundManager : cutscene 3 music loaded.", "Debug : SoundManager : pause music loaded.",
+        "Debug : SoundManager : tobo music loaded.",     "Debug : SoundManager : cloud music loaded.",
+    };
+    EXPECT_EQ(rt::Log::captured(), expected);
+
+    rt::Log::clearCaptured();
+    SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, 0, 0.7);
+    SM::playMusic(true, true, 0);
+    ticks(24);
+    SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, 0, 0.7);
+    EXPECT_TRUE(rt::Log::captured().empty());
+    auto v = channel(0);
+    EXPECT_EQ(v.playback, audio::NO_VOICE);
+    EXPECT_EQ(v.currentVolume, 0);
+    EXPECT_DOUBLE_EQ(v.targetVolume, 0.7);
+    EXPECT_FALSE(v.fading || v.looping || v.pausing);
+    SM::playMusic(false, false, 0);
+    EXPECT_EQ(position(0), 0);
+    ticks(1);
+    EXPECT_EQ(mixer().activeVoices(), 1u);  // the replaced voice has faded out and gone
+}
+
+// --- Effects
+
+TEST_F(SoundManagerTest, TenSlotsThenEffectsAreDroppedSilently) {
+    for (int code = 0; code < SM::NUMBER_SOUND_CHANNELS; ++code) SM::playSoundEffect(code);
+    for (int slot = 0; slot < SM::NUMBER_SOUND_CHANNELS; ++slot) EXPECT_EQ(SM::soundSlotCode(slot), slot);
+    SM::playSoundEffect(SM::SFX_BOMB);
+    EXPECT_TRUE(rt::Log::captured().empty());
+    EXPECT_EQ(mixer().activeVoices(), 10u);
+
+    SM::stopSoundEffect(3);
+    SM::playSoundEffect(SM::SFX_BOMB);  // the lowest free slot
+    EXPECT_EQ(SM::soundSlotCode(3), SM::SFX_BOMB);
+
+    ticks(5);  // 0.2 s effects have ended and freed their slots
+    for (int slot = 0; slot < SM::NUMBER_SOUND_CHANNELS; ++slot) {
+        EXPECT_EQ(SM::soundSlotCode(slot), SM::NO_SOUND);
+        EXPECT_EQ(SM::soundSlotPlayback(slot), audio::NO_VOICE);
+    }
+    SM::playSoundEffect(SM::SFX_CLICK, -5);  // negative repeats: once
+    EXPECT_EQ(SM::soundSlotCode(0), SM::SFX_CLICK);
+    ticks(5);
+    EXPECT_EQ(SM::soundSlotCode(0), SM::NO_SOUND);
+}
+
+TEST_F(SoundManagerTest, VolumesOutOfRange) {
+    struct EffectCase {
+        double given, played;
+    };
+    for (EffectCase c : {EffectCase{-0.2, 1}, {1.5, 1}, {0.3, 0.3}, {0, 0}, {1, 1}}) {
+        SCOPED_TRACE(c.given);
+        SM::playSoundEffect(SM::SFX_CLICK, 0, c.given);
+        EXPECT_DOUBLE_EQ(mixer().volume(SM::soundSlotPlayback(0)), c.played);
+        SM::stopSoundEffect(SM::SFX_CLICK);
+    }
+    struct MusicCase {
+        double given, target;
+    };
+    for (MusicCase c : {MusicCase{-0.2, 0}, {1.7, 1}, {0.4, 0.4}}) {
+        SCOPED_TRACE(c.given);
+        SM::setMusic(SM::MUSIC_PAUSE, 1, c.given);
+        EXPECT_DOUBLE_EQ(channel(1).targetVolume, c.target);
+        SM::setTargetVolume(c.given, 1);
+        EXPECT_DOUBLE_EQ(channel(1).targetVolume, c.target);
+    }
+}
+
+TEST_F(SoundManagerTest, StopSoundEffectStopsOnlyTheLowestSlotOfThatCode) {
+    SM::playSoundEffect(SM::SFX_CLICK);
+    SM::playSoundEffect(SM::SFX_DANGER1, 1000);
+    SM::playSoundEffect(SM::SFX_DANGER1, 1000);
+    ticks(48);  // long past one alert: the repeats keep both sounding
+    EXPECT_EQ(SM::soundSlotCode(0), SM::NO_SOUND);
+    audio::VoiceId upper = SM::soundSlotPlayback(2);
+    ASSERT_TRUE(mixer().isPlaying(SM::soundSlotPlayback(1)));
+    ASSERT_TRUE(mixer().isPlaying(upper));
+
+    SM::stopSoundEffect(SM::SFX_DANGER1);
+    EXPECT_EQ(SM::soundSlotCode(1), SM::NO_SOUND);
+    EXPECT_EQ(SM::soundSlotCode(2), SM::SFX_DANGER1);
+    EXPECT_TRUE(mixer().isPlaying(upper));
+    EXPECT_EQ(rt::Log::captured(), std::vector<std::string>{"Debug: SoundManager: delete sound at channel 10"});
+
+    rt::Log::clearCaptured();
+    SM::stopSoundEffect(SM::SFX_BOMB);  // nothing plays it
+    SM::stopSoundEffect(SM::NO_SOUND);  // free slots are not "playing" NO_SOUND
+    EXPECT_TRUE(rt::Log::captured().empty());
+    EXPECT_EQ(SM::soundSlotCode(2), SM::SFX_DANGER1);
+}
+
+// --- The music switch
+
+TEST_F(SoundManagerTest, ToggleMusicStopsEverythingAndRestartsWithoutFadeOrLoop) {
+    SM::setMusic(SM::MUSIC_MAINTHEME, 0);
+    SM::playMusic(true, true, 0);
+    SM::setMusic(SM::MUSIC_PAUSE, 1, 0.5);
+    SM::playMusic(false, true, 1);
+    ticks(48);
+
+    SM::toggleMusic(false);
+    EXPECT_FALSE(SM::isMusicEnabled());
+    for (int c : {0, 1}) {
+        EXPECT_EQ(channel(c).playback, audio::NO_VOICE);
+        EXPECT_DOUBLE_EQ(channel(c).playPoint, 2000);
+        EXPECT_FALSE(channel(c).looping);
+    }
+    EXPECT_EQ(count(PAUSE_WITHOUT_FADE), 2);
+    SM::playMusic(true, true, 0);
+    SM::playMusic(true, true, 2);  // disabled: not even the error line
+    SM::toggleMusic(false);
+    EXPECT_EQ(channel(0).playback, audio::NO_VOICE);
+    EXPECT_EQ(count(NO_SONG), 0);
+    EXPECT_EQ(count(PAUSE_WITHOUT_FADE), 2);
+
+    SM::toggleMusic(true);
+    EXPECT_TRUE(SM::isMusicEnabled());
+    EXPECT_DOUBLE_EQ(position(0), 2000);
+    EXPECT_DOUBLE_EQ(position(1), 2000);
+    EXPECT_DOUBLE_EQ(channel(0).currentVolume, 1);
+    EXPECT_DOUBLE_EQ(channel(1).currentVolume, 0.5);
+    EXPECT_FALSE(channel(0).looping || channel(0).fading || channel(1).looping);
+    EXPECT_EQ(count(NO_SONG), 3);  // channels 2, 3 and 4
+    SM::toggleMusic(true);
+    EXPECT_EQ(count(NO_SONG), 3);
+}
+
+// --- Bad arguments
+
+TEST_F(SoundManagerTest, BadCodesAndChannelsAreIgnored) {
+    SM::setMusic(8);
+    SM::setMusic(-1);
+    SM::setMusic(SM::MUSIC_MAINTHEME, 5);
+    SM::setMusic(SM::MUSIC_MAINTHEME, -1);
+    SM::setTargetVolume(1, 9);
+    SM::playMusic(true, true, 5);
+    SM::pauseMusic(true, 7);
+    SM::pauseMusic(true, 0);   // nothing plays
+    SM::pauseMusic(false, 0);
+    SM::stopSoundEffect(99);
+    EXPECT_TRUE(rt::Log::captured().empty());
+    for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code) EXPECT_FALSE(SM::isMusicLoaded(code));
+    for (int c : {-1, 0, 4, 5}) EXPECT_EQ(SM::isMusicPlaying(c), SM::NO_MUSIC);
+
+    SM::playMusic(true, true, 0);  // a focus return before any music was set
+    EXPECT_EQ(rt::Log::captured(), std::vector<std::string>{NO_SONG});
+    SM::playSoundEffect(SM::NUMBER_SOUND_SYMBOLS);
+    SM::playSoundEffect(-1);
+    EXPECT_EQ(count(BAD_EFFECT), 2);
+    EXPECT_EQ(mixer().activeVoices(), 0u);
+}
+
+// --- A game folder without its sound files
+
+class SoundManagerWithoutFilesTest : public HeadlessAudioTest {
+protected:
+    void TearDown() override {
+        SM::resetForTests();
+        HeadlessAudioTest::TearDown();
+    }
+};
+
+TEST_F(SoundManagerWithoutFilesTest, MissingFilesAreSilentWithOneErrorEach) {
+    SM::resetForTests();
+    SM::checkInstance();
+    int errors = 0;
+    for (auto& l : rt::Log::captured()) errors += l.rfind("Error : Sound : ", 0) == 0;
+    EXPECT_EQ(errors, SM::NUMBER_SOUND_SYMBOLS);
+
+    rt::Log::clearCaptured();
+    SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN);
+    ASSERT_EQ(rt::Log::captured().size(), 2u);
+    EXPECT_EQ(rt::Log::captured()[0].rfind("Error : Sound : ", 0), 0u);
+    EXPECT_EQ(rt::Log::captured()[1], "Debug : SoundManager : gameplay music loaded.");
+    SM::playMusic(true, true, 0);
+    SM::setMusic(SM::MUSIC_OVERTURE, 1);
+    SM::playMusic(false, false, 1);
+    SM::playSoundEffect(SM::SFX_CLICK);
+    for (int i = 0; i < 10; ++i) {
+        runtime->runTick();
+        SM::updateMusicPlayback();
+    }
+    EXPECT_EQ(SM::isMusicPlaying(0), SM::MUSIC_GAMEPLAY_MAIN);  // loops on, silently
+    EXPECT_EQ(SM::isMusicPlaying(1), SM::NO_MUSIC);             // a silent film piece is over at once
+    EXPECT_EQ(SM::soundSlotCode(0), SM::NO_SOUND);
+}
+
+// --- The game's own sound files, as the build renders them
+
+TEST(SoundAssetsTest, BuiltFilesDecodeWithPlausibleLengthsAndHeadroom) {
+    const std::filesystem::path dir = std::filesystem::path(TT_BUILD_DIR);
+    if (!std::filesystem::exists(dir / "sound")) GTEST_SKIP() << "the sound files are not built in " << dir;
+    struct Stats {
+        double seconds = 0;
+        std::size_t frames = 0;
+        int peak = 0;
+    };
+    auto check = [](const std::string& path, double minSeconds, double maxSeconds) {
+        Stats s;
+        std::string error;
+        auto wav = audio::WavReader::read(path, error);
+        EXPECT_TRUE(wav) << path << ": " << error;
+        if (!wav) return s;
+        s.frames = wav->samples.size() / static_cast<std::size_t>(wav->channels);
+        s.seconds = s.frames / 44100.0;
+        for (std::int16_t v : wav->samples) s.peak = std::max(s.peak, std::abs(static_cast<int>(v)));
+        EXPECT_GE(s.seconds, minSeconds) << path;
+        EXPECT_LE(s.seconds, maxSeconds) << path;
+        EXPECT_LT(s.peak, 32440) << path << " reaches full scale";
+        EXPECT_GT(s.peak, 300) << path << " is all but silent";
+        return s;
+    };
+    std::vector<Stats> music;
+    for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code)
+        music.push_back(check(sound::musicPath(dir.string(), code), 20, 95));
+    for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code) check(sound::effectPath(dir.string(), code), 0.05, 8);
+    // The three layers of a world loop in step.
+    EXPECT_EQ(music[SM::MUSIC_GAMEPLAY_MAIN].frames, music[SM::MUSIC_GAMEPLAY_TOBO].frames);
+    EXPECT_EQ(music[SM::MUSIC_GAMEPLAY_MAIN].frames, music[SM::MUSIC_GAMEPLAY_CLOUD].frames);
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+// Matching and scoring: which floors make runs, what marking a floor does to the objective and
+// the floors left, and how a batch turns into points, a combo label and a match sound.
+#include <functional>
+
+#include "maingame/Main.h"
+#include "sound/SoundManager.h"
+#include "support/GameFixture.h"
+#include "worlds/Combo.h"
+#include "worlds/SymbolScore.h"
+#include "worlds/TowerPiece.h"
+#include "worlds/World.h"
+
+using maingame::Main;
+using sound::SoundManager;
+using testing_support::GameFixture;
+using worlds::Floor;
+using worlds::World;
+
+namespace {
+
+// A world on the stage with towers built by hand, every floor resting on its slot.
+class MatchingTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        main = std::make_shared<Main>();
+        main->setState(Main::STATE_INVALID);  // keep the shell from starting a world of its own
+        fresh();
+    }
+    void fresh() {
+        runtime->stage().removeAllChildren();
+        world = std::make_shared<World>(main.get(), "", 1);
+        runtime->stage().addChild(world);
+    }
+    // Each list gives a tower's floor types from the top down, under a roof.
+    void build(const std::vector<std::vector<int>>& towers) {
+        double space = (runtime->stage().stageWidth() - 2.0 * World::EMPTY_TOWER_BORDER) / 3;
+        double* columns[] = {&world->mFirstTowerDestinationX, &world->mSecondTowerDestinationX,
+                             &world->mThirdTowerDestinationX};
+        for (int t = 0; t < 3; ++t) {
+            *columns[t] = World::EMPTY_TOWER_BORDER + t * space + (space - 128) / 2;
+            auto& pieces = world->tower(t);
+            int n = static_cast<int>(towers[t].size()) + 1;
+            auto place = [&](const worlds::TowerPiecePtr& p) {
+                int i = static_cast<int>(pieces.size());
+                double y = runtime->stage().stageHeight() - p->getHeightExcess() - 25 - 91.0 * (n - i);
+                p->x = *columns[t] - p->getWidthExcess();
+                p->y = y;
+                pieces.push_back(p);
+                world->destinationsY(t).push_back(y);
+                world->tempDestinationsY(t).push_back(y);
+                world->mSpriteBuildings->addChild(p);
+            };
+            place(std::make_shared<worlds::Roof>(1, 0, world.get()));
+            for (int type : towers[t]) {
+                auto f = Floor::create(type, static_cast<int>(pieces.size()), world.get());
+                place(f);
+                world->connectTouch(f);
+                ++world->mNumberOfFloorsLeft;
+            }
+        }
+    }
+    std::shared_ptr<Floor> floorAt(int t, int i) { return std::dynamic_pointer_cast<Floor>(world->tower(t)[i]); }
+    std::vector<int> destroyedIndices(int t) {
+        std::vector<int> out;
+        for (std::size_t i = 1; i < world->tower(t).size(); ++i)
+            if (world->tower(t)[i]->getBeingDestroyed()) out.push_back(static_cast<int>(i));
+        return out;
+    }
+    // The world's passes of one frame of play, as the frame loop runs them (no floor due).
+    void passes() {
+        world->applyGravity();
+        world->updateEffects();
+        world->updatePieceShapes();
+        world->updatePiecePositions();
+    }
+    // A whole frame: the passes, then the tick that steps the tweens.
+    void frame() {
+        passes();
+        runtime->runTick();
+    }
+    std::vector<int> soundingEffects() {
+        std::vector<int> out;
+        for (int s = 0; s < SoundManager::NUMBER_SOUND_CHANNELS; ++s)
+            if (SoundManager::soundSlotCode(s) != SoundManager::NO_SOUND) out.push_back(SoundManager::soundSlotCode(s));
+        return out;
+    }
+    bool sounding(int code) {
+        auto s = soundingEffects();
+        return std::find(s.begin(), s.end(), code) != s.end();
+    }
+    void silence() {
+        SoundManager::resetForTests();
+        SoundManager::checkInstance();
+    }
+
+    std::shared_ptr<Main> main;
+    std::shared_ptr<World> world;
+};
+
+// One tower, scanned alone: types from the top down, with floors that are not free.
+struct ScanCase {
+    const char* name;
+    std::vector<int> types;
+    std::function<void(World&)> flags;
+    int first, second;            // indices to include
+    std::vector<int> destroyed;   // indices marked
+    std::optional<std::vector<int>> answer;
+};
+
+TEST_F(MatchingTest, RunsAreStretchesOfFreeFloorsOfOneType) {
+    auto covered = [](int i) {
+        return [i](World& w) { w.tower(0)[i]->setBeingCovered(true, 2); };
+    };
+    auto built = [](int i) { return [i](World& w) { w.tower(0)[i]->setBeingBuilt(true, 3); }; };
+    auto swapped = [](int i) { return [i](World& w) { w.tower(0)[i]->setBeingSwapped(true); }; };
+    auto dying = [](int i) { return [i](World& w) { w.tower(0)[i]->setBeingDestroyed(true); }; };
+    auto none = [](World&) {};
+    using V = std::vector<int>;
+    const std::vector<ScanCase> cases = {
+        {"a roof and one floor is never scanned", {4}, none, -1, -1, {}, std::nullopt},
+        {"two neighbours", {4, 4}, none, -1, -1, {1, 2}, V{2}},
+        {"three in a row", {3, 4, 4, 4}, none, -1, -1, {2, 3, 4}, V{3}},
+        {"no neighbours", {4, 5, 4}, none, -1, -1, {}, V{0}},
+        {"A A B A A makes two runs", {1, 1, 2, 1, 1}, none, -1, -1, {1, 2, 4, 5}, V{4}},
+        {"the bottom floor ends a run", {2, 3, 3}, none, -1, -1, {2, 3}, V{2}},
+        {"covered middle cuts the run", {6, 6, 6}, covered(2), -1, -1, {}, V{0}},
+        {"covered bottom leaves the top two", {6, 6, 6}, covered(3), -1, -1, {1, 2}, V{2}},
+        {"covered top leaves the bottom two", {6, 6, 6}, covered(1), -1, -1, {2, 3}, V{2}},
+        {"a scaffold cuts the run", {6, 6, 6}, built(2), -1, -1, {}, V{0}},
+        {"a gliding floor cuts the run", {6, 6, 6, 6}, swapped(2), -1, -1, {3, 4}, V{2}},
+        {"a dying floor is not found again", {6, 6, 6}, dying(1), -1, -1, {2, 3}, V{2}},
+        {"run size of the run holding the index", {1, 1, 1, 2, 2}, none, 2, -1, {1, 2, 3, 4, 5}, V{5, 3}},
+        {"the lowest run holding an index wins", {1, 1, 1, 2, 2}, none, 1, 5, {1, 2, 3, 4, 5}, V{5, 2}},
+        {"an index in no run", {1, 1, 3}, none, 3, -1, {1, 2}, V{2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        build({c.types, {}, {}});
+        c.flags(*world);
+        auto before = destroyedIndices(0);
+        auto answer = world->checkMatchingFloors(world->tower(0), "first", c.first, c.second);
+        EXPECT_EQ(answer, c.answer);
+        auto after = destroyedIndices(0);
+        std::erase_if(after, [&](int i) { return std::find(before.begin(), before.end(), i) != before.end(); });
+        EXPECT_EQ(after, c.destroyed);
+        EXPECT_EQ(world->mScoreCount, static_cast<int>(c.destroyed.size()));
+        for (int i : c.destroyed) {
+            EXPECT_EQ(floorAt(0, i)->getShapeState(), worlds::TowerPiece::SHAPE_STATE_STRETCH);
+            EXPECT_TRUE(floorAt(0, i)->hasMarker());
+        }
+    }
+}
+
+TEST_F(MatchingTest, MarkedFloorsCountTowardTheObjectiveAndTheWin) {
+    world->mFloorsToDestroy = 3;
+    build({{2, 2}, {5, 5}, {9}});
+    ASSERT_EQ(world->mNumberOfFloorsLeft, 5);
+    world->checkMatchingFloors(world->tower(0), "first");
+    EXPECT_TRUE(logged("Debug : World : floors destroyed 1 / 3"));
+    EXPECT_TRUE(logged("Debug : World : floors destroyed 2 / 3"));
+    EXPECT_FALSE(world->mMinimumReached);
+    EXPECT_EQ(world->mNumberOfFloorsLeft, 3);
+
+    world->checkMatchingFloors(world->tower(1), "second");
+    EXPECT_TRUE(logged("Debug : World : floors destroyed 4 / 3"));
+    EXPECT_EQ(linesWith("minimum reached").size(), 1u);
+    EXPECT_TRUE(logged("Debug : World : minimum reached, world may end."));
+    EXPECT_TRUE(world->mMinimumReached);
+    EXPECT_EQ(world->mNumberOfFloorsLeft, 1);
+    EXPECT_TRUE(world->mOneFloorLeft);
+    EXPECT_FALSE(world->mPlayerWon);
+    // In cripple mode the pool narrows to what still stands: the last 9.
+    EXPECT_EQ(world->mFloorTypePool, (std::vector<int>{9}));
+
+    // The partner arrives; marking the last floor wins at once, while the floors still collapse.
+    auto partner = Floor::create(9, 2, world.get());
+    world->tower(2).push_back(partner);
+    world->destinationsY(2).push_back(0);
+    world->tempDestinationsY(2).push_back(0);
+    ++world->mNumberOfFloorsLeft;
+    world->mOneFloorLeft = false;
+    world->checkMatchingFloors(world->tower(2), "third");
+    EXPECT_EQ(world->mNumberOfFloorsLeft, 0);
+    EXPECT_FALSE(world->mOneFloorLeft);
+    EXPECT_TRUE(world->mPlayerWon);
+    EXPECT_EQ(linesWith("minimum reached").size(), 1u);
+}
+
+TEST_F(MatchingTest, AnEmptiedBoardBeforeTheObjectiveIsNotWon) {
+    world->mFloorsToDestroy = 10;
+    build({{2, 2}, {}, {}});
+    world->checkMatchingFloors(world->tower(0), "first");
+    EXPECT_EQ(world->mNumberOfFloorsLeft, 0);
+    EXPECT_FALSE(world->mPlayerWon);
+}
+
+TEST_F(MatchingTest, ClearingTheBoardInSurvivalStartsTheNextGroupInsteadOfWinning) {
+    world->mSurvivalMode = true;
+    world->mFloorsToDestroy = 2;
+    build({{3, 3}, {}, {}});
+    world->checkMatchingFloors(world->tower(0), "first");
+    EXPECT_FALSE(world->mPlayerWon);
+    EXPECT_FALSE(world->mMinimumReached);  // the next group starts from a fresh objective
+}
+
+// A batch of n floors: 50 × 2^(n − 1) points; 2 to 10 floors prepare a label and its sound.
+TEST_F(MatchingTest, BatchesScoreDoublingPerFloorWithTheirLabelAndSound) {
+    struct Case {
+        int floors, points;
+        const char* label;
+        int sound;
+    };
+    const std::vector<Case> cases = {
+        {2, 100, "Combo100", SoundManager::SFX_MATCH1},      {3, 200, "Combo200", SoundManager::SFX_MATCH2},
+        {4, 400, "Combo400", SoundManager::SFX_MATCH2},      {5, 800, "Combo800", SoundManager::SFX_MATCH2},
+        {6, 1600, "Combo1600", SoundManager::SFX_MATCH3},    {7, 3200, "Combo3200", SoundManager::SFX_MATCH3},
+        {8, 6400, "Combo6400", SoundManager::SFX_MATCH3},    {9, 12800, "Combo12800", SoundManager::SFX_MATCH3},
+        {10, 25600, "Combo25600", SoundManager::SFX_MATCH3}, {11, 51200, nullptr, SoundManager::NO_SOUND},
+        {12, 102400, nullptr, SoundManager::NO_SOUND},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floors);
+        fresh();
+        silence();
+        world->mScoreCount = c.floors;
+        int points = world->settleScore();
+        EXPECT_EQ(points, c.points);
+        EXPECT_EQ(world->mScoreCount, 0);
+        EXPECT_EQ(world->mSymbolScore->getScore(), c.points);
+        world->prepareCombo(points);
+        EXPECT_TRUE(world->mControlCombo);
+        if (c.label) {
+            ASSERT_TRUE(world->mCombo);
+            EXPECT_EQ(world->mCombo->symbol(), c.label);
+            EXPECT_EQ(soundingEffects(), std::vector<int>{c.sound});
+        } else {
+            EXPECT_FALSE(world->mCombo);
+            EXPECT_TRUE(soundingEffects().empty());
+        }
+    }
+}
+
+TEST_F(MatchingTest, NothingPendingSettlesToNothing) {
+    EXPECT_EQ(world->settleScore(), 0);
+    EXPECT_EQ(world->mSymbolScore->getScore(), 0);
+    world->prepareCombo(0);
+    EXPECT_FALSE(world->mCombo);
+}
+
+TEST_F(MatchingTest, PointsSettledAfterTheScoreDisplayWentAreDropped) {
+    world->mSymbolScore.reset();
+    world->mScoreCount = 3;
+    EXPECT_EQ(world->settleScore(), 200);
+    EXPECT_EQ(world->mScoreCount, 0);
+}
+
+// Through the real passes: two neighbours burst; at the lower one's destruction moment the
+// floor above hops, which settles the batch, and the label rises from the lower floor.
+TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
+    build({{8, 3, 3}, {5, 4, 4}, {6}});
+    auto lower = floorAt(0, 3);
+    world->checkMatchingFloors(world->tower(0), "first");
+    silence();
+    for (int f = 1; f <= 4; ++f) frame();
+    EXPECT_EQ(world->mSymbolScore->getScore(), 0);  // still stretching: nothing settled yet
+    passes();                                         // the fifth shape step: the destruction moment
+    EXPECT_EQ(world->mSymbolScore->getScore(), 100);
+    ASSERT_TRUE(world->mCombo);
+    EXPECT_EQ(world->mCombo->symbol(), "Combo100");
+    EXPECT_EQ(soundingEffects(), std::vector<int>{SoundManager::SFX_MATCH1});
+    EXPECT_FALSE(world->mControlCombo);
+    EXPECT_TRUE(world->mSpriteEffects->hasChild(world->mCombo.get()));
+    EXPECT_DOUBLE_EQ(world->mCombo->x, lower->x + lower->width() / 2 - world->mCombo->width() / 2);
+    EXPECT_DOUBLE_EQ(world->mCombo->y, lower->y);
+    double startY = lower->y;
+    auto label = world->mCombo;
+    runtime->runTick();
+
+    // While the label rises, another run bursts: its points come in silently, with no label.
+    world->checkMatchingFloors(world->tower(1), "second");
+    silence();
+    for (int f = 0; f < 5; ++f) frame();
+    EXPECT_EQ(world->mSymbolScore->getScore(), 200);
+    EXPECT_EQ(world->mCombo, label);
+    EXPECT_FALSE(sounding(SoundManager::SFX_MATCH1));
+
+    // The rise lasts 0.8 s: 20 ticks from the moment, the label is gone and may be made again.
+    for (int f = 6; f < 19; ++f) frame();
+    EXPECT_EQ(world->mCombo, label);
+    frame();
+    EXPECT_FALSE(world->mCombo);
+    EXPECT_FALSE(world->mSpriteEffects->hasChild(label.get()));
+    EXPECT_DOUBLE_EQ(label->y, startY - 50);
+    EXPECT_DOUBLE_EQ(label->alpha, 0);
+}
+
+// Two runs marked in different towers before either bursts score as one batch of four.
+TEST_F(MatchingTest, RunsMarkedWithinFiveShapeStepsShareOneBatch) {
+    build({{1, 7, 7}, {2, 9, 9}, {3}});
+    world->checkMatchingFloors(world->tower(0), "first");
+    silence();
+    frame();
+    frame();
+    world->checkMatchingFloors(world->tower(1), "second");
+    for (int f = 0; f < 3; ++f) frame();  // the first tower's destruction moment
+    EXPECT_EQ(world->mSymbolScore->getScore(), 400);
+    ASSERT_TRUE(world->mCombo);
+    EXPECT_EQ(world->mCombo->symbol(), "Combo400");
+    EXPECT_TRUE(sounding(SoundManager::SFX_MATCH2));
+    for (int f = 0; f < 10; ++f) frame();
+    EXPECT_EQ(world->mSymbolScore->getScore(), 400);  // the second tower's moment settles nothing more
+}
+
+}  // namespace

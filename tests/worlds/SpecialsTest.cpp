@@ -1,0 +1,319 @@
+// Special floors in play: a matched bomb blows up further floors, a wall loses a brick with each
+// swap, and floors under construction stay out of presses, runs and blasts until built.
+#include <algorithm>
+#include <functional>
+
+#include "maingame/Main.h"
+#include "sound/SoundManager.h"
+#include "support/GameFixture.h"
+#include "worlds/TowerPiece.h"
+#include "worlds/VisualEffect.h"
+#include "worlds/World.h"
+
+using maingame::Main;
+using sound::SoundManager;
+using testing_support::GameFixture;
+using worlds::Floor;
+using worlds::VisualEffect;
+using worlds::World;
+
+namespace {
+
+// A world on the stage with towers built by hand, every floor resting on its slot.
+class SpecialsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        main = std::make_shared<Main>();
+        main->setState(Main::STATE_INVALID);  // keep the shell from starting a world of its own
+        fresh();
+    }
+    void fresh() {
+        runtime->stage().removeAllChildren();
+        world = std::make_shared<World>(main.get(), "", 1);
+        runtime->stage().addChild(world);
+    }
+    // Each list gives a tower's floor types from the top down, under a roof.
+    void build(const std::vector<std::vector<int>>& towers) {
+        double space = (runtime->stage().stageWidth() - 2.0 * World::EMPTY_TOWER_BORDER) / 3;
+        double* columns[] = {&world->mFirstTowerDestinationX, &world->mSecondTowerDestinationX,
+                             &world->mThirdTowerDestinationX};
+        for (int t = 0; t < 3; ++t) {
+            *columns[t] = World::EMPTY_TOWER_BORDER + t * space + (space - 128) / 2;
+            auto& pieces = world->tower(t);
+            int n = static_cast<int>(towers[t].size()) + 1;
+            auto place = [&](const worlds::TowerPiecePtr& p) {
+                int i = static_cast<int>(pieces.size());
+                double y = runtime->stage().stageHeight() - p->getHeightExcess() - 25 - 91.0 * (n - i);
+                p->x = *columns[t] - p->getWidthExcess();
+                p->y = y;
+                pieces.push_back(p);
+                world->destinationsY(t).push_back(y);
+                world->tempDestinationsY(t).push_back(y);
+                world->mSpriteBuildings->addChild(p);
+            };
+            place(std::make_shared<worlds::Roof>(1, 0, world.get()));
+            for (int type : towers[t]) {
+                auto f = Floor::create(type, static_cast<int>(pieces.size()), world.get());
+                place(f);
+                world->connectTouch(f);
+                ++world->mNumberOfFloorsLeft;
+            }
+        }
+    }
+    std::shared_ptr<Floor> floorAt(int t, int i) { return std::dynamic_pointer_cast<Floor>(world->tower(t)[i]); }
+    void press(int t, int i) {
+        auto f = floorAt(t, i);
+        runtime->stage().pointerDown(f->x + 64, f->y + 45);
+        runtime->stage().pointerUp(f->x + 64, f->y + 45);
+    }
+    // Presses the two floors and runs position passes until their swap completes.
+    void swap(std::pair<int, int> a, std::pair<int, int> b) {
+        int before = world->mSwapsMade;
+        press(a.first, a.second);
+        press(b.first, b.second);
+        for (int p = 0; p < 60 && world->mSwapsMade == before; ++p) world->updatePiecePositions();
+        ASSERT_EQ(world->mSwapsMade, before + 1);
+    }
+    void cover(int t, int i) {
+        floorAt(t, i)->setBeingCovered(true, 2);
+        floorAt(t, i)->createFloorWall();
+    }
+    std::vector<std::shared_ptr<Floor>> exploding() {
+        std::vector<std::shared_ptr<Floor>> out;
+        for (int t = 0; t < 3; ++t)
+            for (std::size_t i = 1; i < world->tower(t).size(); ++i)
+                if (floorAt(t, int(i))->getShouldExplode()) out.push_back(floorAt(t, int(i)));
+        return out;
+    }
+    std::vector<int> effectTypes() {
+        std::vector<int> out;
+        if (world->mVisualEffects)
+            for (auto& e : *world->mVisualEffects) out.push_back(e->getEffectType());
+        return out;
+    }
+    std::vector<int> soundingEffects() {
+        std::vector<int> out;
+        for (int s = 0; s < SoundManager::NUMBER_SOUND_CHANNELS; ++s)
+            if (SoundManager::soundSlotCode(s) != SoundManager::NO_SOUND) out.push_back(SoundManager::soundSlotCode(s));
+        return out;
+    }
+    void silence() {
+        SoundManager::resetForTests();
+        SoundManager::checkInstance();
+    }
+    void armBomb() {
+        world->mBombDetonated = true;
+        world->mBombTargets = std::vector<int>{40};
+    }
+
+    std::shared_ptr<Main> main;
+    std::shared_ptr<World> world;
+};
+
+TEST_F(SpecialsTest, ABombInARunRegistersItsDetonationAndTheBlastFollowsInTheSamePass) {
+    // Five floors of different types in each tower; the bomb's run of two in the first.
+    build({{1, 2, 3, 40, 40}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}});
+    auto bomb = floorAt(0, 4);
+    bomb->setBomb(true);
+    world->mBombActive = true;
+    world->checkMatchingFloors(world->tower(0), "first");
+    EXPECT_TRUE(world->mBombDetonated);
+    EXPECT_EQ(world->mBombTargets, (std::vector<int>{40}));
+    EXPECT_FALSE(world->mBombActive);
+    EXPECT_EQ(world->mNumberOfFloorsLeft, 13);
+    EXPECT_TRUE(exploding().empty());  // the bomb floor bursts like any floor of its run
+
+    world->updatePiecePositions();
+    EXPECT_FALSE(world->mBombDetonated);
+    EXPECT_FALSE(world->mBombTargets);
+    EXPECT_EQ(exploding().size(), 4u);  // 13 left standing: 4 blown
+    EXPECT_EQ(world->mNumberOfFloorsLeft, 9);
+    EXPECT_EQ(world->mDestroyedFloors, 6);
+    EXPECT_EQ(world->mScoreCount, 2);  // the blown floors earn nothing
+    for (auto& f : exploding()) {
+        EXPECT_TRUE(f->getBeingDestroyed());
+        EXPECT_EQ(f->getShapeState(), worlds::TowerPiece::SHAPE_STATE_STRETCH);
+        EXPECT_TRUE(f->hasMarker());
+    }
+    EXPECT_TRUE(logged("Debug : World : floors destroyed 6 / 10"));
+}
+
+// ceil((F + 2) / 4) floors, F the floors left standing, at most 4, none below 2.
+TEST_F(SpecialsTest, TheBlastGrowsWithTheFloorsLeft) {
+    const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 0}, {2, 0}, {3, 2},  {6, 2},
+                                                    {7, 3}, {10, 3}, {11, 4}, {14, 4}};
+    for (auto [left, blown] : cases) {
+        SCOPED_TRACE(left);
+        fresh();
+        build({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14}});
+        world->mNumberOfFloorsLeft = left;
+        armBomb();
+        world->destroyBombTargets();
+        EXPECT_EQ(static_cast<int>(exploding().size()), blown);
+        EXPECT_EQ(world->mNumberOfFloorsLeft, left - blown);
+        EXPECT_FALSE(world->mBombDetonated);
+        EXPECT_FALSE(world->mBombTargets);
+    }
+}
+
+TEST_F(SpecialsTest, TheFirstVictimComesFromTheTowerWithTheMostFreeFloors) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> towers;
+        std::function<void(SpecialsTest&)> flags;
+        std::vector<std::pair<int, int>> victims;  // in the order picked, with the draws 0, 0, 0, 0
+    };
+    const std::vector<Case> cases = {
+        {"the second tower has most", {{1, 2}, {3, 4, 5}, {6}}, [](SpecialsTest&) {},
+         {{1, 1}, {0, 1}, {0, 2}, {1, 2}}},
+        {"a tie goes to the earlier tower", {{1, 2}, {3}, {4, 5}}, [](SpecialsTest&) {},
+         {{0, 1}, {0, 2}, {1, 1}, {2, 1}}},
+        {"covered, built, gliding and dying floors are spared",
+         {{1, 2, 3, 4, 5}, {6, 7}, {8}},
+         [](SpecialsTest& s) {
+             s.cover(0, 1);
+             s.floorAt(0, 2)->setBeingBuilt(true, 3);
+             s.floorAt(0, 3)->setBeingSwapped(true);
+             s.floorAt(0, 4)->setBeingDestroyed(true);
+         },
+         {{1, 1}, {0, 5}, {1, 2}, {2, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        build(c.towers);
+        c.flags(*this);
+        world->mNumberOfFloorsLeft = 20;
+        armBomb();
+        runtime->random().script({0, 0, 0, 0});
+        std::vector<worlds::TowerPiecePtr> expected;
+        for (auto [t, i] : c.victims) expected.push_back(world->tower(t)[i]);
+        world->destroyBombTargets();
+        auto got = exploding();
+        ASSERT_EQ(got.size(), expected.size());
+        for (auto& e : expected)
+            EXPECT_NE(std::find(got.begin(), got.end(), e), got.end());
+    }
+}
+
+TEST_F(SpecialsTest, ABlastWithNothingToBlowEndsQuietly) {
+    build({{1, 2}, {3}, {4}});
+    for (int t = 0; t < 3; ++t)
+        for (std::size_t i = 1; i < world->tower(t).size(); ++i) world->tower(t)[i]->setBeingBuilt(true, 3);
+    world->mNumberOfFloorsLeft = 10;
+    armBomb();
+    world->destroyBombTargets();
+    EXPECT_TRUE(exploding().empty());
+    EXPECT_FALSE(world->mBombDetonated);
+
+    world->mBombDetonated = true;  // pending without a target list
+    world->mBombTargets.reset();
+    world->destroyBombTargets();
+    EXPECT_FALSE(world->mBombDetonated);
+}
+
+TEST_F(SpecialsTest, BlownFloorsCountTowardTheObjectiveButScoreNothing) {
+    build({{1, 2}, {3, 4}, {}});
+    world->mFloorsToDestroy = 2;
+    auto origin = floorAt(1, 1);
+    world->touchBegin(origin);
+    armBomb();
+    // 4 left: 2 blown. The towers tie, so the first gives the first victim (draw 0: its top
+    // floor); the second comes from the three left (draw 0.5: the selected origin).
+    runtime->random().script({0, 0.5});
+    world->destroyBombTargets();
+    EXPECT_TRUE(floorAt(0, 1)->getShouldExplode());
+    EXPECT_TRUE(origin->getShouldExplode());
+    EXPECT_FALSE(world->mOriginFloor);
+    EXPECT_EQ(world->mOriginTowerIndex, -1);
+    EXPECT_TRUE(origin->hasMarker());  // marked for destruction, as every dying floor is
+    EXPECT_TRUE(world->mMinimumReached);
+    EXPECT_TRUE(logged("Debug : World : minimum reached, world may end."));
+    EXPECT_EQ(world->mNumberOfFloorsLeft, 2);
+    EXPECT_EQ(world->mScoreCount, 0);
+    EXPECT_EQ(world->settleScore(), 0);
+}
+
+TEST_F(SpecialsTest, BlownFloorsExplodeWithTheBombSoundTheBombFloorBurstsPlainly) {
+    build({{1, 2}, {3}, {4}});
+    auto victim = floorAt(0, 1), bomb = floorAt(0, 2);
+    bomb->setBomb(true);
+    victim->setShouldExplode(true);
+    silence();
+    world->destructionMoment(*bomb);
+    EXPECT_EQ(effectTypes(), std::vector<int>{VisualEffect::EFFECT_TYPE_DESTRUCTION});
+    EXPECT_TRUE(soundingEffects().empty());
+    world->destructionMoment(*victim);
+    EXPECT_EQ(effectTypes(),
+              (std::vector<int>{VisualEffect::EFFECT_TYPE_DESTRUCTION, VisualEffect::EFFECT_TYPE_EXPLOSION}));
+    EXPECT_EQ(soundingEffects(), std::vector<int>{SoundManager::SFX_BOMB});
+    auto& explosion = world->mVisualEffects->back();
+    EXPECT_DOUBLE_EQ(explosion->x + explosion->getFrameWidth() / 2, victim->x + victim->width() / 2);
+    EXPECT_DOUBLE_EQ(explosion->y + explosion->getFrameHeight() / 2, victim->y + victim->height() / 2);
+}
+
+TEST_F(SpecialsTest, AWallTakesTwoSwapsAndThenMatchesInTheSecondSwapsScan) {
+    // 5 5(walled) 3 5: the walled floor trades places with the 3 twice.
+    build({{5, 5, 3, 5}, {1}, {2}});
+    auto walled = floorAt(0, 2);
+    cover(0, 2);
+    silence();
+    swap({0, 2}, {0, 3});  // 5 3 5w 5: one brick off, still walled, no run
+    EXPECT_TRUE(walled->getBeingCovered());
+    EXPECT_TRUE(walled->hasWall());
+    EXPECT_EQ(walled->getBricksNumber(), 1);
+    EXPECT_TRUE(std::ranges::count(soundingEffects(), SoundManager::SFX_BRICK1) == 1);
+    EXPECT_EQ(effectTypes(),
+              (std::vector<int>{VisualEffect::EFFECT_TYPE_BRICKS_LEFT, VisualEffect::EFFECT_TYPE_BRICKS_RIGHT}));
+    auto& left = world->mVisualEffects->at(0);
+    auto& right = world->mVisualEffects->at(1);
+    EXPECT_DOUBLE_EQ(left->x + left->getFrameWidth() / 2, walled->x);
+    EXPECT_DOUBLE_EQ(right->x + right->getFrameWidth() / 2, walled->x + walled->width());
+    EXPECT_DOUBLE_EQ(left->y + left->getFrameHeight() / 2, walled->y + walled->height() + 150);
+    EXPECT_FALSE(walled->getBeingDestroyed());
+
+    silence();
+    swap({0, 3}, {0, 2});  // 5 5 3 5... the freed floor moves up beside the top 5 and matches
+    EXPECT_FALSE(walled->getBeingCovered());
+    EXPECT_FALSE(walled->hasWall());
+    EXPECT_TRUE(std::ranges::count(soundingEffects(), SoundManager::SFX_BRICK2) == 1);
+    EXPECT_TRUE(walled->getBeingDestroyed());
+    EXPECT_TRUE(floorAt(0, 1)->getBeingDestroyed());
+}
+
+TEST_F(SpecialsTest, SwappingTwoWalledFloorsKnocksABrickOffEach) {
+    build({{5, 6}, {1}, {2}});
+    cover(0, 1);
+    cover(0, 2);
+    swap({0, 1}, {0, 2});
+    EXPECT_EQ(floorAt(0, 1)->getBricksNumber(), 1);
+    EXPECT_EQ(floorAt(0, 2)->getBricksNumber(), 1);
+    EXPECT_EQ(effectTypes().size(), 4u);
+}
+
+// A scaffold is built by additions to its own tower only; its last stage plays the
+// construction sound and frees the floor.
+TEST_F(SpecialsTest, AScaffoldNeedsThreeAdditionsToItsOwnTower) {
+    build({{5}, {6}, {7}});
+    auto scaffold = floorAt(0, 1);
+    scaffold->setBeingBuilt(true, 3);
+    scaffold->setScaffoldingLevel(3);
+    world->touchBegin(scaffold);
+    EXPECT_FALSE(world->mOriginFloor);
+    world->addPiece(false, 1, 8);
+    world->addPiece(false, 2, 9);
+    EXPECT_EQ(scaffold->getConstructionStage(), 3);
+    world->addPiece(false, 0, 10);
+    world->addPiece(false, 0, 11);
+    EXPECT_EQ(scaffold->scaffoldSymbol(), "FloorConstruction03");
+    silence();
+    world->addPiece(false, 0, 12);
+    EXPECT_FALSE(scaffold->getBeingBuilt());
+    EXPECT_EQ(scaffold->scaffoldSymbol(), "");
+    EXPECT_NE(std::ranges::count(soundingEffects(), SoundManager::SFX_CONSTRUCTION), 0);
+    world->touchBegin(scaffold);
+    EXPECT_EQ(world->mOriginFloor, scaffold);
+}
+
+}  // namespace

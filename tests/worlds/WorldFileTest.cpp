@@ -1,0 +1,217 @@
+// The world file rules, and the eleven shipped worlds read back.
+#include <cmath>
+#include <functional>
+
+#include "support/GameFixture.h"
+#include "worlds/World.h"
+
+using testing_support::GameFixture;
+using worlds::World;
+
+namespace {
+
+class WorldFileTest : public GameFixture {
+protected:
+    std::shared_ptr<World> read(const std::string& text) {
+        auto w = std::make_shared<World>(nullptr, "", -1);
+        w->fileJustRead(text);
+        return w;
+    }
+};
+
+struct Case {
+    const char* name;
+    const char* text;
+    std::function<void(const World&)> check;
+};
+
+TEST_F(WorldFileTest, LinesKeysAndValues) {
+    const std::vector<Case> cases = {
+        {"floor_time without a value", "floor_time", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
+        {"floor_time with only spaces", "floor_time   ", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
+        {"leading spaces", "   floor_time 3", [](const World& w) { EXPECT_EQ(w.mFloorTime, 3); }},
+        {"key must come first", "speed floor_time 3", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
+        {"keys match with case", "Floor_Time 3", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
+        {"extra words ignored", "floor_time 2.6 9", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2.6); }},
+        {"pool keeps first appearances", "type_pool 5 5 7\ntype_pool 7 9",
+         [](const World& w) { EXPECT_EQ(w.mFloorTypePool, (std::vector<int>{5, 7, 9})); }},
+        {"empty pool line leaves it absent", "type_pool", [](const World& w) { EXPECT_FALSE(w.mFloorTypePool); }},
+        {"towers append, duplicates kept", "first_tower 1 2\nfirst_tower 3 3",
+         [](const World& w) { EXPECT_EQ(w.mPlannedFirstTower, (std::vector<int>{1, 2, 3, 3})); }},
+        {"leading zeros", "second_tower 08 09", [](const World& w) {
+             EXPECT_EQ(w.mPlannedSecondTower, (std::vector<int>{8, 9}));
+         }},
+        {"integer wraps to 32 bits", "minimum_floors 99999999999",
+         [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 1215752191); }},
+        {"integer cut toward zero", "minimum_floors 2.7", [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 2); }},
+        {"negative cut toward zero", "minimum_floors -2.7", [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, -2); }},
+        {"not a number gives 0", "minimum_floors lots", [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 0); }},
+        {"help denials turn luck off", "help_denials 2", [](const World& w) {
+             EXPECT_EQ(w.mHelpDenials, 2);
+             EXPECT_FALSE(w.mHelpingLuck);
+         }},
+        {"zero denials keep luck", "help_denials 0", [](const World& w) {
+             EXPECT_EQ(w.mHelpDenials, 0);
+             EXPECT_TRUE(w.mHelpingLuck);
+         }},
+        {"switches ignore their values", "with_fog 0\nno_manhattan x\nno_tetris\nno_cripple", [](const World& w) {
+             EXPECT_TRUE(w.mFogMode);
+             EXPECT_FALSE(w.mManhattanMode);
+             EXPECT_FALSE(w.mTetrisMode);
+             EXPECT_FALSE(w.mCrippleMode);
+         }},
+        {"chances and fast mode", "bomb_chance 0.07\nwall_cover_chance 0.15\nconstruction_chance 0.03\n"
+                                  "fast_trigger_time 2.8\nfast_trigger_count 7\nfast_effect_time 1.5\nbomb_requirement 2",
+         [](const World& w) {
+             EXPECT_EQ(w.mBombChance, 0.07);
+             EXPECT_EQ(w.mWallCoverChance, 0.15);
+             EXPECT_EQ(w.mConstructionChance, 0.03);
+             EXPECT_EQ(w.mFastTriggerDuration, 2.8);
+             EXPECT_EQ(w.mFastTriggerQuantity, 7);
+             EXPECT_EQ(w.mFastEffectDuration, 1.5);
+             EXPECT_EQ(w.mBombRequirement, 2);
+         }},
+        {"survival clamps", "survival_min_group 1\nsurvival_max_group 13\nsurvival_time_multiplier 1.5\n"
+                            "survival_objective_multiplier 0.5\nsurvival_min_objective 0",
+         [](const World& w) {
+             EXPECT_EQ(w.mSurvivalMinimumGroup, 2);
+             EXPECT_EQ(w.mSurvivalMaximumGroup, 12);
+             EXPECT_EQ(w.mSurvivalTimeMultiplier, 1);
+             EXPECT_EQ(w.mSurvivalObjectiveMultiplier, 1);
+             EXPECT_EQ(w.mSurvivalMinimumObjective, 1);
+             EXPECT_FALSE(w.mSurvivalMode);
+             EXPECT_EQ(w.mSurvivalGroupSize, 0);
+         }},
+        {"min group above 12 becomes 2", "survival_min_group 13",
+         [](const World& w) { EXPECT_EQ(w.mSurvivalMinimumGroup, 2); }},
+        {"survival set-up", "survival_mode\nsurvival_min_group 9\nsurvival_max_group 5\nsurvival_min_objective 40\n"
+                            "type_pool 1 2 3\nfirst_tower 1 2\nminimum_floors 7",
+         [](const World& w) {
+             EXPECT_EQ(w.mSurvivalGroupSize, 5);
+             ASSERT_TRUE(w.mFloorTypePool);
+             EXPECT_EQ(w.mFloorTypePool->size(), 5u);
+             EXPECT_FALSE(w.mPlannedFirstTower);
+             EXPECT_EQ(w.mSurvivalObjective, 40);
+             EXPECT_EQ(w.mFloorsToDestroy, 40);
+         }},
+        {"CR LF reads like LF", "floor_time 3\r\nminimum_floors 12\r\n", [](const World& w) {
+             EXPECT_EQ(w.mFloorTime, 3);
+             EXPECT_EQ(w.mFloorsToDestroy, 12);
+         }},
+        {"a real that is not a number keeps the field", "floor_time fast",
+         [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
+        {"empty file keeps every default", "", [](const World& w) {
+             EXPECT_EQ(w.mFloorTime, 2);
+             EXPECT_EQ(w.mFloorsToDestroy, 10);
+             EXPECT_FALSE(w.mFloorTypePool);
+             EXPECT_TRUE(w.getWorldReady());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.check(*read(c.text));
+    }
+}
+
+TEST_F(WorldFileTest, PerWordDebugLines) {
+    read("  floor_time 3\n\nbogus key");
+    std::vector<std::string> expected = {
+        "Debug : World : word 0 = \"\"",          "Debug : World : word 1 = \"floor_time\"",
+        "Debug : World : word 0 = \"\"",          "Debug : World : word 0 = \"bogus\"",
+    };
+    EXPECT_EQ(linesWith("word "), expected);
+    read("no_tetris");
+    EXPECT_TRUE(logged("Debug : World : tetris mode off."));
+}
+
+TEST_F(WorldFileTest, LoadsThroughTheLoaderOnALaterTick) {
+    useAssetDir(TT_SOURCE_DIR "/assets");
+    World w(nullptr, "WorldSpecs3.txt", 3);
+    EXPECT_FALSE(w.getWorldReady());
+    ticks(1);
+    EXPECT_TRUE(w.getWorldReady());
+    EXPECT_EQ(w.mFloorTime, 3.8);
+}
+
+TEST_F(WorldFileTest, MissingFileLeavesDefaultsAndIsReady) {
+    useAssetDir(TT_SOURCE_DIR "/assets");
+    World w(nullptr, "WorldSpecs99.txt", 99);
+    ticks(1);
+    EXPECT_TRUE(w.getWorldReady());
+    EXPECT_EQ(w.mFloorTime, 2);
+    EXPECT_FALSE(w.mSurvivalMode);
+    ASSERT_EQ(linesWith("Error : World : handling the event ").size(), 1u);
+}
+
+struct Shipped {
+    int world;
+    double floorTime;
+    std::vector<int> pool, first, second, third;
+    int minimum;
+    bool fog;
+    double fastTime;
+    int fastCount;
+    double fastEffect;
+    int bombReq;
+    double bomb, wall, construction;
+};
+
+TEST_F(WorldFileTest, ShippedWorldsReadBackToTheirTable) {
+    useAssetDir(TT_SOURCE_DIR "/assets");
+    const std::vector<Shipped> table = {
+        {1, 4, {29, 39, 40, 41}, {40, 39}, {41, 29}, {29, 39}, 30, false, 3, 5, 2.5, 5, 0, 0, 0},
+        {2, 4, {34, 26, 36, 42, 27}, {26, 42}, {34, 36}, {42, 26}, 60, false, 3, 6, 2.5, 5, 0, 0, 0},
+        {3, 3.8, {9, 24, 35, 38, 26, 39}, {9, 38}, {35, 24}, {24, 38, 9}, 80, false, 3.8, 7, 2, 5, 0, 0.05, 0},
+        {4, 3.4, {8, 12, 13, 19, 34, 4}, {4, 19, 8}, {13, 8}, {12, 19}, 100, false, 3.4, 6, 2, 5, 0.05, 0.1, 0},
+        {5, 3.4, {1, 3, 17, 18, 37, 39, 26}, {17, 4, 3}, {1, 17}, {1, 18, 3}, 120, false, 3.4, 6, 2.6, 2, 0.05, 0.1, 0},
+        {6, 3.2, {5, 10, 11, 23, 25, 6, 29}, {10, 5, 25, 10}, {23, 10}, {5, 23, 25}, 140, false, 3.2, 7, 2.5, 2, 0.05, 0.15, 0},
+        {7, 2.7, {27, 28, 31, 32, 8, 20, 21}, {31, 28, 37, 32}, {37, 32}, {31, 27, 28}, 160, false, 3, 8, 1.5, 2, 0.05, 0.15, 0},
+        {8, 2.7, {15, 16, 22, 29, 30, 33, 34, 37}, {29, 33, 15}, {33, 30, 16}, {29, 22, 33}, 180, true, 3, 7, 2, 2, 0.05, 0.05, 0},
+        {9, 2.6, {4, 12, 13, 17, 18, 19, 39}, {4, 18, 12, 18}, {13, 17}, {19, 4, 13}, 220, true, 2.8, 7, 2.5, 2, 0.07, 0.05, 0.03},
+        {10, 2.6, {2, 7, 14, 15, 16, 20, 21, 33}, {7, 21, 14}, {14, 7, 15}, {15, 2, 21}, 250, true, 2.6, 7, 2.5, 2, 0.02, 0.15, 0.05},
+    };
+    for (const Shipped& s : table) {
+        SCOPED_TRACE("world " + std::to_string(s.world));
+        World w(nullptr, "WorldSpecs" + std::to_string(s.world) + ".txt", s.world);
+        ticks(1);
+        ASSERT_TRUE(w.getWorldReady());
+        EXPECT_EQ(w.mFloorTime, s.floorTime);
+        EXPECT_EQ(w.mFloorTypePool, s.pool);
+        EXPECT_EQ(w.mPlannedFirstTower, s.first);
+        EXPECT_EQ(w.mPlannedSecondTower, s.second);
+        EXPECT_EQ(w.mPlannedThirdTower, s.third);
+        EXPECT_EQ(w.mFloorsToDestroy, s.minimum);
+        EXPECT_EQ(w.mFogMode, s.fog);
+        EXPECT_EQ(w.mFastTriggerDuration, s.fastTime);
+        EXPECT_EQ(w.mFastTriggerQuantity, s.fastCount);
+        EXPECT_EQ(w.mFastEffectDuration, s.fastEffect);
+        EXPECT_EQ(w.mBombRequirement, s.bombReq);
+        EXPECT_EQ(w.mBombChance, s.bomb);
+        EXPECT_EQ(w.mWallCoverChance, s.wall);
+        EXPECT_EQ(w.mConstructionChance, s.construction);
+        EXPECT_FALSE(w.mManhattanMode);
+        EXPECT_EQ(w.mHelpDenials, 0);
+        EXPECT_TRUE(w.mHelpingLuck);
+        EXPECT_FALSE(w.mSurvivalMode);
+    }
+}
+
+TEST_F(WorldFileTest, ShippedSurvivalWorld) {
+    useAssetDir(TT_SOURCE_DIR "/assets");
+    World w(nullptr, "WorldSpecs11.txt", 11);
+    ticks(1);
+    EXPECT_TRUE(w.mSurvivalMode);
+    EXPECT_TRUE(w.mFogMode);
+    EXPECT_EQ(w.mFloorTime, 4);
+    EXPECT_EQ(w.mSurvivalGroupSize, 3);
+    EXPECT_EQ(w.mSurvivalMaximumGroup, 9);
+    EXPECT_EQ(w.mSurvivalTimeMultiplier, 0.85);
+    EXPECT_EQ(w.mFloorsToDestroy, 40);
+    ASSERT_TRUE(w.mFloorTypePool);
+    EXPECT_EQ(w.mFloorTypePool->size(), 3u);
+    for (int t : *w.mFloorTypePool) EXPECT_TRUE(t >= 1 && t <= 42);
+    EXPECT_FALSE(w.mPlannedFirstTower || w.mPlannedSecondTower || w.mPlannedThirdTower);
+    EXPECT_TRUE(logged("Debug : World : Survival mode triggered."));
+}
+
+}  // namespace
