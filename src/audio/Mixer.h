@@ -8,8 +8,8 @@
 // queue in deliverEnded(), between ticks, so a notice never runs game code on the audio thread.
 //
 // Volume changes are spread over a short ramp and a stopped voice fades out over a few
-// milliseconds, so neither clicks. render() never allocates or frees: finished voices are swept
-// away on the game thread.
+// milliseconds, so neither clicks. render() frees nothing (finished voices are swept away on the
+// game thread), so a released piece never costs the audio thread its deallocation.
 #include <cstddef>
 #include <cstdint>
 #include <mutex>

@@ -1,5 +1,6 @@
 #include "audio/WavReader.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -97,7 +98,10 @@ std::optional<WavData> WavReader::parse(const std::vector<std::uint8_t>& bytes, 
             out.channels = channels;
             out.samples.resize(count);
             const std::uint8_t* s = b + body;
-            for (std::size_t i = 0; i < count; ++i) out.samples[i] = static_cast<std::int16_t>(u16(s + 2 * i));
+            if constexpr (std::endian::native == std::endian::little)
+                std::memcpy(out.samples.data(), s, count * 2);
+            else
+                for (std::size_t i = 0; i < count; ++i) out.samples[i] = static_cast<std::int16_t>(u16(s + 2 * i));
             return out;
         }
         // Chunks are padded to an even size.

@@ -64,11 +64,12 @@ Combo::Combo(const std::string& symbol, World* parentWorld) : rt::Clip(symbol), 
 void Combo::animate() {
     auto self = shared_from_this();
     auto& stage = rt::stage();
-    mSlideAnimation = stage.tweenSeconds(self, rt::TweenProperty::Y, rt::Ease::QuadOut, y, y - RISE_PIXELS,
-                                         maingame::Main::SLIDE_IN_SECONDS_COMBO_DURATION);
+    auto slide = stage.tweenSeconds(self, rt::TweenProperty::Y, rt::Ease::QuadOut, y, y - RISE_PIXELS,
+                                    maingame::Main::SLIDE_IN_SECONDS_COMBO_DURATION);
+    mSlideAnimation = slide;
     mAlphaAnimation = stage.tweenSeconds(self, rt::TweenProperty::Alpha, rt::Ease::Linear, 1, 0,
                                          maingame::Main::SLIDE_IN_SECONDS_COMBO_DURATION);
-    mSlideEnd = mSlideAnimation->finished.connect([this] { slideEnded(); });
+    mSlideEnd = slide->finished.connect([this] { slideEnded(); });
 }
 
 void Combo::slideEnded() {

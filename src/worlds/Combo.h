@@ -31,7 +31,9 @@ private:
 
     World* mParentWorld;
     std::weak_ptr<rt::DisplayObject> mWorldAlive;  // empty once the world is dropped
-    rt::TweenPtr mSlideAnimation, mAlphaAnimation;
+    // Held weakly: each tween holds the label, so strong references both ways would keep a
+    // label whose world was dropped alive for ever.
+    std::weak_ptr<rt::Tween> mSlideAnimation, mAlphaAnimation;
     rt::Connection mSlideEnd;
 };
 

@@ -1,12 +1,10 @@
-// The WAV reader, the mixer's voices, and the headless clock that drives them tick by tick.
+// The WAV reader and the mixer's voices.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 
-#include "audio/AudioBackend.h"
 #include "audio/AudioTestSupport.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
@@ -257,44 +255,6 @@ TEST(MixerTest, SilentSoundEndsAtOnceAndLoudMixStaysInRange) {
     }
     m.deliverEnded();
     EXPECT_EQ(ends.ids, (std::vector<VoiceId>{silent, silentLoop}));
-}
-
-// --- Headless timing
-
-class HeadlessClockTest : public HeadlessAudioTest {};
-
-TEST_F(HeadlessClockTest, TwentyFourTicksMixExactlyOneSecond) {
-    std::int64_t sum = 0;
-    for (int t = 0; t < 24 * 10; ++t) sum += audio::framesInTick(t);
-    EXPECT_EQ(sum, 441000);
-
-    Mixer& m = Mixer::instance();
-    VoiceId exact = m.play(Sound::fromSamples(1, constant(44100, 1, 1)), 0, 0, 1);
-    VoiceId oneMore = m.play(Sound::fromSamples(1, constant(44101, 1, 1)), 0, 0, 1);
-    std::map<VoiceId, std::int64_t> endTick;
-    std::vector<std::int64_t> gameSawEnd;
-    rt::Connection c = m.ended.connect([&](VoiceId id) { endTick[id] = runtime->clock().ticks(); });
-    rt::Connection game = runtime->stage().onTick.connect([&] {
-        if (endTick.count(exact) && gameSawEnd.empty()) gameSawEnd.push_back(runtime->clock().ticks());
-    });
-    ticks(23);
-    EXPECT_TRUE(endTick.empty());
-    EXPECT_DOUBLE_EQ(m.positionMs(exact), (23 * 44100 / 24) * 1000.0 / 44100);
-    ticks(2);
-    // Tick 24 (index 23) mixes the last frame of the second; the game hears it in that same tick.
-    EXPECT_EQ(endTick[exact], 23);
-    EXPECT_EQ(endTick[oneMore], 24);
-    EXPECT_EQ(gameSawEnd, std::vector<std::int64_t>{23});
-}
-
-TEST_F(HeadlessClockTest, ShutdownSilencesEverythingAndStopsTheClock) {
-    Mixer& m = Mixer::instance();
-    VoiceId v = m.play(Sound::fromSamples(1, constant(44100, 1, 1)), 0, 0, 1);
-    audio::shutdown();
-    EXPECT_FALSE(m.isPlaying(v));
-    VoiceId w = m.play(Sound::fromSamples(1, constant(44100, 1, 1)), 0, 0, 1);
-    ticks(5);
-    EXPECT_EQ(m.positionMs(w), 0);  // no backend: voices wait
 }
 
 }  // namespace

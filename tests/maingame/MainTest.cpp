@@ -91,14 +91,13 @@ TEST_F(MainTest, WorldLoadsFadesInAndStartsPlay) {
     auto w = m->getCurrentWorld();
     ASSERT_TRUE(w);
     EXPECT_FALSE(m->hasChild(w.get()));
-    ticks(1);  // the file arrives
+    ticks(1);  // the file arrives at the start of the tick; the world opens and fades in
     EXPECT_TRUE(w->getWorldReady());
-    ticks(1);  // opened and fading in
     EXPECT_TRUE(m->hasChild(w.get()));
     EXPECT_TRUE(m->isFadingIntoWorld());
     EXPECT_EQ(w->mFloorTime, 4);
     int more = untilFlow(*m);
-    EXPECT_EQ(more, 24);  // the 24-tick fade-in
+    EXPECT_EQ(more, 24);  // the 24-tick fade-in; its last tick is already a flow tick
     EXPECT_FALSE(m->isFadingIntoWorld());
     EXPECT_DOUBLE_EQ(w->alpha, 1);
     EXPECT_GT(w->mSecondTowerDestinationX, 415.9);
@@ -129,7 +128,8 @@ TEST_F(MainTest, FloorPace) {
             if (m->getFramesPassed() == 1) resets.push_back(t);
         }
         ASSERT_GE(resets.size(), 2u);
-        EXPECT_EQ(resets[0], period + 1);  // the first floor on the (n+1)-th flow tick
+        // untilFlow returns after the first flow tick: the first floor comes on the (n+1)-th.
+        EXPECT_EQ(resets[0], period);
         EXPECT_EQ(resets[1] - resets[0], period);
     }
 }

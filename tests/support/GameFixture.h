@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 
 namespace testing_support {

@@ -265,10 +265,10 @@ TEST_F(GenerationTest, SpecialFloorsOnlyInPlayBeforeTheObjectiveOneKindEach) {
         EXPECT_EQ(floor->getBomb(), c.bomb);
         EXPECT_EQ(floor->getBeingCovered(), c.wall);
         EXPECT_EQ(floor->hasWall(), c.wall);
-        if (c.wall) EXPECT_EQ(floor->getBricksNumber(), 2);
+        EXPECT_EQ(floor->getBricksNumber(), c.wall ? 2 : 0);
         EXPECT_EQ(floor->getBeingBuilt(), c.scaffold);
         EXPECT_EQ(floor->scaffoldSymbol(), c.scaffold ? "FloorConstruction01" : "");
-        if (c.scaffold) EXPECT_EQ(floor->getConstructionStage(), 3);
+        EXPECT_EQ(floor->getConstructionStage(), c.scaffold ? 3 : 0);
         if (c.bomb) {
             EXPECT_TRUE(w->mBombActive);
             ASSERT_TRUE(w->mVisualEffects);  // the burning fuse rides on the bomb

@@ -304,11 +304,14 @@ TEST_F(MatchingTest, RunsMarkedWithinFiveShapeStepsShareOneBatch) {
     frame();
     frame();
     world->checkMatchingFloors(world->tower(1), "second");
-    for (int f = 0; f < 3; ++f) frame();  // the first tower's destruction moment
+    frame();
+    frame();
+    passes();  // the first tower's destruction moment
     EXPECT_EQ(world->mSymbolScore->getScore(), 400);
     ASSERT_TRUE(world->mCombo);
     EXPECT_EQ(world->mCombo->symbol(), "Combo400");
-    EXPECT_TRUE(sounding(SoundManager::SFX_MATCH2));
+    EXPECT_EQ(soundingEffects(), std::vector<int>{SoundManager::SFX_MATCH2});
+    runtime->runTick();
     for (int f = 0; f < 10; ++f) frame();
     EXPECT_EQ(world->mSymbolScore->getScore(), 400);  // the second tower's moment settles nothing more
 }

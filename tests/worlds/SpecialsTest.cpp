@@ -21,7 +21,7 @@ namespace {
 
 // A world on the stage with towers built by hand, every floor resting on its slot.
 class SpecialsTest : public GameFixture {
-protected:
+public:  // the cases' set-up functions use the helpers too
     void SetUp() override {
         GameFixture::SetUp();
         main = std::make_shared<Main>();

@@ -200,7 +200,9 @@ TEST_F(SwapTest, PressesFollowThePositionRuleAndTheNeighbourTable) {
 TEST_F(SwapTest, RoofsTakeNoPresses) {
     build({{1, 2}, {3}, {4}});
     auto roof = world->tower(0)[0];
-    runtime->stage().pointerDown(roof->x + roof->width() / 2, roof->y + roof->height() / 3);
+    double pressY = roof->y + roof->height() / 2;
+    ASSERT_LT(pressY, floorAt(0, 1)->y);  // over the roof itself, clear of the floor below it
+    runtime->stage().pointerDown(roof->x + roof->width() / 2, pressY);
     EXPECT_FALSE(world->mOriginFloor);
 }
 
@@ -254,4 +256,67 @@ TEST_F(SwapTest, ASwapCountsItsCombos) {
     }
 }
 
+}  // namespace
+
+// SCRATCH (removed before hand-off): plays world 1 with a helper and writes screenshots.
+#include "runtime/Compositor.h"
+#include "worlds/Combo.h"
+namespace {
+class ScratchPlay : public GameFixture {};
+TEST_F(ScratchPlay, DISABLED_PlayWorldOne) {
+    useAssetDir(TT_SOURCE_DIR "/assets");
+    auto m = std::make_shared<Main>();
+    runtime->stage().addChild(m);
+    rt::Compositor comp;
+    int shots = 0;
+    for (int tick = 0; tick < 6000; ++tick) {
+        ticks(1);
+        auto w = m->getCurrentWorld();
+        if (!w || m->getState() != Main::STATE_STAGE_FLOW) {
+            if (m->getState() == Main::STATE_STAGE_WIN && shots < 9) {
+                comp.writePng(runtime->stage(), 960, 720, "/tmp/t2/win.png");
+                shots = 9;
+                printf("won at tick %d\n", tick);
+            }
+            continue;
+        }
+        if (w->mCombo && shots < 3 && w->mSpriteEffects->hasChild(w->mCombo.get())) {
+            comp.writePng(runtime->stage(), 960, 720, "/tmp/t2/combo" + std::to_string(shots++) + ".png");
+        }
+        if (w->mOriginFloor || tick % 12) continue;
+        auto typeAt = [&](int t, int i) {
+            auto& p = w->tower(t);
+            if (i < 1 || i >= (int)p.size()) return -100;
+            if (!World::isFreeFloor(*p[i]) || !p[i]->getOnSolidGround()) return -100 - i;
+            return p[i]->getFloorType();
+        };
+        bool done = false;
+        for (int t = 0; t < 3 && !done; ++t)
+            for (int u = std::max(0, t - 1); u <= std::min(2, t + 1) && !done; ++u)
+                for (int i = 1; i < (int)w->tower(t).size() && !done; ++i)
+                    for (int j = 1; j < (int)w->tower(u).size() && !done; ++j) {
+                        if (t == u && i == j) continue;
+                        int a = typeAt(t, i), b = typeAt(u, j);
+                        if (a < 0 || b < 0 || a == b) continue;
+                        auto after = [&](int tt, int k) {
+                            if (tt == t && k == i) return b;
+                            if (tt == u && k == j) return a;
+                            return typeAt(tt, k);
+                        };
+                        bool run = after(t, i) == after(t, i - 1) || after(t, i) == after(t, i + 1) ||
+                                   after(u, j) == after(u, j - 1) || after(u, j) == after(u, j + 1);
+                        if (!run) continue;
+                        auto fa = w->tower(t)[i], fb = w->tower(u)[j];
+                        runtime->stage().pointerDown(fa->x + 64, fa->y + 45);
+                        runtime->stage().pointerUp(fa->x + 64, fa->y + 45);
+                        runtime->stage().pointerDown(fb->x + 64, fb->y + 45);
+                        runtime->stage().pointerUp(fb->x + 64, fb->y + 45);
+                        if (shots == 0 && w->mDestinationFloor)
+                            comp.writePng(runtime->stage(), 960, 720, "/tmp/t2/selected.png");
+                        done = true;
+                    }
+    }
+    printf("state %d\n", m->getState());
+    for (auto& l : linesWith("World")) if (l.find("word 0") == std::string::npos) printf("%s\n", l.c_str());
+}
 }  // namespace

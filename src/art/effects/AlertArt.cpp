@@ -76,23 +76,23 @@ void drawAlert(cairo_t* cr, int frame) {
     cairo_restore(cr);
 
     for (int side = -1; side <= 1; side += 2) {
-        double cx = kWidth / 2 + side * 93;
+        double cx = kWidth / 2 + side * 90;
         // Sparks flare round the sign at the top of the pulse.
         if (pulse > 0.45) {
             double k = (pulse - 0.45) / 0.55;
-            glow(cr, cx, kSignY + 2, 26 * k + 8, 26 * k + 8, Color::hex(pal::SPARK, 0.45 * k));
+            glow(cr, cx, kSignY + 2, 12 * k + 10, 12 * k + 10, Color::hex(pal::SPARK, 0.45 * k));
             Color::hex(pal::SPARK, k).use(cr);
             cairo_set_line_width(cr, 2.2);
             for (int i = 0; i < 5; ++i) {
-                double a = -M_PI / 2 + (i - 2) * 0.55 + (side > 0 ? 0.3 : -0.3);
-                double r0 = 21, r1 = 21 + 7 * k;
+                double a = -M_PI / 2 + (i - 2) * 0.45;
+                double r0 = 22, r1 = 22 + 6 * k;
                 cairo_move_to(cr, cx + std::cos(a) * r0, kSignY + 2 + std::sin(a) * r0);
                 cairo_line_to(cr, cx + std::cos(a) * r1, kSignY + 2 + std::sin(a) * r1);
             }
             cairo_stroke(cr);
         }
         double swing = 0.16 * std::sin(phase) * side;
-        warningSign(pen, cx, kSignY - 3 * pulse, 31 + 4 * pulse, swing);
+        warningSign(pen, cx, kSignY - 3 * pulse, 30 + 3 * pulse, swing);
     }
 }
 

@@ -5,6 +5,7 @@
 // each cloud's transparency; the drawings themselves are solid.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "art/Registry.h"
@@ -13,22 +14,32 @@
 namespace art::fx {
 namespace {
 
+// One rounded bump of a cloud's crown: where it sits across the cloud (0 to 1), how far it is
+// lifted above its neighbours, and its radius.
+struct Crown {
+    double u, lift, r;
+};
+
 struct CloudLook {
     const char* name;
     double width, height;
-    bool mist;    // a fog bank rather than an inked cloud
-    int bumps;    // rounded bumps along the top
-    double rMin, rMax;
+    bool mist;  // a fog bank rather than an inked cloud
+    std::vector<Crown> crown;
+    int veils;  // mist only: soft veils across the bank
 };
 
-constexpr CloudLook kClouds[] = {
-    {"Cloud01", 280, 110, false, 5, 22, 42},  // long and low
-    {"Cloud02", 220, 126, false, 4, 28, 52},  // tall and puffy
-    {"Cloud03", 190, 86, false, 4, 18, 32},   // a small one
-    {"Cloud04", 340, 120, false, 6, 22, 46},  // wide, with a double crown
-    {"Cloud05", 460, 160, true, 5, 0, 0},
-    {"Cloud06", 560, 180, true, 6, 0, 0},
-};
+const std::vector<CloudLook>& clouds() {
+    static const std::vector<CloudLook> c = {
+        {"Cloud01", 280, 110, false, {{0.14, 0, 20}, {0.3, 8, 30}, {0.52, 14, 40}, {0.7, 2, 28}, {0.86, 0, 20}}, 0},
+        {"Cloud02", 220, 126, false, {{0.2, 0, 28}, {0.42, 18, 46}, {0.66, 10, 36}, {0.84, 0, 24}}, 0},
+        {"Cloud03", 190, 86, false, {{0.2, 0, 18}, {0.42, 8, 28}, {0.64, 4, 23}, {0.82, 0, 16}}, 0},
+        {"Cloud04", 340, 120, false,
+         {{0.1, 0, 20}, {0.26, 14, 36}, {0.44, 4, 28}, {0.6, 20, 44}, {0.78, 6, 30}, {0.91, 0, 18}}, 0},
+        {"Cloud05", 460, 160, true, {}, 5},
+        {"Cloud06", 560, 180, true, {}, 6},
+    };
+    return c;
+}
 
 Color moonlit() { return Color::hex(pal::PAPER).mix(Color::hex(pal::LILAC), 0.3); }
 Color underside() { return Color::hex(pal::LILAC).mix(Color::hex(pal::SKY_MID), 0.35); }
@@ -37,16 +48,14 @@ void drawCloud(cairo_t* cr, const CloudLook& c) {
     Pen pen(cr, c.name, 1);
     Wobble w(std::string(c.name) + ".shape", 0);
     const double base = c.height - 16;
-    const double margin = c.rMin + 8;
+    const double margin = 22;
     std::vector<Bump> bumps;
-    for (int i = 0; i < c.bumps; ++i) {
-        double u = c.bumps == 1 ? 0.5 : static_cast<double>(i) / (c.bumps - 1);
-        double profile = std::pow(std::sin(M_PI * (0.12 + 0.76 * u)), 1.4);
-        if (c.bumps >= 6) profile = std::max(profile * 0.8, std::pow(std::sin(M_PI * (0.1 + 1.6 * u)), 2.0) * 0.95);
-        double r = std::min(c.rMax, c.rMin + (c.rMax - c.rMin) * profile * w.range(0.85, 1.1));
-        double x = margin + (c.width - 2 * margin) * u + w.jitter(4);
-        x = std::clamp(x, r + 4, c.width - r - 4);
-        bumps.push_back({x, base - r * 0.55, r});
+    double rBig = 0;
+    for (const Crown& k : c.crown) {
+        double r = k.r * w.range(0.95, 1.05);
+        double x = std::clamp(c.width * k.u + w.jitter(3), r + 4, c.width - r - 4);
+        bumps.push_back({x, base - r * 0.55 - k.lift, r});
+        rBig = std::max(rBig, r);
     }
     // A flat belly along the bottom, as storybook clouds have.
     const double belly = 15;
@@ -66,14 +75,14 @@ void drawCloud(cairo_t* cr, const CloudLook& c) {
     // Inside the cloud: its shadow band, paper grain and moonlit rims on the upper bumps.
     cairo_save(cr);
     cairo_new_path(cr);
-    for (const Bump& b : bumps) cairo_arc(cr, b.x, b.y, b.r - 1, 0, 2 * M_PI);
+    for (const Bump& b : bumps) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, b.x, b.y, b.r - 1, 0, 2 * M_PI);
+    }
     cairo_clip(cr);
     bottom.darker(0.12).use(cr);
     pen.moveTo(-4, base - 6);
-    for (int i = 1; i <= 8; ++i) {
-        double x = c.width * i / 8.0;
-        pen.curveTo(x - c.width / 24, base - 10 + 3 * std::sin(i * 1.7), x - c.width / 48, base - 4, x, base - 6);
-    }
+    for (double x = 12; x <= c.width + 4; x += 16) pen.lineTo(x, base - 7 + 2.5 * std::sin(x / 23));
     pen.lineTo(c.width + 4, c.height + 4);
     pen.lineTo(-4, c.height + 4);
     pen.close();
@@ -85,9 +94,9 @@ void drawCloud(cairo_t* cr, const CloudLook& c) {
     Color::hex(pal::STAR, 0.85).use(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 2.4);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(c.bumps); ++i) {
+    for (std::size_t i = 0; i < c.crown.size(); ++i) {
         const Bump& b = bumps[i];
-        if (b.r < c.rMin + (c.rMax - c.rMin) * 0.35) continue;
+        if (b.r < rBig * 0.6) continue;
         cairo_new_path(cr);
         cairo_arc(cr, b.x, b.y, b.r - 6, M_PI * 1.15, M_PI * 1.5);
         cairo_stroke(cr);
@@ -102,9 +111,9 @@ void drawMist(cairo_t* cr, const CloudLook& c) {
     const Color veil = Color::hex(pal::PAPER).mix(Color::hex(pal::LILAC), 0.45);
     const double mid = c.height * 0.58;
     for (int layer = 0; layer < 2; ++layer)
-        for (int i = 0; i < c.bumps; ++i) {
-            double u = (i + 0.5) / c.bumps;
-            double rx = c.width / c.bumps * w.range(0.9, 1.25), ry = c.height * (layer ? 0.28 : 0.4) * w.range(0.85, 1.05);
+        for (int i = 0; i < c.veils; ++i) {
+            double u = (i + 0.5) / c.veils;
+            double rx = c.width / c.veils * w.range(0.9, 1.25), ry = c.height * (layer ? 0.28 : 0.4) * w.range(0.85, 1.05);
             double x = std::clamp(c.width * u + w.jitter(12), rx, c.width - rx);
             double y = std::clamp(mid + (layer ? 12 : -6) + w.jitter(8), ry, c.height - ry);
             double edge = std::sin(M_PI * u);  // thinner at both ends
@@ -129,9 +138,9 @@ void drawMist(cairo_t* cr, const CloudLook& c) {
 
     // Wisps: long wavy strokes, each ending in a curl.
     Pen pen(cr, c.name, 1, 0.3);
-    for (int i = 0; i < 4; ++i) {
-        double y = mid - 30 + i * 20 + w.jitter(5);
-        double x0 = c.width * w.range(0.06, 0.3), x1 = c.width * w.range(0.62, 0.92);
+    for (int i = 0; i < 3; ++i) {
+        double y = mid - 24 + i * 22 + w.jitter(5);
+        double x0 = c.width * w.range(0.1, 0.3), x1 = c.width * w.range(0.55, 0.85);
         if (i % 2) std::swap(x0, x1);
         double dir = x1 > x0 ? 1 : -1, amp = 6 + 3 * i % 5;
         cairo_new_path(cr);
@@ -147,17 +156,17 @@ void drawMist(cairo_t* cr, const CloudLook& c) {
         pen.curveTo(x1 + dir * r * 1.2, y, x1 + dir * r * 1.2, y - r * 1.6, x1 + dir * r * 0.2, y - r * 1.6);
         pen.curveTo(x1 - dir * r * 0.6, y - r * 1.6, x1 - dir * r * 0.5, y - r * 0.6, x1 + dir * r * 0.2, y - r * 0.7);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        Color::hex(pal::INK_SOFT, 0.35).use(cr);
-        cairo_set_line_width(cr, 4.6);
+        Color::hex(pal::INK_SOFT, 0.18).use(cr);
+        cairo_set_line_width(cr, 4.2);
         cairo_stroke_preserve(cr);
-        Color::hex(pal::STAR, 0.8).use(cr);
-        cairo_set_line_width(cr, 2.6);
+        Color::hex(pal::STAR, 0.5).use(cr);
+        cairo_set_line_width(cr, 2.4);
         cairo_stroke(cr);
     }
 }
 
 void addClouds() {
-    for (const CloudLook& c : kClouds) {
+    for (const CloudLook& c : clouds()) {
         rt::SymbolCatalog::add({c.name, {0, 0, c.width, c.height}, 1,
                                 [c](cairo_t* cr, int) { c.mist ? drawMist(cr, c) : drawCloud(cr, c); }, {}, {}, {}});
     }

@@ -33,7 +33,7 @@ constexpr ComboLook kCombos[] = {
     {400, 120, 66, 38, pal::WINDOW_WARM, Dress::Plain, 0, 3, false, false, false},
     {800, 136, 82, 34, pal::STAR, Dress::Rosette, pal::SAGE, 3, false, false, false},
     {1600, 148, 86, 34, pal::STAR, Dress::Rosette, pal::SKY, 3, false, false, false},
-    {3200, 160, 92, 35, pal::STAR, Dress::Rosette, pal::LILAC, 4, true, false, false},
+    {3200, 164, 100, 34, pal::STAR, Dress::Rosette, pal::LILAC, 4, true, false, false},
     {6400, 184, 100, 36, pal::STAR, Dress::Ribbon, pal::TERRACOTTA, 4, true, false, false},
     {12800, 200, 108, 37, pal::STAR, Dress::Ribbon, pal::PLUM, 5, true, true, false},
     {25600, 216, 122, 38, pal::WINDOW, Dress::Ribbon, pal::DANGER, 6, true, true, true},
@@ -50,18 +50,18 @@ void rosette(Pen& pen, double cx, double cy, double rx, double ry, const Color& 
     }
     pen.polygon(pts);
     pen.fillAndInk(c);
+    // The inner ring is traced under a squashed transform but stroked without it, so the
+    // dashes keep an even width all round.
     cairo_save(cr);
-    Color::hex(pal::STAR, 0.8).use(cr);
-    cairo_set_line_width(cr, 1.6);
-    double dash[] = {4, 3.5};
-    cairo_set_dash(cr, dash, 2, 0);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx * 0.76, ry * 0.7);
+    cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     cairo_save(cr);
     Color::hex(pal::STAR, 0.8).use(cr);
     cairo_set_line_width(cr, 1.6);
+    const double dash[] = {4, 3.5};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -129,7 +129,8 @@ void drawCombo(cairo_t* cr, const ComboLook& look) {
         case Dress::Plain:
             break;
         case Dress::Rosette:
-            rosette(pen, cx, cy, w / 2 - 3, h / 2 - 4, Color::hex(look.badge));
+            // With rays behind it the rosette leaves them room to shine round its rim.
+            rosette(pen, cx, cy, w / 2 - (look.rays ? 14 : 3), h / 2 - (look.rays ? 11 : 4), Color::hex(look.badge));
             textRoom = w * 0.8;
             break;
         case Dress::Ribbon: {

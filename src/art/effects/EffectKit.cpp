@@ -123,6 +123,7 @@ void rays(cairo_t* cr, double cx, double cy, double inner, double outerX, double
 
 void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& c) {
     if (rx <= 0 || ry <= 0) return;
+    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);

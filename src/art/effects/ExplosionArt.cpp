@@ -161,7 +161,10 @@ void drawExplosion(cairo_t* cr, int frame) {
             // A flat shadow band along the underside of the puff.
             cairo_save(cr);
             cairo_new_path(cr);
-            for (const Bump& b : bumps) cairo_arc(cr, b.x, b.y, b.r - 1.5, 0, 2 * M_PI);
+            for (const Bump& b : bumps) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, b.x, b.y, b.r - 1.5, 0, 2 * M_PI);
+            }
             cairo_clip(cr);
             rim.darker(0.18).use(cr);
             cairo_arc(cr, px - R * 0.12, py - R * 0.5, R * 1.38, 0, 2 * M_PI);

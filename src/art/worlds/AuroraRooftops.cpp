@@ -43,7 +43,7 @@ void mountains(Pen& pen) {
     const double peaks[][3] = {{90, 392, 190}, {640, 370, 210}, {360, 384, 200}, {900, 400, 170},
                                {230, 440, 150}, {500, 436, 150}, {780, 430, 150}};
     const double foot = 530;
-    Color lit = Color::hex(0x8A9ECA), shade = Color::hex(0x4E5E90);
+    Color lit = Color::hex(0x7486B6), shade = Color::hex(0x46538A);
     for (auto& p : peaks) {
         double x = p[0], y = p[1], hw = p[2];
         double back = y < 420 ? 0.12 : 0;  // the far peaks paler in the haze

@@ -14,8 +14,8 @@ void genericNight(cairo_t* cr) {
     glowEllipse(cr, 480, 560, 560, 120, Color::hex(pal::SKY_DUSK), 0.35);
     crescent(cr, "WorldBG-moon", layout::MOON_X, layout::MOON_Y, 36, -0.9, Color::hex(0xFFF1C8));
     Pen pen(cr, "SymbolWorldBG", 1);
-    cloud(pen, 90, 300, 200, 40, Color::hex(0x5A6AA0), Color::hex(0x2E4078), 1.4, 0.6);
-    cloud(pen, 720, 330, 170, 34, Color::hex(0x5A6AA0), Color::hex(0x2E4078), 1.4, 0.6);
+    cloud(pen, 90, 318, 200, 40, Color::hex(0x5A6AA0), Color::hex(0x2E4078), 1.4, 0.6);
+    cloud(pen, 720, 340, 170, 34, Color::hex(0x5A6AA0), Color::hex(0x2E4078), 1.4, 0.6);
 
     auto far = ridge("WorldBG-far", 520, 36, -30, W + 30, 30);
     land(pen, far, Color::hex(0x34407A), Color::hex(0x2A3468), 1.6, Color::hex(pal::INK).withAlpha(0.7));

@@ -126,7 +126,7 @@ void town(Pen& pen) {
         for (double x = 520 + row * 14 + w.range(0, 10); x < W + 10; x += 38 * scale + w.range(0, 10)) {
             double baseY = std::max(heightAt(hill, x) + 18, y);
             if (baseY > SEA + 4) baseY = SEA + 4;
-            House h{x, baseY, 30 * scale, 22 * scale + w.range(0, 8), 12 * scale, walls[(int)(w.next() * 5)].darker(0.25 - row * 0.06),
+            House h{x, baseY, 30 * scale, 22 * scale + w.range(0, 8), 12 * scale, walls[static_cast<int>(w.next() * 5)].darker(0.5 - row * 0.06),
                     Color::hex(0x3C3050).lighter(row * 0.05), 0.55, w.next() < 0.35};
             house(pen, h);
         }
@@ -164,7 +164,7 @@ void harbour(cairo_t* cr) {
     Wobble w("World03-reflections", 0);
     for (int i = 0; i < 22; ++i) {
         double x = w.range(540, 950);
-        shimmer(cr, "World03-r" + std::to_string(i), x, SEA + 8, SEA + w.range(60, 150), 6, 14,
+        shimmer(cr, "World03-r" + std::to_string(i), x, SEA + 8, SEA + w.range(60, 150), 10, 22,
                 Color::hex(w.next() < 0.5 ? pal::WINDOW : pal::WINDOW_WARM), 0.55, 12);
     }
     shimmer(cr, "World03-lamp-r", LAMP_X, SEA + 40, SEA + 200, 10, 40, Color::hex(pal::STAR), 0.5, 30);
@@ -203,10 +203,12 @@ void harbour(cairo_t* cr) {
         pen.roundRect(x - 6, 628, 12, 18, 4);
         pen.fillAndInk(Color::hex(0x33354E), 1.6);
     }
-    pen.rect(340, 612, 26, 22);
+    pen.rect(900, 622, 26, 22);  // crates waiting on the quay
     pen.fillAndInk(Color::hex(0x8A6A4A), 1.6);
-    pen.rect(362, 620, 18, 14);
+    pen.rect(922, 630, 18, 14);
     pen.fillAndInk(Color::hex(0x7A5C40), 1.6);
+    pen.rect(905, 604, 18, 18);
+    pen.fillAndInk(Color::hex(0x9A7A56), 1.6);
     // The lamp post in the gap between the right towers.
     pen.rect(646, 560, 5, 86);
     pen.fillAndInk(Color::hex(0x2A2C44), 1.6);

@@ -38,25 +38,68 @@ void deadTree(Pen& pen, double x, double baseY) {
     }
 }
 
-// A still pool with a ragged shoreline, holding the sky's light.
+// A still pool holding the sky's light: a few overlapping lobes under one shoreline (the lobes
+// are inked first and then filled over, so only the outer edge keeps its ink).
 void pool(Pen& pen, std::string_view seed, double cx, double cy, double rx, double ry) {
     cairo_t* cr = pen.cr();
     Wobble w(seed, 0);
-    double p = w.range(0, 6), q = w.range(0, 6);
-    std::vector<Pt> pts;
-    const int n = 14;
-    for (int k = 0; k <= n + 2; ++k) {
-        double a = 2 * M_PI * k / n, r = 1 + 0.14 * std::sin(3 * a + p) + 0.08 * std::sin(5 * a + q);
-        pts.push_back({cx + std::cos(a) * rx * r, cy + std::sin(a) * ry * r});
-    }
-    smooth(pen, pts);
-    cairo_close_path(cr);
-    pen.fillGradient(Color::hex(0x7A989C), Color::hex(0x3A565C));
-    pen.ink(1.8);
+    struct Lobe {
+        double x, y, rx, ry;
+    };
+    Lobe lobes[3] = {{cx, cy, rx, ry},
+                     {cx - rx * w.range(0.4, 0.6), cy + ry * w.range(0.1, 0.4), rx * w.range(0.4, 0.55), ry * 0.8},
+                     {cx + rx * w.range(0.35, 0.6), cy - ry * w.range(0.0, 0.3), rx * w.range(0.35, 0.5), ry * 0.75}};
+    auto shoreline = [&] {
+        for (const Lobe& l : lobes) pen.ellipse(l.x, l.y, l.rx, l.ry);
+    };
+    shoreline();
+    Color::hex(pal::INK).use(cr);
+    cairo_set_line_width(cr, 3.6);
+    cairo_stroke(cr);
+    shoreline();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - ry, 0, cy + ry);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.48, 0.6, 0.61);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.23, 0.34, 0.36);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
     cairo_save(cr);
     cairo_clip(cr);
-    shimmer(cr, seed, cx, cy - ry, cy + ry, rx * 1.6, rx * 2, Color::hex(0xD0E2DC), 0.35, 16);
+    shimmer(cr, seed, cx, cy - ry, cy + ry * 1.2, rx * 1.6, rx * 2, Color::hex(0xD0E2DC), 0.35, 16);
     cairo_restore(cr);
+    cairo_new_path(cr);
+}
+
+// A grey heron asleep on one leg at the water's edge.
+void heron(Pen& pen, double x, double y) {
+    cairo_t* cr = pen.cr();
+    Color grey = Color::hex(0x5E7078);
+    pen.moveTo(x, y);
+    pen.lineTo(x + 1, y - 30);
+    pen.ink(1.6);
+    cairo_new_path(cr);
+    pen.moveTo(x + 1, y - 18);
+    pen.lineTo(x + 9, y - 24);
+    pen.lineTo(x + 3, y - 31);
+    pen.ink(1.4);
+    cairo_new_path(cr);
+    pen.moveTo(x - 16, y - 40);
+    pen.curveTo(x - 10, y - 58, x + 14, y - 58, x + 14, y - 40);
+    pen.curveTo(x + 10, y - 30, x - 4, y - 28, x - 24, y - 34);
+    cairo_close_path(cr);
+    pen.fillAndInk(grey, 1.6);
+    pen.moveTo(x + 8, y - 52);  // the neck tucked in, the head resting on it
+    pen.curveTo(x + 14, y - 60, x + 8, y - 66, x + 12, y - 70);
+    pen.ink(5, Color::hex(pal::INK));
+    pen.ink(3, grey.lighter(0.2));
+    cairo_new_path(cr);
+    pen.circle(x + 13, y - 71, 5);
+    pen.fillAndInk(grey.lighter(0.25), 1.4);
+    pen.polygon({{x + 17, y - 73}, {x + 31, y - 69}, {x + 17, y - 69}});
+    pen.fillAndInk(Color::hex(pal::OCHRE), 1.2);
+    pen.moveTo(x + 10, y - 74);
+    pen.lineTo(x - 2, y - 76);
+    pen.ink(1.4);
     cairo_new_path(cr);
 }
 
@@ -72,7 +115,7 @@ void tussock(Pen& pen, double x, double y, double s) {
         double bx = x + w.range(-12, 12) * s, lean = w.range(-12, 12) * s, h = w.range(14, 26) * s;
         pen.moveTo(bx, y - 4 * s);
         pen.curveTo(bx + lean * 0.2, y - h * 0.5, bx + lean * 0.7, y - h * 0.9, bx + lean, y - h);
-        pen.ink(1.6, Color::hex(0x4E6E4A).mix(Color::hex(pal::MOSS), w.range(0, 0.5)));
+        pen.ink(1.6, Color::hex(0x3E5C46).mix(Color::hex(pal::MOSS), w.range(0, 0.25)));
         cairo_new_path(cr);
     }
 }
@@ -83,6 +126,12 @@ void boardwalk(Pen& pen) {
         double x = 640 + 90 * t - 40 * t * t, y = 735 - 215 * t, half = 46 * (1 - 0.82 * t);
         return Pt{x + side * half, y};
     };
+    for (double side : {-0.8, 0.8}) {
+        Pt a = at(0, side), b = at(0.97, side);
+        Pt c = at(0.97, side * 1.15), d = at(0, side * 1.15);
+        pen.polygon({{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}});
+        pen.fillAndInk(Color::hex(0x3E3028), 1.2);
+    }
     for (int i = 0; i < 16; ++i) {
         if (i == 5 || i == 11) continue;
         double t0 = i / 16.0 * 0.95, t1 = t0 + 0.035;
@@ -116,6 +165,7 @@ void mistyMarsh(cairo_t* cr) {
     cairo_set_source(cr, haze);
     cairo_fill(cr);
     cairo_pattern_destroy(haze);
+    glow(cr, 616, 410, 90, Color::hex(0x5A7478), 0.35);  // the haze in front of the moon
     mist(cr, "World08-mist-veil", 350, 30, Color::hex(0x9AB4B4), 0.2);
     mist(cr, "World08-mist-high", 392, 40, Color::hex(0xA8C0C0), 0.22);
     mist(cr, "World08-mist-moon", 430, 36, Color::hex(0xB8CCC8), 0.26);
@@ -143,6 +193,7 @@ void mistyMarsh(cairo_t* cr) {
         tussock(pen, x, y, 0.45 + (y - FLAT) / 200);
     }
     boardwalk(pen);
+    heron(pen, 84, 668);
     deadTree(pen, 343, 602);
     // Cattails and reeds in front.
     for (double x : {20.0, 60.0, 110.0, 290.0, 330.0, 400.0, 560.0, 760.0, 860.0, 930.0})

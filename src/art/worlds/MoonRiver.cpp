@@ -33,47 +33,21 @@ void riverPath(Pen& pen, double inset) {
     cairo_close_path(pen.cr());
 }
 
+// The willow on the near bank: a leafy crown with long strands hanging toward the water.
 void willow(Pen& pen, double x, double baseY) {
     cairo_t* cr = pen.cr();
-    Color trunk = Color::hex(0x1B2440), leaf = Color::hex(0x2A4C63);
-    pen.moveTo(x - 8, baseY);
-    pen.curveTo(x - 4, baseY - 40, x + 6, baseY - 70, x + 2, baseY - 112);
-    pen.lineTo(x + 10, baseY - 112);
-    pen.curveTo(x + 14, baseY - 70, x + 8, baseY - 38, x + 10, baseY);
-    cairo_close_path(cr);
-    pen.fillAndInk(trunk, 1.8);
-    // The crown: hanging tongues of leaves, longest toward the water, under a rounded dome.
+    Color leaf = Color::hex(0x2A4C63);
     Wobble& w = pen.random();
-    const double top = baseY - 150;
-    const int n = 11;
-    for (int pass = 0; pass < 2; ++pass)  // back tongues darker, front ones lighter
-        for (int i = pass; i < n; i += 2) {
-            double t = static_cast<double>(i) / (n - 1);
-            double tx = x - 66 + 150 * t, ty = top + 30 - 26 * std::sin(t * M_PI);
-            double len = 70 + 60 * std::sin(t * M_PI * 0.9) + w.range(-10, 12), half = w.range(10, 14);
-            pen.moveTo(tx - half, ty);
-            pen.curveTo(tx - half, ty + len * 0.6, tx - half * 0.4, ty + len * 0.95, tx + half * 0.3, ty + len);
-            pen.curveTo(tx + half * 0.7, ty + len * 0.9, tx + half, ty + len * 0.5, tx + half, ty);
-            cairo_close_path(cr);
-            pen.fillGradient(leaf.lighter(pass ? 0.1 : 0.0), leaf.darker(pass ? 0.05 : 0.2));
-            pen.ink(1.4);
-            cairo_new_path(cr);
-            for (int k = -1; k <= 1; ++k) {  // leaf strands inside the tongue
-                pen.moveTo(tx + k * half * 0.45, ty + 10);
-                pen.lineTo(tx + k * half * 0.4 + 1, ty + len * w.range(0.6, 0.85));
-                pen.ink(0.9, leaf.lighter(0.35).withAlpha(0.6));
-                cairo_new_path(cr);
-            }
-        }
-    pen.moveTo(x - 72, top + 40);
-    pen.curveTo(x - 70, top - 4, x - 20, top - 22, x + 14, top - 20);
-    pen.curveTo(x + 60, top - 18, x + 92, top + 10, x + 90, top + 40);
-    pen.curveTo(x + 60, top + 30, x + 40, top + 46, x + 10, top + 36);
-    pen.curveTo(x - 20, top + 48, x - 50, top + 30, x - 72, top + 40);
-    cairo_close_path(cr);
-    pen.fillGradient(leaf.lighter(0.16), leaf);
-    pen.ink(1.8);
-    cairo_new_path(cr);
+    for (int i = 0; i < 26; ++i) {  // strands behind the crown, longest in the middle
+        double t = i / 25.0, sx = x - 62 + 124 * t + w.jitter(3);
+        double sy = baseY - 120 + 20 * std::sin(t * M_PI), len = 40 + 50 * std::sin(t * M_PI) + w.range(0, 18);
+        pen.moveTo(sx, sy);
+        pen.curveTo(sx + 1, sy + len * 0.4, sx + 3, sy + len * 0.7, sx + 4, sy + len);
+        pen.ink(3.2, Color::hex(pal::INK).withAlpha(0.8));
+        pen.ink(1.8, leaf.lighter(0.1 + 0.1 * (i % 3)));
+        cairo_new_path(cr);
+    }
+    bushyTree(pen, x, baseY, 170, leaf, layout::MOON_X);
 }
 
 void bridge(Pen& pen, double cx, double y, double span) {
@@ -133,8 +107,8 @@ void moonRiver(cairo_t* cr) {
     moon(cr, "World02-moon", layout::MOON_X, layout::MOON_Y, 62, Color::hex(0xFFF1C8), 0.55);
     Pen pen(cr, "SymbolWorld02BG", 1);
     // A thin wisp crossing below the moon.
-    streakCloud(pen, 560, 262, 240, 12, Color::hex(0x2E4C86), Color::hex(0x8FA4CF));
-    streakCloud(pen, 200, 300, 220, 12, Color::hex(0x24407A), Color::hex(0x5C78B0));
+    streakCloud(pen, 560, 268, 240, 12, Color::hex(0x2E4C86), Color::hex(0x8FA4CF));
+    streakCloud(pen, 200, 322, 220, 12, Color::hex(0x24407A), Color::hex(0x5C78B0));
 
     // Wooded hills on the far side, then the near banks.
     auto far = ridge("World02-far", 470, 30, -30, W + 30, 40);
@@ -168,7 +142,8 @@ void moonRiver(cairo_t* cr) {
     bridge(pen, 620, HORIZON + 4, 40);
     boat(pen, 596, 650);
 
-    for (double x : {70.0, 200.0, 450.0, 800.0}) roundTree(pen, x, heightAt(banks, x) + 4, 34, Color::hex(0x1E3560), 1.6);
+    for (double x : {70.0, 200.0, 450.0, 800.0, 900.0})
+        bushyTree(pen, x, heightAt(banks, x) + 4, 44 + std::fmod(x, 17.0), Color::hex(0x213A66), layout::MOON_X, 1.4);
     willow(pen, 330, heightAt(meadow, 330) + 6);
     for (double y : {540.0, 580.0, 630.0, 690.0}) {
         reeds(pen, leftBank(y) - 6, y + 4, 26 + (y - 500) * 0.12, 5, Color::hex(0x2E5068), true);

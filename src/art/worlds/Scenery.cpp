@@ -1,13 +1,15 @@
 #include "art/worlds/Scenery.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace art::scenery {
 
 bool layout::starKeepOut(double x, double y) {
-    if (std::hypot(x - MOON_X, y - MOON_Y) < MOON_CLEAR) return true;
-    if (x < 330 && y < 90) return true;   // best score, top left
+    const double mx = (x - MOON_X) / 170, my = (y - MOON_Y - 22) / 95;
+    if (mx * mx + my * my < 1) return true;
+    if (x < 400 && y < 100) return true;  // best score, top left
     if (x > 650 && y < 120) return true;  // score and timer, top right
     return false;
 }
@@ -133,29 +135,64 @@ void crescent(cairo_t* cr, std::string_view seed, double cx, double cy, double r
     (void)seed;
 }
 
-void cloud(Pen& pen, double x, double y, double w, double h, const Color& rim, const Color& body, double ink,
-           double inkAlpha) {
+namespace {
+// The outline of a puffy cloud: billows along the top, a flat soft underside.
+void cloudPath(Pen& pen, double x, double y, double w, double h) {
     Wobble& rnd = pen.random();
-    int n = std::max(3, static_cast<int>(w / (h * 0.9)));
+    int n = std::max(3, static_cast<int>(w / (h * 1.1)));
     double base = y + h;
     std::vector<double> xs{x};
-    for (int i = 1; i < n; ++i) xs.push_back(x + w * (i + rnd.jitter(0.25)) / n);
+    for (int i = 1; i < n; ++i) xs.push_back(x + w * (i + rnd.jitter(0.3)) / n);
     xs.push_back(x + w);
     pen.moveTo(x, base - h * 0.18);
     for (int i = 0; i < n; ++i) {
         double a = xs[i], b = xs[i + 1];
-        // Bumps are tallest in the middle of the cloud.
+        // Billows are tallest in the middle of the cloud.
         double mid = 1 - std::abs((a + b) / 2 - (x + w / 2)) / (w / 2);
-        double bh = h * (0.45 + 0.55 * mid) * rnd.range(0.75, 1.0);
-        double ya = i == 0 ? base - h * 0.18 : base - h * 0.35, yb = i == n - 1 ? base - h * 0.12 : base - h * 0.35;
-        pen.curveTo(a - (b - a) * 0.05, ya - bh * 1.2, b + (b - a) * 0.05, yb - bh * 1.2, b, yb);
+        double bh = h * (0.4 + 0.6 * mid) * rnd.range(0.7, 1.0);
+        double ya = i == 0 ? base - h * 0.18 : base - h * 0.4, yb = i == n - 1 ? base - h * 0.12 : base - h * 0.4;
+        pen.curveTo(a - (b - a) * 0.12, ya - bh * 1.15, b + (b - a) * 0.12, yb - bh * 1.15, b, yb);
     }
     pen.curveTo(x + w + h * 0.15, base, x + w * 0.7, base + h * 0.06, x + w * 0.5, base);
     pen.curveTo(x + w * 0.3, base + h * 0.06, x - h * 0.15, base, x, base - h * 0.18);
     cairo_close_path(pen.cr());
+}
+}  // namespace
+
+void cloud(Pen& pen, double x, double y, double w, double h, const Color& rim, const Color& body, double ink,
+           double inkAlpha) {
+    cloudPath(pen, x, y, w, h);
     pen.fillGradient(rim, body);
     if (ink > 0) pen.ink(ink, Color::hex(pal::INK).withAlpha(inkAlpha));
     cairo_new_path(pen.cr());
+}
+
+void litCloud(Pen& pen, double x, double y, double w, double h, const Color& rim, const Color& body, double dx,
+              double dy, double ink) {
+    cairo_t* cr = pen.cr();
+    cloudPath(pen, x, y, w, h);
+    cairo_path_t* shape = cairo_copy_path(cr);
+    rim.use(cr);
+    cairo_fill(cr);
+    // The body is the same shape pushed away from the light: what stays uncovered is the lining.
+    cairo_save(cr);
+    cairo_append_path(cr, shape);
+    cairo_clip(cr);
+    cairo_translate(cr, dx, dy);
+    cairo_append_path(cr, shape);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    Color top = body.lighter(0.1);
+    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(g, 1, body.r, body.g, body.b, body.a);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    cairo_append_path(cr, shape);
+    Color::hex(pal::INK).withAlpha(0.85).use(cr);
+    cairo_set_line_width(cr, ink);
+    cairo_stroke(cr);
+    cairo_path_destroy(shape);
 }
 
 void streakCloud(Pen& pen, double cx, double cy, double w, double h, const Color& body, const Color& under) {
@@ -204,6 +241,21 @@ void smooth(Pen& pen, const std::vector<Pt>& p, bool moveFirst) {
         pen.curveTo(b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6, c.x,
                     c.y);
     }
+}
+
+void smoothClosed(Pen& pen, const std::vector<Pt>& p) {
+    const std::size_t n = p.size();
+    if (n < 3) return;
+    pen.moveTo(p[0].x, p[0].y);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt& a = p[(i + n - 1) % n];
+        const Pt& b = p[i];
+        const Pt& c = p[(i + 1) % n];
+        const Pt& d = p[(i + 2) % n];
+        pen.curveTo(b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6, c.x,
+                    c.y);
+    }
+    cairo_close_path(pen.cr());
 }
 
 void land(Pen& pen, const std::vector<Pt>& line, const Color& top, const Color& bottom, double ink,
@@ -279,6 +331,56 @@ void poplar(Pen& pen, double x, double baseY, double h, const Color& c, double i
     cairo_new_path(pen.cr());
 }
 
+void bushyTree(Pen& pen, double x, double baseY, double h, const Color& c, double lightX, double ink) {
+    cairo_t* cr = pen.cr();
+    Wobble& w = pen.random();
+    // Trunk forking into two limbs under the crown.
+    pen.moveTo(x - h * 0.05, baseY);
+    pen.curveTo(x - h * 0.03, baseY - h * 0.3, x - h * 0.12, baseY - h * 0.45, x - h * 0.16, baseY - h * 0.58);
+    pen.lineTo(x - h * 0.1, baseY - h * 0.6);
+    pen.curveTo(x - h * 0.04, baseY - h * 0.5, x + h * 0.06, baseY - h * 0.52, x + h * 0.14, baseY - h * 0.62);
+    pen.lineTo(x + h * 0.18, baseY - h * 0.58);
+    pen.curveTo(x + h * 0.08, baseY - h * 0.45, x + h * 0.05, baseY - h * 0.3, x + h * 0.06, baseY);
+    cairo_close_path(cr);
+    pen.fillAndInk(c.darker(0.35).mix(Color::hex(0x2A2030), 0.3), ink);
+    // The crown: billows inked first, then filled over, so that only the outer edge keeps its ink.
+    const double r = h * 0.2;
+    double cx = x, cy = baseY - h + r * 1.5;
+    std::vector<std::array<double, 3>> lobes;
+    for (int i = 0; i < 7; ++i) {
+        double a = -M_PI / 2 + (i - 3) * 0.55;
+        double d = i == 3 ? 0.3 * r : r * w.range(0.95, 1.25);
+        lobes.push_back({cx + std::cos(a) * d * 1.3, cy + std::sin(a) * d * 0.6 + r * 0.6, r * w.range(0.8, 1.05)});
+    }
+    lobes.push_back({cx, cy + r * 0.3, r * 1.2});
+    for (auto& l : lobes) pen.circle(l[0], l[1], l[2]);
+    Color::hex(pal::INK).use(cr);
+    cairo_set_line_width(cr, ink * 2);
+    cairo_stroke(cr);
+    for (auto& l : lobes) pen.circle(l[0], l[1], l[2]);
+    cairo_path_t* crown = cairo_copy_path(cr);
+    pen.fillGradient(c.lighter(0.1), c.darker(0.12));
+    cairo_new_path(cr);
+    // Light on the billows that face the moon, as flat lighter crescents.
+    cairo_save(cr);
+    cairo_append_path(cr, crown);
+    cairo_clip(cr);
+    double side = lightX > x ? 1 : -1;
+    for (int i = 0; i < 7; ++i) {
+        if ((i - 3) * side < 0) continue;  // only the billows turned toward the light
+        const auto& l = lobes[i];
+        cairo_new_path(cr);
+        cairo_arc(cr, l[0] + side * l[2] * 0.25, l[1] - l[2] * 0.25, l[2] * 0.8, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, l[0] - side * l[2] * 0.05, l[1] + l[2] * 0.05, l[2] * 0.85, 2 * M_PI, 0);
+        c.lighter(0.14).withAlpha(0.5).use(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_path_destroy(crown);
+}
+
 void reeds(Pen& pen, double x, double baseY, double h, int blades, const Color& c, bool cattails) {
     cairo_t* cr = pen.cr();
     Wobble& w = pen.random();
@@ -345,7 +447,7 @@ void house(Pen& pen, const House& hs) {
         for (int c = 0; c < cols; ++c) {
             double wx = l + hs.w * (c + 0.5) / cols - ww / 2, wy = top + hs.h * (r + 0.4) / rows - wh / 2;
             if (w.next() < hs.litChance) {
-                litWindow(cr, wx, wy, ww, wh, Color::hex(w.next() < 0.5 ? pal::WINDOW : pal::WINDOW_WARM), 0.3);
+                litWindow(cr, wx, wy, ww, wh, Color::hex(w.next() < 0.5 ? pal::WINDOW : pal::WINDOW_WARM), 0.14);
             } else {
                 cairo_rectangle(cr, wx, wy, ww, wh);
                 hs.wall.darker(0.45).use(cr);

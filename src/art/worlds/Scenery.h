@@ -21,11 +21,10 @@ constexpr double W = 960, H = 720;
 // they keep clear of the moon's place and of the score displays in the top corners.
 namespace layout {
 constexpr double MOON_X = 616, MOON_Y = 168;  // between the middle and the right tower
-constexpr double MOON_CLEAR = 100;            // no overlay star this close to the moon's centre
-constexpr double STAR_TOP = 40, STAR_BOTTOM = 370;
+constexpr double STAR_TOP = 40, STAR_BOTTOM = 300;  // overlay stars; clouds hang below or around the moon
 // The middle band that the towers stand in front of: kept calm and dark.
 constexpr double BAND_TOP = 220, BAND_BOTTOM = 480;
-// True where an overlay star would sit on the moon or under a score display.
+// True where an overlay star would sit on the moon (or the clouds around it) or under a display.
 bool starKeepOut(double x, double y);
 }  // namespace layout
 
@@ -54,6 +53,10 @@ void crescent(cairo_t* cr, std::string_view seed, double cx, double cy, double r
 // A puffy cloud with a flat underside; the top takes `rim` (moonlit) and fades to `body`.
 void cloud(Pen& pen, double x, double y, double w, double h, const Color& rim, const Color& body,
            double ink = 1.6, double inkAlpha = 0.7);
+// A cloud lit from one side: a bright lining along the edges facing the light, which lies in the
+// direction opposite to (dx, dy).
+void litCloud(Pen& pen, double x, double y, double w, double h, const Color& rim, const Color& body, double dx,
+              double dy, double ink = 2.0);
 // A long calm streak of cloud, lens-shaped, lit from below by `under`.
 void streakCloud(Pen& pen, double cx, double cy, double w, double h, const Color& body, const Color& under);
 
@@ -64,6 +67,8 @@ std::vector<Pt> ridge(std::string_view seed, double baseY, double amp, double x0
 double heightAt(const std::vector<Pt>& line, double x);
 // Continues the pen's path smoothly through the points (moves to the first one if asked).
 void smooth(Pen& pen, const std::vector<Pt>& pts, bool moveFirst = true);
+// Traces a smooth closed loop through the points and closes the path.
+void smoothClosed(Pen& pen, const std::vector<Pt>& pts);
 // Land under a ridge line down to bottomY (past the stage bottom by default): gradient fill and
 // an inked outline.
 void land(Pen& pen, const std::vector<Pt>& line, const Color& top, const Color& bottom, double ink = INK_WIDTH,
@@ -73,6 +78,8 @@ void land(Pen& pen, const std::vector<Pt>& line, const Color& top, const Color& 
 void pine(Pen& pen, double x, double baseY, double h, const Color& c, double ink = 1.6);
 void roundTree(Pen& pen, double x, double baseY, double h, const Color& c, double ink = 1.6);
 void poplar(Pen& pen, double x, double baseY, double h, const Color& c, double ink = 1.6);
+// A leafy tree whose crown is a cluster of billows, lit on the side toward (lightX, any y).
+void bushyTree(Pen& pen, double x, double baseY, double h, const Color& c, double lightX, double ink = 1.8);
 void reeds(Pen& pen, double x, double baseY, double h, int blades, const Color& c, bool cattails);
 // A small lit window: warm glow, pane and an ink cross.
 void litWindow(cairo_t* cr, double x, double y, double w, double h, const Color& c = Color::hex(pal::WINDOW),

@@ -135,7 +135,8 @@ void blocks(Pen& pen, std::string_view seed, double baseY, double minH, double m
     for (double x = -20; x < W + 20;) {
         double bw = w.range(34, 70), bh = w.range(minH, maxH);
         pen.rect(x, baseY - bh, bw, bh + 30);
-        pen.fillSoft(c.lighter(w.range(0, 0.08)), 0.06);
+        Color face = c.lighter(w.range(0, 0.03));
+        pen.fillGradient(face.lighter(0.03), face);
         pen.ink(ink);
         cairo_new_path(cr);
         if (w.next() < 0.4) {  // a rooftop shed or a pitched roof

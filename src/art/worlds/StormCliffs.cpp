@@ -59,13 +59,32 @@ void cliffs(Pen& pen) {
         pen.ink(1.2, Color::hex(pal::INK).withAlpha(0.45));
         cairo_new_path(cr);
     }
+    // Moonlight on the cliff's seaward edge, cracks and ledges in the rock.
+    pen.moveTo(702, SEA + 40);
+    pen.curveTo(708, 470, 718, 442, 744, 420);
+    pen.lineTo(752, 426);
+    pen.curveTo(730, 446, 720, 474, 716, SEA + 40);
+    cairo_close_path(cr);
+    pen.fillFlat(Color::hex(0x8A88A8, 0.6));
+    cairo_new_path(cr);
+    Wobble& w = pen.random();
+    for (int i = 0; i < 14; ++i) {
+        double x = w.range(730, 950), y = w.range(420, 640), len = w.range(14, 40);
+        pen.moveTo(x, y);
+        pen.lineTo(x + w.jitter(5), y + len * 0.5);
+        pen.lineTo(x + w.jitter(6), y + len);
+        pen.ink(1.3, Color::hex(pal::INK).withAlpha(0.55));
+        cairo_new_path(cr);
+    }
     pen.moveTo(740, 420);
     pen.curveTo(790, 398, 860, 390, W + 20, 386);
     pen.lineTo(W + 20, 398);
     pen.curveTo(860, 402, 800, 410, 746, 428);
     cairo_close_path(cr);
     pen.fillAndInk(Color::hex(0x3E5A46), 1.8);
-    // A wind-bent tree on the top.
+    // A cottage keeping its light on at the cliff's edge, and a wind-bent tree.
+    House cot{930, 392, 40, 24, 16, Color::hex(0x6A6080), Color::hex(0x3A3050), 1.0, true};
+    house(pen, cot);
     pen.moveTo(870, 394);
     pen.curveTo(872, 370, 860, 350, 836, 338);
     pen.lineTo(840, 332);
@@ -92,19 +111,28 @@ void cliffs(Pen& pen) {
     pen.curveTo(130, 482, 60, 466, -20, 470);
     cairo_close_path(cr);
     pen.fillAndInk(Color::hex(0x3A5444), 1.6);
+    for (int i = 0; i < 8; ++i) {
+        double x = w.range(10, 200), y = w.range(480, 700), len = w.range(14, 36);
+        pen.moveTo(x, y);
+        pen.lineTo(x + w.jitter(5), y + len * 0.5);
+        pen.lineTo(x + w.jitter(6), y + len);
+        pen.ink(1.3, Color::hex(pal::INK).withAlpha(0.5));
+        cairo_new_path(cr);
+    }
+    strokes(cr, "World09-grass-left", 40, 0, 456, 190, 470, 2, -7, Color::hex(0x4A6A50, 0.9), 1.4);
+    strokes(cr, "World09-grass-right", 50, 760, 384, 950, 396, 2, -7, Color::hex(0x4A6A50, 0.9), 1.4);
 }
 
-// A heavy bank of storm cloud: rows of billows, the lower ones darker, each edged with moonlight.
-void stormBank(Pen& pen, double x, double y, double w, int rows, double litSide) {
+// A heavy bank of storm cloud: big billows piled in rows, the front ones lower and darker, each
+// edged silver on the side that faces the moon.
+void stormBank(Pen& pen, double x, double y, double w, int rows, double towardMoon) {
     Wobble& r = pen.random();
     for (int row = 0; row < rows; ++row) {
-        double ry = y + row * 34, rw = w * (1 - row * 0.12), rx = x + (w - rw) * (litSide > 0 ? 0.1 : 0.9);
-        for (double cx = rx; cx < rx + rw; cx += r.range(70, 120)) {
-            double cw = r.range(110, 180), ch = r.range(40, 60);
-            Color rim = Color::hex(0x8E9CC0).mix(Color::hex(0x3A4462), row * 0.3 + r.range(0, 0.2));
-            Color body = Color::hex(0x262C42).darker(row * 0.12);
-            cloud(pen, cx - cw / 2, ry - ch + r.jitter(8), cw, ch, rim, body, 1.8, 0.8);
-        }
+        double ry = y + row * 52, rw = w * (1 - row * 0.12);
+        double rx = x + (w - rw) * (towardMoon > 0 ? 0.0 : 1.0);
+        Color rim = Color::hex(0xB4C0E0).mix(Color::hex(0x5A668C), row * 0.3);
+        Color body = Color::hex(0x2A3048).darker(row * 0.1);
+        litCloud(pen, rx, ry, rw, r.range(90, 110), rim, body, -towardMoon * 8, 7, 2.0);
     }
 }
 
@@ -141,17 +169,19 @@ void stormCliffs(cairo_t* cr) {
     lightShafts(cr);
     Pen pen(cr, "SymbolWorld09BG", 1);
     // The storm's back: heavy banks rolling off to the left, lit silver where the moon reaches.
-    stormBank(pen, -60, 40, 430, 2, 1);
-    stormBank(pen, 640, 20, 380, 1, -1);
-    cloud(pen, 470, 196, 150, 36, Color::hex(0xAEB8D8), Color::hex(0x344066), 1.6, 0.6);  // a tatter under the moon
-    stormBank(pen, -80, 350, 470, 3, 1);
+    // (The upper banks stay above the shooting star's path, which starts at the upper left.)
+    stormBank(pen, -60, -40, 440, 1, 1);
+    litCloud(pen, 150, 30, 240, 60, Color::hex(0xB4C0E0), Color::hex(0x2A3048), -6, 6);
+    stormBank(pen, 650, -50, 400, 2, -1);
+    litCloud(pen, 470, 192, 160, 40, Color::hex(0xD0D8F0), Color::hex(0x3A4670), -3, 5, 1.6);  // a tatter under the moon
+    stormBank(pen, -80, 342, 500, 3, 1);
     // Rain still falling out of it far over the sea, and a last flash.
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 420, 340, SEA - 420);
+    cairo_rectangle(cr, 0, 440, 360, SEA - 440);
     cairo_clip(cr);
-    strokes(cr, "World09-rain", 220, -40, 420, 340, SEA, -12, 30, Color::hex(0x8E9CC0, 0.45), 1.0);
+    strokes(cr, "World09-rain", 220, -40, 440, 360, SEA, -12, 30, Color::hex(0x8E9CC0, 0.45), 1.0);
     cairo_restore(cr);
-    bolt(pen, 262, 400);
+    bolt(pen, 300, 420);
 
     // The sea, with moonlight where the shafts land.
     pen.rect(-10, SEA, W + 20, H - SEA + 10);

@@ -80,6 +80,15 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", SDL_GetError());
         return 1;
     }
+    // SDL falls back to its invisible "offscreen" driver when there is no X11 or Wayland display:
+    // the game would run unseen. Only a driver the player asked for by name may be one of those.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        std::fprintf(stderr, "tobo-towers: no display available (no X11 or Wayland display found); try --headless\n");
+        SDL_Quit();
+        return 1;
+    }
     int code = 0;
     {
         Window win;
@@ -152,6 +161,10 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
             last = now;
             if (acc > TICK_MS * MAX_CATCH_UP) acc = TICK_MS * MAX_CATCH_UP;
             while (running && acc >= TICK_MS) {
+                if (cfg.maxTicks >= 0 && runtime.clock().ticks() >= cfg.maxTicks) {
+                    running = false;  // --ticks 0 runs no tick at all
+                    break;
+                }
                 acc -= TICK_MS;
                 if (cfg.replay)
                     for (auto& ev : cfg.replay->take(runtime.clock().ticks())) feedEvent(runtime, cfg, ev);
