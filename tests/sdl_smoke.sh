@@ -19,7 +19,13 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-window() { xvfb-run -a -s "-screen 0 1280x960x24" "$bin" --data-dir "$tmp/data-$1" "${@:2}"; }
+# In a window SDL loads X11, input and sound libraries at run time and unloads them at quit, so
+# their one-time allocations reach the leak checker with no name to suppress them by. The same
+# game code is leak-checked by tt_tests (headless, in-process and through this binary).
+window() {
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        xvfb-run -a -s "-screen 0 1280x960x24" "$bin" --data-dir "$tmp/data-$1" "${@:2}"
+}
 
 # 1. 48 ticks in a window, then a screenshot of the stage.
 window 1 --ticks 48 --screenshot "$tmp/shot.png" 2>"$tmp/err1"

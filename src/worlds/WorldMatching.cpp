@@ -2,7 +2,6 @@
 // floors marked close together in time score together as one batch, doubling with every extra
 // floor, and a batch of 2 to 10 floors shows a rising combo label.
 #include <algorithm>
-#include <cmath>
 
 #include "runtime/Log.h"
 #include "sound/SoundManager.h"

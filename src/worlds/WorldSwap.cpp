@@ -17,8 +17,6 @@ using sound::SoundManager;
 
 namespace {
 
-const char* const TOWER_NAMES[] = {"first", "second", "third"};
-
 // Where a floor stands in the towers: tower 0, 1 or 2 and its index from 1, or {-1, -1}.
 struct Place {
     int tower = -1;
@@ -109,10 +107,8 @@ void World::swapPiece(const TowerPiecePtr& piece) {
         return;
     }
     // Read afresh every step: the glide follows the towers as they move.
-    const std::vector<double>& temps = tempDestinationsY(targetTower);
-    if (targetIndex < 0 || targetIndex >= static_cast<int>(temps.size())) return;
     double targetX = destinationX(targetTower);
-    double targetY = temps[static_cast<std::size_t>(targetIndex)];
+    double targetY = tempDestinationsY(targetTower)[static_cast<std::size_t>(targetIndex)];
 
     if (mRoundSwapSound == 0 && mParent && mParent->getPlayerInfo().getSound()) {
         mRoundSwapSound = 1 + static_cast<int>(std::floor(rt::random().next() * 3));
@@ -148,20 +144,15 @@ void World::checkEndOfSwap() {
     int destinationTower = mDestinationTowerIndex, destinationIndex = mDestinationFloorIndex;
     Tower& from = tower(originTower);
     Tower& to = tower(destinationTower);
-    if (originIndex < 0 || originIndex >= static_cast<int>(from.size()) || destinationIndex < 0 ||
-        destinationIndex >= static_cast<int>(to.size())) {
-        clearFloorProperties();
-        return;
-    }
     from[static_cast<std::size_t>(originIndex)] = mDestinationFloor;
     to[static_cast<std::size_t>(destinationIndex)] = mOriginFloor;
-    std::string originName = TOWER_NAMES[originTower];
+    const std::string originName = towerName(originTower);
     clearFloorProperties();
 
     IntList first = originTower == destinationTower
                         ? checkMatchingFloors(from, originName, originIndex, destinationIndex)
                         : checkMatchingFloors(from, originName, originIndex);
-    IntList second = checkMatchingFloors(to, TOWER_NAMES[destinationTower], destinationIndex);
+    IntList second = checkMatchingFloors(to, towerName(destinationTower), destinationIndex);
 
     int total = 0, direct = 0;
     for (const IntList* answer : {&first, &second}) {

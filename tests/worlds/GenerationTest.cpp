@@ -279,7 +279,6 @@ TEST_F(GenerationTest, SpecialFloorsOnlyInPlayBeforeTheObjectiveOneKindEach) {
 }
 
 TEST_F(GenerationTest, FirstMeetingOfEachSpecialFloorIsAnnouncedOnceAndClimbSoundsPlay) {
-    useAssetDir(TT_SOURCE_DIR "/assets");
     auto m = std::make_shared<Main>();
     auto w = std::make_shared<World>(m.get(), "", 2);
     runtime->stage().addChild(w);
@@ -384,7 +383,6 @@ TEST_F(GenerationTest, NoPieceWhenWonOrWhenEveryTowerIsClosed) {
 }
 
 TEST_F(GenerationTest, AFullTowerEndsTheWorldInsteadOfGrowing) {
-    useAssetDir(TT_SOURCE_DIR "/assets");
     auto m = std::make_shared<Main>();
     auto w = std::make_shared<World>(m.get(), "", 1);
     runtime->stage().addChild(w);

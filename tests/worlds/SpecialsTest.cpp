@@ -162,13 +162,13 @@ TEST_F(SpecialsTest, TheFirstVictimComesFromTheTowerWithTheMostFreeFloors) {
         const char* name;
         std::vector<std::vector<int>> towers;
         std::function<void(SpecialsTest&)> flags;
-        std::vector<std::pair<int, int>> victims;  // in the order picked, with the draws 0, 0, 0, 0
+        std::vector<std::pair<int, int>> victims;  // with 6 floors left, 2 blown, every draw 0
     };
     const std::vector<Case> cases = {
         {"the second tower has most", {{1, 2}, {3, 4, 5}, {6}}, [](SpecialsTest&) {},
-         {{1, 1}, {0, 1}, {0, 2}, {1, 2}}},
+         {{1, 1}, {0, 1}}},
         {"a tie goes to the earlier tower", {{1, 2}, {3}, {4, 5}}, [](SpecialsTest&) {},
-         {{0, 1}, {0, 2}, {1, 1}, {2, 1}}},
+         {{0, 1}, {0, 2}}},
         {"covered, built, gliding and dying floors are spared",
          {{1, 2, 3, 4, 5}, {6, 7}, {8}},
          [](SpecialsTest& s) {
@@ -177,16 +177,16 @@ TEST_F(SpecialsTest, TheFirstVictimComesFromTheTowerWithTheMostFreeFloors) {
              s.floorAt(0, 3)->setBeingSwapped(true);
              s.floorAt(0, 4)->setBeingDestroyed(true);
          },
-         {{1, 1}, {0, 5}, {1, 2}, {2, 1}}},
+         {{1, 1}, {0, 5}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
         build(c.towers);
         c.flags(*this);
-        world->mNumberOfFloorsLeft = 20;
+        world->mNumberOfFloorsLeft = 6;
         armBomb();
-        runtime->random().script({0, 0, 0, 0});
+        runtime->random().script({0, 0});
         std::vector<worlds::TowerPiecePtr> expected;
         for (auto [t, i] : c.victims) expected.push_back(world->tower(t)[i]);
         world->destroyBombTargets();

@@ -263,58 +263,67 @@ void cup(Pen& pen) {
 
 void drop(Pen& pen) {
     Glyph g(pen, BLUE);
+    g.stroke(1.8, Color::hex(0x7DB5E3), [&] { pen.ellipse(0, 9.6, 11.4, 2.9); });
     g.shape([&] {
-        pen.moveTo(0, -13);
-        pen.curveTo(2.6, -7.2, 9.4, -2, 9.4, 4);
-        pen.curveTo(9.4, 9.2, 5.2, 12.4, 0, 12.4);
-        pen.curveTo(-5.2, 12.4, -9.4, 9.2, -9.4, 4);
-        pen.curveTo(-9.4, -2, -2.6, -7.2, 0, -13);
+        pen.moveTo(0, -13.2);
+        pen.curveTo(2.2, -8.2, 7.8, -4, 7.8, 1);
+        pen.curveTo(7.8, 5.4, 4.4, 8, 0, 8);
+        pen.curveTo(-4.4, 8, -7.8, 5.4, -7.8, 1);
+        pen.curveTo(-7.8, -4, -2.2, -8.2, 0, -13.2);
         pen.close();
     });
     g.draw();
-    detail(pen, 2, Color::hex(0xBFE0F5), [&] {
-        pen.moveTo(-5.4, 3);
-        pen.curveTo(-5.6, 5.5, -4.6, 7.5, -2.6, 8.6);
+    detail(pen, 1.8, Color::hex(0xBFE0F5), [&] {
+        pen.moveTo(-4.4, 0.6);
+        pen.curveTo(-4.6, 2.8, -3.8, 4.4, -2.2, 5.4);
     });
 }
 
 void flame(Pen& pen) {
-    Glyph g(pen, ORANGE);
+    Glyph g(pen, Color::hex(0xE2502A));
+    g.shape(WALNUT, [&] { turned(pen, 0, 10, 0.2, [&] { pen.roundRect(-11, -2, 22, 4, 2); }); });
+    g.shape(BROWN, [&] { turned(pen, 0, 10, -0.2, [&] { pen.roundRect(-11, -2, 22, 4, 2); }); });
     g.shape([&] {
-        pen.moveTo(0, 12.2);
-        pen.curveTo(-6.8, 12.2, -10.4, 7.6, -9.8, 1.8);
-        pen.curveTo(-9.2, -2.2, -6.2, -4.2, -6.8, -8.8);
-        pen.curveTo(-3.2, -6.6, -2.6, -4.2, -2.2, -2.4);
-        pen.curveTo(-1.2, -7.2, 1, -10.2, 0.4, -13.2);
-        pen.curveTo(6.2, -9.2, 10.2, -3.2, 9.8, 3);
-        pen.curveTo(9.4, 8.6, 5.8, 12.2, 0, 12.2);
+        pen.moveTo(0, 9);
+        pen.curveTo(-7.6, 9, -10.6, 4.4, -9.4, -1.6);
+        pen.curveTo(-8.8, -4.6, -6.6, -6.2, -7.2, -10.4);
+        pen.curveTo(-3.8, -8.6, -3, -6, -2.6, -4.4);
+        pen.curveTo(-1.6, -8.6, 0.4, -11.2, -0.2, -13.6);
+        pen.curveTo(5.4, -10, 6.4, -6.8, 5.8, -3.6);
+        pen.curveTo(7.2, -5, 7.6, -6.6, 7.6, -8.2);
+        pen.curveTo(10.4, -4.8, 10.8, 0.4, 9.6, 3.4);
+        pen.curveTo(8.4, 6.8, 5.2, 9, 0, 9);
         pen.close();
     });
     g.shape(YELLOW, [&] {
-        pen.moveTo(0, 10);
-        pen.curveTo(-3.6, 10, -5.2, 7.6, -4.6, 5);
-        pen.curveTo(-4.1, 2.6, -1.6, 1, 0, -3.2);
-        pen.curveTo(2.1, 0, 4.6, 3, 4.6, 5.6);
-        pen.curveTo(4.6, 8.1, 3, 10, 0, 10);
+        pen.moveTo(0, 8);
+        pen.curveTo(-4.6, 8, -6.4, 5, -5.6, 1.6);
+        pen.curveTo(-5, -1, -2.2, -2.6, -0.6, -7);
+        pen.curveTo(2.2, -3.2, 6, 0, 5.8, 3.4);
+        pen.curveTo(5.6, 6.2, 3.4, 8, 0, 8);
         pen.close();
     });
     g.draw();
 }
 
 void gear(Pen& pen) {
-    Glyph g(pen, SLATE);
+    Glyph g(pen, Color::hex(0x4E5A6A));
     g.shape([&] {
         std::vector<std::pair<double, double>> pts;
         for (int k = 0; k < 8; ++k) {
             double a = k * M_PI / 4 + M_PI / 8;
-            for (auto [da, r] : {std::pair{-0.3, 9.4}, {-0.18, 12.8}, {0.18, 12.8}, {0.3, 9.4}})
-                pts.emplace_back(std::cos(a + da) * r, std::sin(a + da) * r);
+            for (auto [da, r] : {std::pair{-0.3, 9.2}, {-0.17, 13}, {0.17, 13}, {0.3, 9.2}})
+                pts.emplace_back(std::cos(a) * r, std::sin(a) * r);
         }
         pen.polygon(pts);
     });
-    g.hole([&] { pen.circle(0, 0, 3.8); });
+    // a solid hub with an axle hole and lightening holes between hub and rim
+    g.hole([&] { cairo_arc(pen.cr(), 0, 0, 1.9, 0, 2 * M_PI); });
+    for (int k = 0; k < 5; ++k) {
+        double a = k * 2 * M_PI / 5 - M_PI / 2;
+        g.hole([&] { cairo_arc(pen.cr(), std::cos(a) * 5.6, std::sin(a) * 5.6, 1.5, 0, 2 * M_PI); });
+    }
     g.draw();
-    detail(pen, 1.1, Color::hex(0x8E9BAA), [&] { pen.circle(0, 0, 6.6); });
 }
 
 void umbrella(Pen& pen) {
@@ -393,27 +402,36 @@ void apple(Pen& pen) {
         pen.curveTo(12.4, -8.2, 4, -9.2, 0, -5);
         pen.close();
     });
+    // somebody has had a bite
+    g.hole([&] {
+        cairo_t* cr = pen.cr();
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 13.2, -1, 4.2, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 12.4, 5.6, 3.8, 0, 2 * M_PI);
+    });
     g.draw();
     detail(pen, 1.8, Color::hex(0xF6B3B8), [&] {
         pen.moveTo(-7.6, 1.5);
         pen.curveTo(-8, -1.5, -7, -3.6, -5.2, -4.6);
     });
+    for (auto [x, y] : {std::pair{7.6, 1.8}, {8.2, 3.6}}) detailFill(pen, BROWN, [&] { pen.ellipse(x, y, 0.7, 1.1); });
 }
 
 void clover(Pen& pen) {
-    Glyph g(pen, GREEN);
-    g.stroke(2.2, [&] {
-        pen.moveTo(0, 0);
-        pen.curveTo(1, 5, 0.5, 9, 3.5, 12.8);
+    Glyph g(pen, Color::hex(0x5A9E3E));
+    g.stroke(2.4, [&] {
+        pen.moveTo(0, -3);
+        pen.curveTo(1.4, 3, 0.6, 8, 5, 13);
     });
     for (int k = 0; k < 4; ++k)
-        g.shape([&] { turned(pen, 0, 0, M_PI / 4 + k * M_PI / 2, [&] { leaflet(pen, 1.08); }); });
+        g.shape([&] { turned(pen, 0, -3.4, M_PI / 4 + k * M_PI / 2, [&] { leaflet(pen, 0.86); }); });
     g.draw();
     for (int k = 0; k < 4; ++k)
-        turned(pen, 0, 0, M_PI / 4 + k * M_PI / 2, [&] {
-            detail(pen, 1.1, Color::hex(0xA9D18E), [&] {
-                pen.moveTo(0, -1.8);
-                pen.lineTo(0, -8);
+        turned(pen, 0, -3.4, M_PI / 4 + k * M_PI / 2, [&] {
+            detail(pen, 1.1, Color::hex(0xB5DC98), [&] {
+                pen.moveTo(0, -1.6);
+                pen.lineTo(0, -6.6);
             });
         });
 }
@@ -435,7 +453,7 @@ void spiral(Pen& pen) {
 }
 
 void diamond(Pen& pen) {
-    const Color c = Color::hex(0x4C93CC);
+    const Color c = Color::hex(0x74B6E6);
     Glyph g(pen, c);
     g.shape([&] { pen.polygon({{-6.2, -9}, {6.2, -9}, {12.6, -2.6}, {0, 12}, {-12.6, -2.6}}); });
     g.draw();
@@ -456,23 +474,23 @@ void diamond(Pen& pen) {
 }
 
 void sun(Pen& pen) {
-    Glyph g(pen, ORANGE);
-    for (int k = 0; k < 8; ++k) {
-        double a = k * M_PI / 4;
+    Glyph g(pen, Color::hex(0xF39A3A));
+    for (int k = 0; k < 12; ++k) {
+        double a = k * M_PI / 6, r = k % 2 ? 11.4 : 13.2;
         g.shape([&] {
-            pen.polygon({{std::cos(a) * 13, std::sin(a) * 13},
-                         {std::cos(a + 0.3) * 7.4, std::sin(a + 0.3) * 7.4},
-                         {std::cos(a - 0.3) * 7.4, std::sin(a - 0.3) * 7.4}});
+            pen.polygon({{std::cos(a) * r, std::sin(a) * r},
+                         {std::cos(a + 0.2) * 7.6, std::sin(a + 0.2) * 7.6},
+                         {std::cos(a - 0.2) * 7.6, std::sin(a - 0.2) * 7.6}});
         });
     }
-    g.shape(GOLD, [&] { pen.circle(0, 0, 7.4); });
+    g.shape(YELLOW, [&] { pen.circle(0, 0, 7.6); });
     g.draw();
-    detail(pen, 1.3, INK, [&] {
+    detail(pen, 1.2, BROWN, [&] {
         pen.moveTo(-3, 1.6);
         pen.curveTo(-1.5, 3.6, 1.5, 3.6, 3, 1.6);
     });
-    detailFill(pen, INK, [&] { pen.circle(-2.6, -1.8, 0.9); });
-    detailFill(pen, INK, [&] { pen.circle(2.6, -1.8, 0.9); });
+    detailFill(pen, BROWN, [&] { pen.circle(-2.6, -1.8, 0.9); });
+    detailFill(pen, BROWN, [&] { pen.circle(2.6, -1.8, 0.9); });
 }
 
 void cloud(Pen& pen) {
@@ -538,6 +556,9 @@ void shell(Pen& pen) {
     const double a0 = -M_PI * 0.88, a1 = -M_PI * 0.12;
     const int ribs = 7;
     auto at = [&](double a, double k) { return std::pair{std::cos(a) * rx * k, cy + std::sin(a) * ry * k}; };
+    cairo_t* cr = pen.cr();
+    cairo_save(cr);
+    cairo_rotate(cr, -0.45);
     Glyph g(pen, ROSE);
     g.shape([&] { pen.polygon({{-4.6, cy - 1}, {4.6, cy - 1}, {5.4, cy + 3.6}, {-5.4, cy + 3.6}}); });
     g.shape([&] {
@@ -561,18 +582,31 @@ void shell(Pen& pen) {
             pen.lineTo(ex, ey);
         }
     });
+    cairo_restore(cr);
 }
 
 void flower(Pen& pen) {
-    Glyph g(pen, ROSE);
-    for (int k = 0; k < 6; ++k)
-        g.shape([&] { turned(pen, 0, 0, k * M_PI / 3 - M_PI / 2, [&] { pen.ellipse(7, 0, 5.4, 3.7); }); });
-    g.shape(GOLD, [&] { pen.circle(0, 0, 4.2); });
+    Glyph g(pen, Color::hex(0xE07A94));
+    g.stroke(2.2, GREEN, [&] {
+        pen.moveTo(0, -3);
+        pen.lineTo(0.4, 13);
+    });
+    g.shape(GREEN, [&] {
+        pen.moveTo(0.4, 10);
+        pen.curveTo(-3, 5, -8, 5, -10.4, 6.4);
+        pen.curveTo(-8, 10.4, -3, 11, 0.4, 10);
+        pen.close();
+    });
+    g.shape(GREEN, [&] {
+        pen.moveTo(0.4, 7);
+        pen.curveTo(3, 2.6, 7.6, 2.2, 10, 3.2);
+        pen.curveTo(8.2, 7, 3.6, 8, 0.4, 7);
+        pen.close();
+    });
+    for (int k = 0; k < 5; ++k)
+        g.shape([&] { turned(pen, 0, -5, k * 2 * M_PI / 5 - M_PI / 2, [&] { pen.ellipse(4.6, 0, 4.2, 3.2); }); });
+    g.shape(YELLOW, [&] { pen.circle(0, -5, 3.1); });
     g.draw();
-    for (int k = 0; k < 5; ++k) {
-        double a = k * 2 * M_PI / 5;
-        detailFill(pen, BROWN, [&] { pen.circle(std::cos(a) * 2, std::sin(a) * 2, 0.7); });
-    }
 }
 
 void tree(Pen& pen) {
@@ -606,12 +640,12 @@ void tree(Pen& pen) {
 }
 
 void house(Pen& pen) {
-    Glyph g(pen, TERRA);
+    Glyph g(pen, SAND);
     g.shape(PLUM, [&] { pen.rect(4.6, -10.6, 3.8, 7); });
     g.shape([&] { pen.rect(-8.6, -1.6, 17.2, 13.2); });
     g.shape(PLUM, [&] { pen.polygon({{-12.8, 0.4}, {0, -11.6}, {12.8, 0.4}}); });
-    g.shape(YELLOW, [&] { pen.rect(3, 2.2, 3.8, 3.8); });
-    g.hole([&] { pen.roundRect(-5.6, 3.6, 5, 8.6, 1.4); });
+    g.shape(YELLOW, [&] { pen.rect(2.6, 2.2, 4.2, 4.2); });
+    g.shape(RED, [&] { pen.roundRect(-5.8, 3.4, 5.2, 8.2, 1.4); });
     g.draw();
 }
 
@@ -656,27 +690,42 @@ void bird(Pen& pen) {
 }
 
 void cat(Pen& pen) {
-    Glyph g(pen, INK_SOFT);
+    const Color ginger = Color::hex(0xE58A3A);
+    Glyph g(pen, ginger);
     g.shape([&] { pen.polygon({{-10.6, -2}, {-9.2, -12.8}, {-2.6, -6.6}}); });
     g.shape([&] { pen.polygon({{10.6, -2}, {9.2, -12.8}, {2.6, -6.6}}); });
     g.shape([&] { pen.ellipse(0, 2, 11.4, 9.4); });
     g.draw();
     detailFill(pen, ROSE, [&] { pen.polygon({{-8.6, -4.4}, {-8.2, -9.6}, {-5, -6.6}}); });
     detailFill(pen, ROSE, [&] { pen.polygon({{8.6, -4.4}, {8.2, -9.6}, {5, -6.6}}); });
+    // tabby stripes on the brow and cheeks
+    for (auto [x0, y0, x1, y1] : {std::tuple{0.0, -7.2, 0.0, -3.6}, std::tuple{-3.2, -6.6, -2.6, -3.8},
+                                  std::tuple{3.2, -6.6, 2.6, -3.8}, std::tuple{-11.0, 1.6, -7.8, 2.2},
+                                  std::tuple{11.0, 1.6, 7.8, 2.2}})
+        detail(pen, 1.5, Color::hex(0xA9541E), [&] {
+            pen.moveTo(x0, y0);
+            pen.lineTo(x1, y1);
+        });
     for (double x : {-4.4, 4.4}) {
-        detailFill(pen, Color::hex(0xE6C84A), [&] { pen.ellipse(x, 0.4, 2.4, 2.8); });
-        detailFill(pen, INK, [&] { pen.ellipse(x, 0.4, 0.8, 2.2); });
+        detailFill(pen, Color::hex(0x9BC45A), [&] { pen.ellipse(x, 0.6, 2.4, 2.8); });
+        detailFill(pen, INK, [&] { pen.ellipse(x, 0.6, 0.8, 2.2); });
     }
     detailFill(pen, ROSE, [&] { pen.polygon({{-1.6, 4.2}, {1.6, 4.2}, {0, 5.8}}); });
+    detail(pen, 1, INK, [&] {
+        pen.moveTo(0, 5.8);
+        pen.curveTo(-0.4, 7.6, -2.6, 7.8, -3.4, 6.6);
+        pen.moveTo(0, 5.8);
+        pen.curveTo(0.4, 7.6, 2.6, 7.8, 3.4, 6.6);
+    });
     detail(pen, 0.9, face(), [&] {
-        pen.moveTo(-3, 6);
-        pen.lineTo(-9.6, 5);
-        pen.moveTo(-3, 7);
-        pen.lineTo(-9, 8.6);
-        pen.moveTo(3, 6);
-        pen.lineTo(9.6, 5);
-        pen.moveTo(3, 7);
-        pen.lineTo(9, 8.6);
+        pen.moveTo(-4, 6.4);
+        pen.lineTo(-10.4, 5.6);
+        pen.moveTo(-4, 7.4);
+        pen.lineTo(-9.6, 9.2);
+        pen.moveTo(4, 6.4);
+        pen.lineTo(10.4, 5.6);
+        pen.moveTo(4, 7.4);
+        pen.lineTo(9.6, 9.2);
     });
 }
 

@@ -102,7 +102,7 @@ void waterTank(Pen& pen, double x, double baseY) {
 }
 
 void sleepingCat(Pen& pen, double x, double y) {
-    Color c = Color::hex(0x141A30);
+    Color c = Color::hex(0x3A3A5E);  // a grey cat, moonlit against the dark roofs
     pen.ellipse(x, y - 7, 15, 8);
     pen.fillAndInk(c, 1.6);
     pen.circle(x + 13, y - 10, 6);

@@ -1,0 +1,111 @@
+// How long the software compositor takes to compose one frame of a busy stage: a few hundred
+// clips, some scaled, some faded, some inside faded groups, all playing, with every raster
+// already cached (the steady state of a world in play). Run by hand on a release build:
+//   tt_bench --benchmark_filter=Render
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <memory>
+#include <random>
+
+#include "art/Style.h"
+#include "runtime/Clip.h"
+#include "runtime/Compositor.h"
+#include "runtime/Runtime.h"
+
+namespace {
+
+constexpr int TILE_FRAMES = 8;
+
+// Drawings in the house style, so that a raster costs what the game's own ones cost.
+void addBenchSymbols() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    rt::SymbolCatalog::add({"BenchGround", {0, 0, 960, 720}, 1,
+                            [](cairo_t* cr, int) {
+                                art::Pen pen(cr, "BenchGround", 1);
+                                cairo_rectangle(cr, 0, 0, 960, 720);
+                                pen.fillGradient(art::Color::hex(art::pal::SKY_DEEP), art::Color::hex(art::pal::SKY_DUSK));
+                                cairo_new_path(cr);
+                                art::paperGrain(cr, 0, 0, 960, 720);
+                            },
+                            {}, {}, {}});
+    rt::SymbolCatalog::add({"BenchTile", {0, 0, 128, 91}, TILE_FRAMES,
+                            [](cairo_t* cr, int frame) {
+                                art::Pen pen(cr, "BenchTile", frame);
+                                pen.roundRect(3, 3, 122, 85, 8);
+                                pen.fillAndInk(art::Color::hex(art::pal::SAGE).lighter(frame * 0.04));
+                                pen.star(64, 45, 24 + frame, 10);
+                                pen.fillAndInk(art::Color::hex(art::pal::WINDOW));
+                            },
+                            {}, {}, {}});
+}
+
+// A stage of `count` tiles over a full-stage ground; every raster drawn once before timing.
+struct BusyStage {
+    rt::Runtime runtime{7, "."};
+    rt::Compositor comp;
+    explicit BusyStage(int count) {
+        addBenchSymbols();
+        rt::Stage& stage = runtime.stage();
+        stage.addChild(std::make_shared<rt::Clip>("BenchGround"));
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<double> px(-40, 900), py(-40, 680), pick(0, 1);
+        std::shared_ptr<rt::Container> group;
+        for (int i = 0; i < count; ++i) {
+            if (i % 50 == 0) {  // screens and overlays fade as groups
+                group = std::make_shared<rt::Container>();
+                group->alpha = i % 100 == 0 ? 1.0 : 0.8;
+                stage.addChild(group);
+            }
+            auto tile = std::make_shared<rt::Clip>("BenchTile");
+            tile->x = px(rng);
+            tile->y = py(rng);
+            double r = pick(rng);
+            if (r < 0.2) tile->scaleX = tile->scaleY = 0.75;  // squashed and small floors
+            else if (r < 0.3) tile->scaleY = 0.9;
+            if (pick(rng) < 0.1) tile->alpha = 0.6;
+            tile->gotoAndPlay(1 + i % TILE_FRAMES);
+            group->addChild(tile);
+        }
+        for (int f = 0; f < TILE_FRAMES; ++f) {
+            runtime.runTick();
+            frame(960, 720);
+        }
+    }
+    void frame(int w, int h) {
+        cairo_surface_t* s = comp.renderToSurface(runtime.stage(), 960, 720, w, h);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
+        cairo_surface_destroy(s);
+    }
+};
+
+void runFrames(benchmark::State& state, int w, int h, bool cold) {
+    BusyStage busy(static_cast<int>(state.range(0)));
+    if (w != 960) busy.frame(w, h);  // warm the larger rasters too
+    for (auto _ : state) {
+        state.PauseTiming();
+        busy.runtime.runTick();  // the clips move on a frame, as between two presented frames
+        if (cold) busy.comp.clearCache();
+        state.ResumeTiming();
+        busy.frame(w, h);
+    }
+    state.counters["clips"] = static_cast<double>(state.range(0));
+    state.counters["rasters"] = static_cast<double>(busy.comp.cachedEntries());
+    state.counters["cacheMB"] = static_cast<double>(busy.comp.cachedBytes()) / (1 << 20);
+}
+
+// The window at the stage's own size.
+void BM_RenderFrame(benchmark::State& state) { runFrames(state, 960, 720, false); }
+BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+
+// A high-DPI window: twice the pixels each way.
+void BM_RenderFrameHiDpi(benchmark::State& state) { runFrames(state, 1920, 1440, false); }
+BENCHMARK(BM_RenderFrameHiDpi)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// For contrast: the same frame with every drawing rasterized again (what the cache saves).
+void BM_RenderFrameColdCache(benchmark::State& state) { runFrames(state, 960, 720, true); }
+BENCHMARK(BM_RenderFrameColdCache)->Arg(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Start-up to the first frame, as the game does it: the runtime, the art catalog, the game's
+// own start (what app::startGame puts on the stage) and the first composed picture, with an
+// empty raster cache. Run by hand on a release build:
+//   tt_bench --benchmark_filter=Startup
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/Game.h"
+#include "art/Registry.h"
+#include "audio/AudioBackend.h"
+#include "runtime/Compositor.h"
+#include "runtime/LocalStore.h"
+
+namespace {
+
+// The first registration is the real one (later calls find the catalog filled): it is timed
+// once, on its own.
+double registerArtOnceMs() {
+    static double ms = [] {
+        auto t0 = std::chrono::steady_clock::now();
+        art::registerAll();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }();
+    return ms;
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    // A scratch save folder: the game may read and write its record while starting.
+    auto data = std::filesystem::temp_directory_path() / ("tt-bench-data-" + std::to_string(::getpid()));
+    rt::LocalStore::setDataDir(data.string());
+    const double registerMs = registerArtOnceMs();
+    app::Options options;
+    for (auto _ : state) {
+        auto runtime = std::make_unique<rt::Runtime>(1, TT_BUILD_DIR);
+        art::registerAll();
+        audio::installHeadless(*runtime);
+        auto root = app::startGame(*runtime, options);
+        runtime->runTick();
+        rt::Compositor comp;
+        cairo_surface_t* s = comp.renderToSurface(runtime->stage(), 960, 720, 960, 720);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(s));
+        cairo_surface_destroy(s);
+
+        state.PauseTiming();
+        runtime->stage().removeAllChildren();
+        root.reset();
+        audio::shutdown();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+    state.counters["registerArtMs"] = registerMs;
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
