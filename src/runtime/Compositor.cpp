@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
@@ -64,7 +65,18 @@ void Compositor::drawNode(const DisplayObject& node, cairo_t* cr, const Transfor
     double alpha = std::min(1.0, node.alpha);
     bool group = node.isContainer() && alpha < 1 && static_cast<const Container&>(node).numChildren() > 0;
     double ownAlpha = group ? 1.0 : parentAlpha * alpha;
-    if (group) cairo_push_group(cr);
+    if (group) {
+        // The offscreen group covers only what the container draws, not the whole window: a
+        // fading screen would otherwise cost a full-window surface every frame.
+        Rect b = node.localBounds();
+        double x0 = t.tx + b.x * t.sx, x1 = t.tx + (b.x + b.w) * t.sx;
+        double y0 = t.ty + b.y * t.sy, y1 = t.ty + (b.y + b.h) * t.sy;
+        double l = std::floor(std::min(x0, x1)) - 2, top = std::floor(std::min(y0, y1)) - 2;
+        cairo_save(cr);
+        cairo_rectangle(cr, l, top, std::ceil(std::max(x0, x1)) + 2 - l, std::ceil(std::max(y0, y1)) + 2 - top);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
 
     std::string key = node.contentKey();
     if (!key.empty()) {
@@ -96,6 +108,7 @@ void Compositor::drawNode(const DisplayObject& node, cairo_t* cr, const Transfor
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, parentAlpha * alpha);
+        cairo_restore(cr);
     }
 }
 

@@ -4,7 +4,6 @@
 
 namespace worlds {
 
-
 // Frame sizes centre the drawings on their point; frame counts and the cycle frame decide how
 // long each effect lasts (two updates a frame).
 const VisualEffect::Spec* VisualEffect::specOf(int type) {
@@ -64,7 +63,7 @@ bool VisualEffect::getFinished() {
 }
 
 VisualEffectBombWick::VisualEffectBombWick(const std::shared_ptr<TowerPiece>& owner)
-    : VisualEffect(*specOf(EFFECT_TYPE_BOMB_WICK)), mOwnerPiece(owner), mHadOwner(owner != nullptr) {
+    : VisualEffect(*specOf(EFFECT_TYPE_BOMB_WICK)), mOwnerPiece(owner) {
     if (owner) {
         follow();
         mFinished = false;

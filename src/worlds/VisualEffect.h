@@ -64,8 +64,7 @@ public:
 
 private:
     void follow();
-    std::weak_ptr<TowerPiece> mOwnerPiece;
-    bool mHadOwner = false;
+    std::weak_ptr<TowerPiece> mOwnerPiece;  // the bomb floor; gone once the floor is dropped
 };
 
 // The brick effects' drop below the floor they fall from.

@@ -73,7 +73,7 @@ struct CloudLayer {
     double yMargin;   // y = half the stage + a draw below (half the stage − margin)
 };
 
-void drift(CloudLayer c, rt::Stage* stage) {
+void drift(World& world, CloudLayer c, rt::Stage* stage) {
     if (c.keyFrame == -1) {
         c.frames = 0;
         c.keyFrame = static_cast<int>(std::floor(rt::random().next() * c.window));
@@ -81,7 +81,7 @@ void drift(CloudLayer c, rt::Stage* stage) {
     if (c.frames == c.keyFrame) {
         if (!c.clouds) c.clouds.emplace();
         int index = static_cast<int>(std::floor(rt::random().next() * c.kinds));
-        auto cloud = std::make_shared<rt::Clip>("Cloud0" + std::to_string(index + 1));
+        rt::ClipPtr cloud = world.createCloud(index);
         cloud->x = -cloud->width();
         cloud->y = 0;
         cloud->alpha = c.alpha;
@@ -111,12 +111,12 @@ void drift(CloudLayer c, rt::Stage* stage) {
 
 void World::updateClouds() {
     rt::Stage* s = mParent ? mParent->stage() : nullptr;
-    drift({mCloudsBack, *mSpriteCloudsBack, mCloudsBackKeyFrame, mCloudsBackFrames, mCloudsBackWindow,
+    drift(*this, {mCloudsBack, *mSpriteCloudsBack, mCloudsBackKeyFrame, mCloudsBackFrames, mCloudsBackWindow,
            mCloudsBackSpeed, 4, 0.39, 100},
           s);
     if (!mFogMode) return;
     sound::SoundManager::setTargetVolume(1, 3);
-    drift({mCloudsFront, *mSpriteCloudsFront, mCloudsFrontKeyFrame, mCloudsFrontFrames, mCloudsFrontWindow,
+    drift(*this, {mCloudsFront, *mSpriteCloudsFront, mCloudsFrontKeyFrame, mCloudsFrontFrames, mCloudsFrontWindow,
            mCloudsFrontSpeed, 6, 0.85, 50},
           s);
 }

@@ -129,6 +129,32 @@ TEST_F(CompositorTest, AContainersAlphaFadesItAsOneGroup) {
     expectNear(at(75, 50), {0, 0, 0}, "fully faded");
 }
 
+TEST_F(CompositorTest, AFadedGroupIsDrawnWholeWhereverItSitsAndHowEverItIsScaled) {
+    add("RtGround", 0, 0);
+    auto outer = std::make_shared<rt::Container>();
+    outer->x = 700;
+    outer->y = 500;
+    outer->scaleX = 1.5;
+    outer->scaleY = -1;  // flipped upside down: drawn above its origin
+    outer->alpha = 0.5;
+    stage.addChild(outer);
+    auto inner = std::make_shared<rt::Container>();
+    inner->x = 100;
+    inner->alpha = 0.5;
+    outer->addChild(inner);
+    add("RtWhite", 0, 0, outer.get());       // stage x 700..850, y 400..500
+    add("RtWhite", 0, 100, inner.get());     // stage x 850..1000 (past the edge), y 300..400
+    render();
+    const Rgb half{(200 + 255) / 2, (100 + 255) / 2, (50 + 255) / 2};
+    const Rgb quarter{(3 * 200 + 255) / 4, (3 * 100 + 255) / 4, (3 * 50 + 255) / 4};
+    expectNear(at(702, 402), half, "the outer square's top-left corner");
+    expectNear(at(848, 498), half, "its bottom-right corner");
+    expectNear(at(852, 302), quarter, "the inner square, faded twice");
+    expectNear(at(958, 398), quarter, "up to the stage's edge");
+    expectNear(at(698, 450), {200, 100, 50}, "outside the group: untouched");
+    expectNear(at(800, 502), {200, 100, 50}, "below it: untouched");
+}
+
 TEST_F(CompositorTest, ChangedFramesAndTextsAreDrawnAfreshAndTheRestComesFromTheCache) {
     auto strip = add("RtStrip", 0, 0);
     strip->gotoAndStop(1);

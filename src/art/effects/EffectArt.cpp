@@ -23,7 +23,6 @@ constexpr EffectSymbol kEffects[] = {
     {"VisualEffectBricksRight", 134, 600, 13, drawBricksRight},
     {"VisualEffectExplosion", 277, 335, 9, drawExplosion},
     {"VisualEffectBombWick", 44, 50, 6, drawBombWick},
-    {"ShootingStar", 260, 130, 5, drawShootingStar},
 };
 
 void addEffects() {

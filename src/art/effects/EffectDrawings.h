@@ -11,6 +11,5 @@ void drawBricksLeft(cairo_t* cr, int frame);     // wall bricks tumbling down a 
 void drawBricksRight(cairo_t* cr, int frame);    // ... and down its right side
 void drawExplosion(cairo_t* cr, int frame);      // a bomb's victim: orange puff ringed with ink smoke
 void drawBombWick(cairo_t* cr, int frame);       // the little bomb and its fizzing fuse, looping
-void drawShootingStar(cairo_t* cr, int frame);   // a star streaking across a world's sky
 
 }  // namespace art::fx

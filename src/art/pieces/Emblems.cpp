@@ -306,24 +306,30 @@ void flame(Pen& pen) {
     g.draw();
 }
 
-void gear(Pen& pen) {
-    Glyph g(pen, Color::hex(0x4E5A6A));
-    g.shape([&] {
-        std::vector<std::pair<double, double>> pts;
-        for (int k = 0; k < 8; ++k) {
-            double a = k * M_PI / 4 + M_PI / 8;
-            for (auto [da, r] : {std::pair{-0.3, 9.2}, {-0.17, 13}, {0.17, 13}, {0.3, 9.2}})
-                pts.emplace_back(std::cos(a) * r, std::sin(a) * r);
-        }
-        pen.polygon(pts);
-    });
-    // a solid hub with an axle hole and lightening holes between hub and rim
-    g.hole([&] { cairo_arc(pen.cr(), 0, 0, 1.9, 0, 2 * M_PI); });
-    for (int k = 0; k < 5; ++k) {
-        double a = k * 2 * M_PI / 5 - M_PI / 2;
-        g.hole([&] { cairo_arc(pen.cr(), std::cos(a) * 5.6, std::sin(a) * 5.6, 1.5, 0, 2 * M_PI); });
+namespace {
+// A toothed wheel as a polygon: `teeth` teeth between radii `root` and `tip`.
+std::vector<std::pair<double, double>> cog(double cx, double cy, int teeth, double root, double tip, double phase) {
+    std::vector<std::pair<double, double>> pts;
+    const double step = 2 * M_PI / teeth;
+    for (int k = 0; k < teeth; ++k) {
+        double a = phase + k * step;
+        for (auto [da, r] : {std::pair{-0.3, root}, {-0.17, tip}, {0.17, tip}, {0.3, root}})
+            pts.emplace_back(cx + std::cos(a + da * step * 1.1) * r, cy + std::sin(a + da * step * 1.1) * r);
     }
+    return pts;
+}
+}  // namespace
+
+// Two wheels meshing, the big one up and left: no other glyph sits off-centre like this.
+void gear(Pen& pen) {
+    const Color steel = Color::hex(0x55627A);
+    Glyph g(pen, steel);
+    g.shape([&] { pen.polygon(cog(-2.8, -2.8, 9, 7.2, 9.6, 0.2)); });
+    g.shape(steel.lighter(0.25), [&] { pen.polygon(cog(6, 6, 7, 3.6, 5.4, 0.1)); });
+    g.hole([&] { cairo_arc(pen.cr(), -2.8, -2.8, 2.8, 0, 2 * M_PI); });
+    g.hole([&] { cairo_arc(pen.cr(), 6, 6, 1.5, 0, 2 * M_PI); });
     g.draw();
+    detail(pen, 1.1, steel.lighter(0.4), [&] { cairo_arc(pen.cr(), -2.8, -2.8, 4.8, 0, 2 * M_PI); });
 }
 
 void umbrella(Pen& pen) {

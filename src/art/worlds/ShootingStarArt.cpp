@@ -31,6 +31,8 @@ void drawShootingStar(cairo_t* cr, int frame) {
     const double tx = hx - ux * tail, ty = hy - uy * tail;
     const Color star = Color::hex(pal::STAR), warm = Color::hex(pal::WINDOW_WARM);
     cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, WIDTH, HEIGHT);  // the head's glow stays inside the clip
+    cairo_clip(cr);
     // The tail: a soft wide wedge with a bright thin core, both fading toward the tail's end.
     for (int layer = 0; layer < 2; ++layer) {
         double w = layer == 0 ? 5.5 : 1.8;

@@ -61,6 +61,9 @@ std::vector<Star> placeStars(const StarField& f) {
 }
 
 void drawField(cairo_t* cr, const StarField& f, int picture) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, W, HEIGHT);  // halos stay inside the overlay
+    cairo_clip(cr);
     for (const Star& s : placeStars(f)) {
         double t = static_cast<double>(picture - 1) / PICTURES;
         double breath = 0.5 + 0.5 * std::sin(2 * M_PI * s.speed * t + s.phase);  // 0 dim .. 1 bright
@@ -88,6 +91,7 @@ void drawField(cairo_t* cr, const StarField& f, int picture) {
             }
         }
     }
+    cairo_restore(cr);
 }
 
 void addStarFields() {

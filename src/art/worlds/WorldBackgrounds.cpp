@@ -19,11 +19,25 @@ constexpr Background BACKGROUNDS[] = {
     {"SymbolWorld09BG", scenes::stormCliffs},    {"SymbolWorld10BG", scenes::sleepingCity},
 };
 
+// Glows and clouds may reach past the stage: the picture ends at its edge.
+void paintWithinStage(cairo_t* cr, void (*paint)(cairo_t*)) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, scenery::W, scenery::H);
+    cairo_clip(cr);
+    paint(cr);
+    cairo_restore(cr);
+}
+
 void addWorldBackgrounds() {
     for (const Background& b : BACKGROUNDS) {
         auto paint = b.paint;
-        rt::SymbolCatalog::add({b.symbol, {0, 0, scenery::W, scenery::H}, 1, [paint](cairo_t* cr, int) { paint(cr); },
-                                {}, {}, {}});
+        rt::SymbolCatalog::add({b.symbol,
+                                {0, 0, scenery::W, scenery::H},
+                                1,
+                                [paint](cairo_t* cr, int) { paintWithinStage(cr, paint); },
+                                {},
+                                {},
+                                {}});
     }
 }
 
