@@ -63,6 +63,7 @@ SFX=(
 LAYERS=(GameplayMain GameplayTobo GameplayCloud)
 SFX_LOOP=SoundDanger1   # repeated back to back by the game while a tower is in danger
 
+SFX_ROOM=0.4      # room under the scored jingles
 MUSIC_TARGET=-15   # dB, weighted RMS of the loudest 3 s
 SFX_TARGET=-12     # dB, weighted RMS of the loudest 0.1 s
 PEAK_MAX=-1        # dBFS
@@ -257,12 +258,16 @@ music_entry() { local e; for e in "${MUSIC[@]}"; do [ "${e%% *}" = "$1" ] && { e
 # An effect recipe is run as: bash RECIPE OUT.wav, with lib.sh of the sfx folder sourced first
 # when there is one; it may write any sample format, the build levels and converts it.
 build_sfx() {
-  local name=$1 src out="$OUT/sfx/$1.wav" work="$TMP/sfx-$1" g
+  local name=$1 src out="$OUT/sfx/$1.wav" work="$TMP/sfx-$1" g tail
   src=$(sfx_src "$name"); mkdir -p "$work"
+  local tail=0.006
   case "$src" in
     *.abc)
       abc_to_midi "$src" "$work/one.mid"
-      render_midi "$work/one.mid" "$work/raw.wav" ;;
+      render_midi "$work/one.mid" "$work/dry.wav"
+      sox -V1 "$work/dry.wav" "$work/padded.wav" pad 0 0.8
+      add_room "$work/padded.wav" "$SFX_ROOM" "$work/raw.wav"
+      tail=0.3 ;;   # a scored jingle rings out: let its tail fade gently
     *.sh)
       ( cd "$work" && SFX_RATE=$RATE SFX_LIB="$SRC/sfx/lib.sh" bash -euo pipefail -c \
           '[ -f "$SFX_LIB" ] && . "$SFX_LIB"; . "$1" "$2"' recipe "$src" "$work/raw.wav" ) \
@@ -274,8 +279,8 @@ build_sfx() {
     sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/cut.wav"
   else
     # trim the render's silent tail, then a few milliseconds of fade at both ends
-    sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/cut.wav" reverse silence 1 0.002 -70d reverse \
-      fade h 0.003 -0 0.006
+    sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/trim.wav" reverse silence 1 0.002 -70d reverse
+    sox -V1 "$work/trim.wav" "$work/cut.wav" fade h 0.003 -0 "$tail"
   fi
   g=$(gain_for "$work/cut.wav" 0.1 "$SFX_TARGET" 0)
   finish "$work/cut.wav" "$g" "$out"

@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
                                   : static_cast<std::uint64_t>(
                                         std::chrono::steady_clock::now().time_since_epoch().count());
 
+    if (!opt.headless && !rt::openDisplay()) return 1;
+
     rt::Runtime runtime(seed, gameDir(argv[0]));
     art::registerAll();
     if (opt.headless) audio::installHeadless(runtime);

@@ -153,6 +153,10 @@ void Floor::destroyFloorWall() {
     mFloorWall.reset();
 }
 
+void Floor::showWallWear() {
+    if (mFloorWall) mFloorWall->gotoAndStop(getBricksNumber() >= 2 ? 1 : 2);
+}
+
 void Floor::setScaffoldingLevel(int constructionStage) {
     if (mFloorScaffolding) {
         removeChild(mFloorScaffolding);

@@ -127,6 +127,8 @@ public:
     void destroyFloorMask();
     void createFloorWall();
     void destroyFloorWall();
+    // The wall shows its wear: whole while two bricks or more remain, cracked with one.
+    void showWallWear();
     void setScaffoldingLevel(int constructionStage);
 
     bool hasMarker() const { return mSelectedMarker != nullptr; }

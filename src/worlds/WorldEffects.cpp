@@ -46,7 +46,6 @@ void World::updateEffects() {
             if (mSymbolScore) mPointsObtained = mSymbolScore->getScore();
             showVictoryScreen();
         }
-        if (!mVisualEffects) return;  // the victory may have ended the world's effects
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (mVisualEffects && mVisualEffects->empty()) {

@@ -96,6 +96,7 @@ void World::knockBrickOff(Floor& floor) {
     createEffect(VisualEffect::EFFECT_TYPE_BRICKS_RIGHT, floor.x + floor.width(),
                  bottom + VisualEffectBricksRight::Y_OFFSET);
     if (!floor.getBeingCovered()) floor.destroyFloorWall();
+    else floor.showWallWear();
 }
 
 }  // namespace worlds

@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -110,40 +111,57 @@ TEST(PieceArtTest, FloorsAreSolidStoreys) {
     }
 }
 
-// The colour-blind check: in greyscale, the plaques of any two floor types differ clearly.
+// The greyscale picture of a floor as seen at a glance: slightly out of focus (two passes of
+// a 5 px box blur), so that what counts is the glyph's shape and weight, not its exact edges.
+std::vector<double> glanceGrey(const Render& r) {
+    const int w = r.w(), h = r.h(), k = 2;
+    std::vector<double> a(w * h), b(w * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) a[y * w + x] = r.grey(x, y);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double s = 0;
+                for (int d = -k; d <= k; ++d) s += a[y * w + std::clamp(x + d, 0, w - 1)];
+                b[y * w + x] = s / (2 * k + 1);
+            }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double s = 0;
+                for (int d = -k; d <= k; ++d) s += b[std::clamp(y + d, 0, h - 1) * w + x];
+                a[y * w + x] = s / (2 * k + 1);
+            }
+    }
+    return a;
+}
+
+// The colour-blind check: in greyscale, the plaques of any two floor types differ at a glance.
+// Measured as the mean absolute difference (grey levels, 0..255) over the plaque's face. For
+// scale: one glyph nudged by a pixel, turned 10 degrees or shrunk 7 % scores up to about 15
+// against itself, so two types must stand clearly above that.
 TEST(PieceArtTest, EveryPairOfFloorsDiffersByItsGlyphInGreyscale) {
     using art::pieces::PLAQUE_FACE_R;
     using art::pieces::PLAQUE_X;
     using art::pieces::PLAQUE_Y;
-    std::vector<std::pair<int, int>> face;
+    const int w = static_cast<int>(FLOOR_W);
+    std::vector<int> face;
     for (int y = 0; y < static_cast<int>(FLOOR_H); ++y)
-        for (int x = 0; x < static_cast<int>(FLOOR_W); ++x)
-            if (std::hypot(x + 0.5 - PLAQUE_X, y + 0.5 - PLAQUE_Y) < PLAQUE_FACE_R - 1) face.emplace_back(x, y);
+        for (int x = 0; x < w; ++x)
+            if (std::hypot(x + 0.5 - PLAQUE_X, y + 0.5 - PLAQUE_Y) < PLAQUE_FACE_R - 1) face.push_back(y * w + x);
     std::vector<std::vector<double>> plaques;
     for (int t = 1; t <= 42; ++t) {
         Render r(floorName(t));
         ASSERT_TRUE(r.ok());
-        std::vector<double> g;
-        for (auto [x, y] : face) g.push_back(r.grey(x, y));
-        plaques.push_back(std::move(g));
+        plaques.push_back(glanceGrey(r));
     }
-    // Mean absolute difference over the face, in grey levels (0..255). Two glyphs that share
-    // most of their silhouette score under 10; the closest pair of our glyphs stands well above.
-    const double threshold = 20;
-    double closest = 1e9;
-    std::string closestPair;
+    const double threshold = 17;
     for (int a = 0; a < 42; ++a)
         for (int b = a + 1; b < 42; ++b) {
             double sum = 0;
-            for (std::size_t i = 0; i < face.size(); ++i) sum += std::abs(plaques[a][i] - plaques[b][i]);
-            double mean = sum / face.size();
-            if (mean < closest) {
-                closest = mean;
-                closestPair = floorName(a + 1) + " / " + floorName(b + 1);
-            }
-            EXPECT_GT(mean, threshold) << floorName(a + 1) << " and " << floorName(b + 1) << " look alike in grey";
+            for (int i : face) sum += std::abs(plaques[a][i] - plaques[b][i]);
+            EXPECT_GT(sum / face.size(), threshold)
+                << floorName(a + 1) << " and " << floorName(b + 1) << " look alike in grey";
         }
-    RecordProperty("closestPair", closestPair + " " + std::to_string(closest));
 }
 
 // Drawn the same way every time, so the cached rasters never flicker.
@@ -177,8 +195,9 @@ TEST(PieceArtTest, BrickWallHidesTheFloorUntilItCracks) {
     Render whole("FloorBrickWall", 1), cracked("FloorBrickWall", 2);
     ASSERT_TRUE(whole.ok());
     EXPECT_EQ(whole.opaquePixels(), whole.w() * whole.h());
-    // the first knocked brick opens holes through which the floor shows
-    EXPECT_LT(cracked.opaquePixels(), whole.opaquePixels() - 200);
+    // the first swap knocks more than a brick's worth of holes through which the floor shows
+    const int brick = (128 / 6) * (91 / 8);
+    EXPECT_LT(cracked.opaquePixels(), whole.opaquePixels() - brick);
     EXPECT_FALSE(whole.samePixels(cracked));
 }
 

@@ -86,6 +86,20 @@ TEST_F(LocalStoreTest, AFlushReplacesTheWholeRecord) {
     EXPECT_EQ(entries(), std::vector<std::string>{"Brannoway.json"});
 }
 
+TEST_F(LocalStoreTest, ACrashInTheMiddleOfAFlushLeavesTheOldRecord) {
+    auto s = LocalStore::open("Brannoway");
+    s->setInt("mLevel", 4);
+    ASSERT_TRUE(s->flush());
+    // What a crash halfway through the next flush leaves behind: a torn temporary file.
+    rttest::writeFile(dataDir() / "Brannoway.json.tmp", "{\"mLevel\": 5, \"mSo");
+    auto after = LocalStore::open("Brannoway");
+    EXPECT_EQ(after->getInt("mLevel"), 4);
+    after->setInt("mLevel", 6);
+    ASSERT_TRUE(after->flush());
+    EXPECT_EQ(entries(), std::vector<std::string>{"Brannoway.json"});
+    EXPECT_EQ(LocalStore::open("Brannoway")->getInt("mLevel"), 6);
+}
+
 TEST_F(LocalStoreTest, AValueOfTheWrongTypeReadsAsAbsent) {
     fs::create_directories(dataDir());
     rttest::writeFile(file(), R"({"one": 1, "yes": true, "half": 1.5, "text": "7", "mixed": [1, 2.5],

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/pieces/Glyph.h"
+#include "art/pieces/PieceInk.h"
 
 namespace art::emblems {
 namespace {
@@ -43,17 +44,7 @@ template <class Build> void detailFill(Pen& pen, const Color& c, Build&& build) 
 }
 
 // A soft light behind a glyph that shines (lantern, candle).
-void halo(Pen& pen, double x, double y, double r) {
-    cairo_t* cr = pen.cr();
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    Color c = Color::hex(pal::WINDOW);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.85);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
+void halo(Pen& pen, double x, double y, double r) { pieces::lampGlow(pen.cr(), x, y, r, Color::hex(pal::WINDOW), 0.85); }
 
 // One heart-shaped leaflet with its point at the origin and its lobes up, `s` times 12 px wide.
 void leaflet(Pen& pen, double s) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "art/pieces/PieceInk.h"
+
 namespace art::pieces {
 namespace {
 
@@ -33,28 +35,6 @@ void fillInk(Pen& pen, const Color& c, double width = 1.8) {
     pen.newPath();
 }
 
-// A small round dot (knob, rivet, bloom): true arcs, since a wobble would bend so small a circle.
-void dot(cairo_t* cr, double x, double y, double r, const Color& c, double inkWidth = 0) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    c.use(cr);
-    if (inkWidth > 0) {
-        cairo_fill_preserve(cr);
-        INK.use(cr);
-        cairo_set_line_width(cr, inkWidth);
-        cairo_stroke(cr);
-    } else {
-        cairo_fill(cr);
-    }
-}
-
-void line(Pen& pen, double x0, double y0, double x1, double y1, double width, const Color& c) {
-    pen.moveTo(x0, y0);
-    pen.lineTo(x1, y1);
-    pen.ink(width, c);
-    pen.newPath();
-}
-
 // A round-headed opening: straight sides from `bottom` up to where a half circle closes it.
 void archPath(Pen& pen, double cx, double top, double w, double bottom) {
     const double r = w / 2, k = 0.5523 * r;
@@ -75,18 +55,6 @@ void lancetPath(Pen& pen, double cx, double top, double w, double bottom) {
     pen.curveTo(cx + r * 0.3, top + w * 0.15, cx + r, top + w * 0.4, cx + r, top + w * 0.9);
     pen.lineTo(cx + r, bottom);
     pen.close();
-}
-
-// The warm light a lit window throws on the wall around it.
-void glow(cairo_t* cr, double cx, double cy, double r) {
-    Color c = Color::hex(pal::WINDOW);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r * 0.3, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.32);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
 }
 
 // Glass in the current path: lamplight inside, or the night sky with a moonlit streak. Keeps
@@ -131,8 +99,8 @@ void curtains(Pen& pen, double x, double y, double w, double h, const Color& c) 
 
 // Glazing bars over an opening.
 void bars(Pen& pen, double x, double y, double w, double h, int cols, int rows, const Color& c) {
-    for (int i = 1; i < cols; ++i) line(pen, x + w * i / cols, y, x + w * i / cols, y + h, 1.6, c);
-    for (int j = 1; j < rows; ++j) line(pen, x, y + h * j / rows, x + w, y + h * j / rows, 1.6, c);
+    for (int i = 1; i < cols; ++i) inkLine(pen, x + w * i / cols, y, x + w * i / cols, y + h, 1.6, c);
+    for (int j = 1; j < rows; ++j) inkLine(pen, x, y + h * j / rows, x + w, y + h * j / rows, 1.6, c);
 }
 
 // A sunk panel under a window, filling the wall down to the plinth.
@@ -141,7 +109,7 @@ void apron(Pen& pen, const Look& look, double cx, double w) {
     pen.fillFlat(look.wall.darker(0.1));
     pen.ink(1.1, INK_SOFT);
     pen.newPath();
-    line(pen, cx - w / 2 + 1.5, 79, cx + w / 2 - 1.5, 79, 0.8, look.wall.lighter(0.2).withAlpha(0.8));
+    inkLine(pen, cx - w / 2 + 1.5, 79, cx + w / 2 - 1.5, 79, 0.8, look.wall.lighter(0.2).withAlpha(0.8));
 }
 
 void sill(Pen& pen, const Look& look, double cx, double y, double w) {
@@ -182,7 +150,7 @@ void shutteredWindow(Pen& pen, const Look& look, double cx, bool lit) {
         double x = side < 0 ? cx - 19 : cx + 11;
         pen.rect(x, 31, 8, 31);
         fillInk(pen, look.accent);
-        for (double y = 35; y < 60; y += 3.4) line(pen, x + 1.5, y, x + 6.5, y + 1.2, 1, look.accent.darker(0.35));
+        for (double y = 35; y < 60; y += 3.4) inkLine(pen, x + 1.5, y, x + 6.5, y + 1.2, 1, look.accent.darker(0.35));
     }
     sill(pen, look, cx, 62, 28);
 }
@@ -196,11 +164,11 @@ void archedWindow(Pen& pen, const Look& look, double cx, bool lit) {
     pen.ink(1.6);
     pen.newPath();
     const Color bar = look.trim.darker(0.1);
-    line(pen, cx - 10.5, 41, cx + 10.5, 41, 1.6, bar);
-    line(pen, cx, 30.5, cx, 60, 1.6, bar);
-    line(pen, cx, 41, cx - 7.4, 33.6, 1.3, bar);
-    line(pen, cx, 41, cx + 7.4, 33.6, 1.3, bar);
-    line(pen, cx - 10.5, 50.5, cx + 10.5, 50.5, 1.6, bar);
+    inkLine(pen, cx - 10.5, 41, cx + 10.5, 41, 1.6, bar);
+    inkLine(pen, cx, 30.5, cx, 60, 1.6, bar);
+    inkLine(pen, cx, 41, cx - 7.4, 33.6, 1.3, bar);
+    inkLine(pen, cx, 41, cx + 7.4, 33.6, 1.3, bar);
+    inkLine(pen, cx - 10.5, 50.5, cx + 10.5, 50.5, 1.6, bar);
     pen.polygon({{cx - 3.4, 24}, {cx + 3.4, 24}, {cx + 2.4, 31}, {cx - 2.4, 31}});
     fillInk(pen, look.trim.darker(0.12), 1.6);
     sill(pen, look, cx, 62, 30);
@@ -217,8 +185,8 @@ void porthole(Pen& pen, const Look& look, double cx, bool lit) {
     pen.ink(1.6);
     pen.newPath();
     const Color bar = look.trim.darker(0.1);
-    line(pen, cx - 9.6, cy, cx + 9.6, cy, 1.6, bar);
-    line(pen, cx, cy - 9.6, cx, cy + 9.6, 1.6, bar);
+    inkLine(pen, cx - 9.6, cy, cx + 9.6, cy, 1.6, bar);
+    inkLine(pen, cx, cy - 9.6, cx, cy + 9.6, 1.6, bar);
     for (int k = 0; k < 8; ++k) {
         double a = k * M_PI / 4 + M_PI / 8;
         dot(pen.cr(), cx + std::cos(a) * 11.8, cy + std::sin(a) * 11.8, 0.9, INK_SOFT);
@@ -248,7 +216,7 @@ void flowerBoxWindow(Pen& pen, const Look& look, double cx, bool lit) {
     }
     pen.rect(cx - 14, 59.5, 28, 7);
     fillInk(pen, Color::hex(0x8A5634), 1.8);
-    line(pen, cx - 12, 63, cx + 12, 63, 1, Color::hex(0x6E4127));
+    inkLine(pen, cx - 12, 63, cx + 12, 63, 1, Color::hex(0x6E4127));
 }
 
 void awningWindow(Pen& pen, const Look& look, double cx, bool lit) {
@@ -301,8 +269,8 @@ void balconyWindow(Pen& pen, const Look& look, double cx, bool lit) {
         fillInk(pen, look.trim.darker(0.15), 1.2);
     }
     const Color iron = Color::hex(0x3D3550);
-    line(pen, cx - 15, 58, cx + 15, 58, 2, iron);
-    for (double x = cx - 13.5; x <= cx + 13.6; x += 3.85) line(pen, x, 58, x, 72, 1.2, iron);
+    inkLine(pen, cx - 15, 58, cx + 15, 58, 2, iron);
+    for (double x = cx - 13.5; x <= cx + 13.6; x += 3.85) inkLine(pen, x, 58, x, 72, 1.2, iron);
 }
 
 void lancetWindows(Pen& pen, const Look& look, double cx, bool lit) {
@@ -314,7 +282,7 @@ void lancetWindows(Pen& pen, const Look& look, double cx, bool lit) {
         glass(pen, lit);
         pen.ink(1.4);
         pen.newPath();
-        line(pen, cx + dx - 3.5, 46, cx + dx + 3.5, 46, 1.4, look.trim.darker(0.1));
+        inkLine(pen, cx + dx - 3.5, 46, cx + dx + 3.5, 46, 1.4, look.trim.darker(0.1));
     }
     sill(pen, look, cx, 62, 30);
 }
@@ -330,13 +298,13 @@ void door(Pen& pen, const Look& look, double cx, bool lit) {
     pen.newPath();
     for (int k = 1; k < 4; ++k) {
         double a = M_PI + k * M_PI / 4;
-        line(pen, cx, top + 3 + w / 2, cx + std::cos(a) * w / 2, top + 3 + w / 2 + std::sin(a) * w / 2, 1.2,
+        inkLine(pen, cx, top + 3 + w / 2, cx + std::cos(a) * w / 2, top + 3 + w / 2 + std::sin(a) * w / 2, 1.2,
              look.trim.darker(0.1));
     }
     // the door leaves
     pen.rect(cx - w / 2, top + 3 + w / 2, w, bottom - top - 3 - w / 2);
     fillInk(pen, look.accent);
-    line(pen, cx, top + 3 + w / 2, cx, bottom, 1.4, look.accent.darker(0.4));
+    inkLine(pen, cx, top + 3 + w / 2, cx, bottom, 1.4, look.accent.darker(0.4));
     for (int side : {-1, 1}) {
         double x = side < 0 ? cx - w / 2 + 2.5 : cx + 2;
         pen.roundRect(x, top + 20, 7.5, 13, 1.5);
@@ -396,15 +364,15 @@ void siding(Pen& pen, const Look& look, Siding s, Wobble& w) {
             break;
         case Siding::Clapboard:
             for (double y = CORNICE_B + 7; y < PLINTH_T; y += 7) {
-                line(pen, 0, y, FLOOR_W, y, 1.2, dark);
-                line(pen, 0, y + 1.3, FLOOR_W, y + 1.3, 0.8, light.withAlpha(0.7));
+                inkLine(pen, 0, y, FLOOR_W, y, 1.2, dark);
+                inkLine(pen, 0, y + 1.3, FLOOR_W, y + 1.3, 0.8, light.withAlpha(0.7));
             }
             break;
         case Siding::Brick: {
             int row = 0;
             for (double y = CORNICE_B; y < PLINTH_T; y += 6, ++row) {
-                line(pen, 0, y, FLOOR_W, y, 0.9, light.withAlpha(0.8));
-                for (double x = (row % 2) * 7; x < FLOOR_W; x += 14) line(pen, x, y, x, y + 6, 0.9, light.withAlpha(0.8));
+                inkLine(pen, 0, y, FLOOR_W, y, 0.9, light.withAlpha(0.8));
+                for (double x = (row % 2) * 7; x < FLOOR_W; x += 14) inkLine(pen, x, y, x, y + 6, 0.9, light.withAlpha(0.8));
                 // a few bricks a shade off, as real walls have
                 for (double x = (row % 2) * 7; x < FLOOR_W; x += 14)
                     if (w.next() < 0.18) {
@@ -418,12 +386,12 @@ void siding(Pen& pen, const Look& look, Siding s, Wobble& w) {
         case Siding::Stone: {
             int row = 0;
             for (double y = CORNICE_B + 2; y < PLINTH_T; y += 12.5, ++row) {
-                line(pen, 0, y, FLOOR_W, y, 1.1, dark);
+                inkLine(pen, 0, y, FLOOR_W, y, 1.1, dark);
                 double x = row % 2 ? -8 : 0;
                 while (x < FLOOR_W) {
                     double bw = w.range(20, 30);
-                    line(pen, x + bw, y, x + bw, y + 12.5, 1.1, dark);
-                    line(pen, x + 1, y + 1.2, x + bw - 1, y + 1.2, 0.8, light.withAlpha(0.8));
+                    inkLine(pen, x + bw, y, x + bw, y + 12.5, 1.1, dark);
+                    inkLine(pen, x + 1, y + 1.2, x + bw - 1, y + 1.2, 0.8, light.withAlpha(0.8));
                     x += bw;
                 }
             }
@@ -431,8 +399,8 @@ void siding(Pen& pen, const Look& look, Siding s, Wobble& w) {
         }
         case Siding::Boards:
             for (double x = 8; x < FLOOR_W; x += 8) {
-                line(pen, x, CORNICE_B, x, PLINTH_T, 1.1, dark);
-                line(pen, x + 1.2, CORNICE_B, x + 1.2, PLINTH_T, 0.7, light.withAlpha(0.7));
+                inkLine(pen, x, CORNICE_B, x, PLINTH_T, 1.1, dark);
+                inkLine(pen, x + 1.2, CORNICE_B, x + 1.2, PLINTH_T, 0.7, light.withAlpha(0.7));
                 if (w.next() < 0.5) {
                     double y = w.range(CORNICE_B + 10, PLINTH_T - 10);
                     cairo_arc(cr, x - 4, y, 0.9, 0, 2 * M_PI);
@@ -478,7 +446,7 @@ void corners(Pen& pen, const Look& look, Siding s) {
         pen.fillSoft(look.wall.darker(0.1));
         pen.ink(1.2, INK_SOFT);
         pen.newPath();
-        line(pen, x + (side ? 1.5 : PILASTER - 1.5), CORNICE_B + 2, x + (side ? 1.5 : PILASTER - 1.5), PLINTH_T - 2,
+        inkLine(pen, x + (side ? 1.5 : PILASTER - 1.5), CORNICE_B + 2, x + (side ? 1.5 : PILASTER - 1.5), PLINTH_T - 2,
              0.8, look.wall.lighter(0.2).withAlpha(0.8));
     }
 }
@@ -506,7 +474,7 @@ void plinth(Pen& pen, const Look& look) {
     pen.fillSoft(look.wall.darker(0.22));
     pen.ink(1.6, INK);
     pen.newPath();
-    line(pen, 3, PLINTH_T + 1.6, FLOOR_W - 3, PLINTH_T + 1.6, 0.8, look.wall.lighter(0.1).withAlpha(0.6));
+    inkLine(pen, 3, PLINTH_T + 1.6, FLOOR_W - 3, PLINTH_T + 1.6, 0.8, look.wall.lighter(0.1).withAlpha(0.6));
 }
 
 void plaque(Pen& pen, const Look& look, std::string_view seed, emblems::Emblem emblem) {
@@ -553,7 +521,7 @@ void drawStorey(cairo_t* cr, std::string_view seed, const Storey& storey, emblem
     siding(pen, look, storey.siding, w);
     for (bool left : {true, false})
         if (storey.lights & (left ? LIT_LEFT : LIT_RIGHT))
-            glow(cr, left ? LEFT_X : RIGHT_X, openingCentreY(storey.windows, left), 30);
+            lampGlow(cr, left ? LEFT_X : RIGHT_X, openingCentreY(storey.windows, left), 30, Color::hex(pal::WINDOW), 0.32);
     corners(pen, look, storey.siding);
     plinth(pen, look);
     opening(pen, look, storey.windows, LEFT_X, storey.lights & LIT_LEFT, true);

@@ -7,6 +7,7 @@
 #include "art/Registry.h"
 #include "art/Style.h"
 #include "art/pieces/Facade.h"
+#include "art/pieces/PieceInk.h"
 
 namespace art::pieces {
 namespace {
@@ -18,54 +19,24 @@ constexpr double EAVE_T = 107;  // the eave board that overhangs the top floor
 const Color INK = Color::hex(pal::INK);
 const Color INK_SOFT = Color::hex(pal::INK_SOFT);
 
-void line(Pen& pen, double x0, double y0, double x1, double y1, double width, const Color& c) {
-    pen.moveTo(x0, y0);
-    pen.lineTo(x1, y1);
-    pen.ink(width, c);
-    pen.newPath();
-}
-
-void dot(cairo_t* cr, double x, double y, double r, const Color& c, double inkWidth = 0) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    c.use(cr);
-    cairo_fill_preserve(cr);
-    if (inkWidth > 0) {
-        INK.use(cr);
-        cairo_set_line_width(cr, inkWidth);
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
-}
-
-void lightGlow(cairo_t* cr, double x, double y, double r, const Color& c, double alpha) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 // A lit round window: trim ring, lamplight, cross bars.
 void roundWindow(Pen& pen, double cx, double cy, double r, const Color& trim) {
-    lightGlow(pen.cr(), cx, cy, r * 2.2, Color::hex(pal::WINDOW), 0.3);
+    lampGlow(pen.cr(), cx, cy, r * 2.2, Color::hex(pal::WINDOW), 0.3);
     pen.circle(cx, cy, r + 3);
     pen.fillAndInk(trim, 2);
     pen.circle(cx, cy, r);
     pen.fillGradient(Color::hex(pal::STAR), Color::hex(pal::WINDOW_WARM));
     pen.ink(1.6);
     pen.newPath();
-    line(pen, cx - r, cy, cx + r, cy, 1.6, trim.darker(0.15));
-    line(pen, cx, cy - r, cx, cy + r, 1.6, trim.darker(0.15));
+    inkLine(pen, cx - r, cy, cx + r, cy, 1.6, trim.darker(0.15));
+    inkLine(pen, cx, cy - r, cx, cy + r, 1.6, trim.darker(0.15));
 }
 
 // The eave board along the bottom, with the brackets under it that sit on the floor's cornice.
 void eave(Pen& pen, const Color& c) {
     pen.rect(1.25, EAVE_T, ROOF_W - 2.5, ROOF_H - EAVE_T - 4);
     pen.fillAndInk(c, 2);
-    line(pen, 4, EAVE_T + 2, ROOF_W - 4, EAVE_T + 2, 1, c.lighter(0.3));
+    inkLine(pen, 4, EAVE_T + 2, ROOF_W - 4, EAVE_T + 2, 1, c.lighter(0.3));
     for (double x = 16; x < ROOF_W - 10; x += 17) {
         pen.rect(x, ROOF_H - 4.5, 5, 4.5);
         pen.fillAndInk(c.darker(0.15), 1.2);
@@ -80,7 +51,7 @@ void drawGable(cairo_t* cr, int) {
     const double apexY = 20, baseY = EAVE_T + 2, l = 6, r = ROOF_W - 6;
 
     // the weather vane behind the apex
-    line(pen, MID, apexY, MID, 2.5, 2.2, INK);
+    inkLine(pen, MID, apexY, MID, 2.5, 2.2, INK);
     pen.polygon({{MID - 13, 7}, {MID + 9, 7}, {MID + 9, 4.5}, {MID + 15, 8}, {MID + 9, 11.5}, {MID + 9, 9}, {MID - 13, 9}});
     pen.fillAndInk(Color::hex(pal::OCHRE), 1.4);
     pen.polygon({{MID - 13, 8}, {MID - 17, 4}, {MID - 10, 4}, {MID - 8, 8}, {MID - 10, 12}, {MID - 17, 12}});
@@ -158,7 +129,7 @@ void drawOnion(cairo_t* cr, int) {
     const Color dome = Color::hex(pal::TEAL), band = Color::hex(pal::OCHRE), drum = Color::hex(pal::SAND);
 
     // the finial: rod, ball and a small star
-    line(pen, MID, 14, MID, 6, 2, INK);
+    inkLine(pen, MID, 14, MID, 6, 2, INK);
     dot(cr, MID, 9.5, 2.6, band, 1.3);
     pen.star(MID, 4.2, 4.2, 1.8, 5);
     pen.fillAndInk(Color::hex(pal::STAR), 1.2);
@@ -167,7 +138,7 @@ void drawOnion(cairo_t* cr, int) {
     pen.rect(28, 82, ROOF_W - 56, EAVE_T - 82 + 1);
     pen.fillAndInk(drum, 2);
     for (double x : {46.0, MID, ROOF_W - 46}) {
-        lightGlow(cr, x, 95, 14, Color::hex(pal::WINDOW), 0.35);
+        lampGlow(cr, x, 95, 14, Color::hex(pal::WINDOW), 0.35);
         pen.moveTo(x - 5, 104);
         pen.lineTo(x - 5, 93);
         pen.curveTo(x - 5, 88, x + 5, 88, x + 5, 93);
@@ -176,7 +147,7 @@ void drawOnion(cairo_t* cr, int) {
         pen.fillGradient(Color::hex(pal::STAR), Color::hex(pal::WINDOW_WARM));
         pen.ink(1.6);
         pen.newPath();
-        line(pen, x, 89, x, 104, 1.2, drum.darker(0.2));
+        inkLine(pen, x, 89, x, 104, 1.2, drum.darker(0.2));
     }
 
     // the dome in gores: outline teal, then ochre, then teal again toward the middle
@@ -213,13 +184,13 @@ void drawOnion(cairo_t* cr, int) {
 void drawFlat(cairo_t* cr, int) {
     Pen pen(cr, "Roof03", 1);
     const Color stone = Color::hex(pal::SLATE), brick = Color::hex(pal::BRICK), hut = Color::hex(pal::SAND);
-    const double parapetT = 88;
+    const double parapetT = 94;
 
     // smoke curling up from the chimney
     {
         const struct {
             double x, y, r, a;
-        } puffs[] = {{34, 30, 6, 0.75}, {40, 20, 7, 0.6}, {50, 11, 7.5, 0.45}, {62, 6, 6, 0.3}};
+        } puffs[] = {{30, 24, 5, 0.75}, {36, 15, 6.5, 0.6}, {46, 8, 7, 0.45}, {58, 5, 5.5, 0.3}};
         for (auto& p : puffs) {
             pen.circle(p.x, p.y, p.r);
             pen.fillFlat(Color::hex(0xC9BFD8, p.a));
@@ -229,11 +200,11 @@ void drawFlat(cairo_t* cr, int) {
     }
     // the aerial: a mast with three crossbars and a red lamp for passing owls
     const double mx = 120;
-    line(pen, mx, parapetT, mx, 10, 2.4, INK);
-    for (auto [y, w] : {std::pair{16.0, 22.0}, {26.0, 17.0}, {36.0, 12.0}}) line(pen, mx - w / 2, y, mx + w / 2, y - 2, 2, INK);
-    line(pen, mx, 46, 100, parapetT, 0.9, INK_SOFT);
-    line(pen, mx, 46, 140, parapetT, 0.9, INK_SOFT);
-    lightGlow(cr, mx, 8, 10, Color::hex(pal::DANGER), 0.55);
+    inkLine(pen, mx, parapetT, mx, 10, 2.4, INK);
+    for (auto [y, w] : {std::pair{16.0, 22.0}, {26.0, 17.0}, {36.0, 12.0}}) inkLine(pen, mx - w / 2, y, mx + w / 2, y - 2, 2, INK);
+    inkLine(pen, mx, 46, 100, parapetT, 0.9, INK_SOFT);
+    inkLine(pen, mx, 46, 140, parapetT, 0.9, INK_SOFT);
+    lampGlow(cr, mx, 8, 10, Color::hex(pal::DANGER), 0.55);
     dot(cr, mx, 8, 2.6, Color::hex(pal::DANGER), 1.2);
     dot(cr, mx - 0.8, 7.2, 0.8, Color::hex(pal::STAR));
 
@@ -245,23 +216,27 @@ void drawFlat(cairo_t* cr, int) {
     cairo_clip(cr);
     int row = 0;
     for (double y = 49; y < parapetT; y += 6, ++row) {
-        line(pen, 22, y, 44, y, 0.9, brick.lighter(0.3));
-        for (double x = 22 + (row % 2) * 5.5; x < 44; x += 11) line(pen, x, y, x, y + 6, 0.9, brick.lighter(0.3));
+        inkLine(pen, 22, y, 44, y, 0.9, brick.lighter(0.3));
+        for (double x = 22 + (row % 2) * 5.5; x < 44; x += 11) inkLine(pen, x, y, x, y + 6, 0.9, brick.lighter(0.3));
     }
     cairo_restore(cr);
+    for (double x : {26.0, 35.0}) {
+        pen.rect(x, 30, 6, 7);
+        pen.fillAndInk(Color::hex(pal::TERRACOTTA), 1.5);
+    }
     pen.rect(18, 36, 30, 7);
     pen.fillAndInk(stone.darker(0.2), 1.8);
 
     // the stair hut with a lit window and a slanted tin roof
     pen.rect(58, 62, 36, parapetT - 62 + 2);
     pen.fillAndInk(hut, 2);
-    lightGlow(cr, 76, 74, 16, Color::hex(pal::WINDOW), 0.35);
+    lampGlow(cr, 76, 74, 16, Color::hex(pal::WINDOW), 0.35);
     pen.rect(70, 68, 12, 12);
     pen.fillGradient(Color::hex(pal::STAR), Color::hex(pal::WINDOW_WARM));
     pen.ink(1.6);
     pen.newPath();
-    line(pen, 76, 68, 76, 80, 1.3, hut.darker(0.25));
-    line(pen, 70, 74, 82, 74, 1.3, hut.darker(0.25));
+    inkLine(pen, 76, 68, 76, 80, 1.3, hut.darker(0.25));
+    inkLine(pen, 70, 74, 82, 74, 1.3, hut.darker(0.25));
     pen.polygon({{54, 64}, {98, 56}, {98, 60}, {54, 68}});
     pen.fillAndInk(stone.lighter(0.15), 1.8);
 
@@ -274,7 +249,7 @@ void drawFlat(cairo_t* cr, int) {
         double u = 1 - t;
         double x = u * u * u * 44 + 3 * u * u * t * 60 + 3 * u * t * t * 100 + t * t * t * mx;
         double y = u * u * u * 48 + 3 * u * u * t * 62 + 3 * u * t * t * 58 + t * t * t * 44;
-        lightGlow(cr, x, y + 2, 5, Color::hex(pal::WINDOW), 0.5);
+        lampGlow(cr, x, y + 2, 5, Color::hex(pal::WINDOW), 0.5);
         dot(cr, x, y + 2, 1.6, Color::hex(t < 0.5 ? pal::WINDOW : pal::STAR), 0.8);
     }
 
@@ -287,14 +262,20 @@ void drawFlat(cairo_t* cr, int) {
     row = 0;
     for (double y = parapetT + 6; y < ROOF_H; y += 8, ++row)
         for (double x = (row % 2) * 12; x < ROOF_W; x += 24) {
-            line(pen, x, y, x + 24, y, 0.9, stone.darker(0.18));
-            line(pen, x, y, x, y + 8, 0.9, stone.darker(0.18));
+            inkLine(pen, x, y, x + 24, y, 0.9, stone.darker(0.18));
+            inkLine(pen, x, y, x, y + 8, 0.9, stone.darker(0.18));
         }
     cairo_restore(cr);
     for (double x = 1.25; x < ROOF_W - 2; x += 21) {
         pen.rect(x, parapetT - 3, std::min(21.0, ROOF_W - 1.25 - x), 8);
         pen.fillAndInk(stone.lighter(0.3), 1.6);
     }
+    // a pot of geraniums somebody keeps on the roof
+    pen.ellipse(98, parapetT - 12, 7, 5);
+    pen.fillAndInk(Color::hex(0x4E8A35), 1.4);
+    for (auto [x, y] : {std::pair{94.0, -14.0}, {100.0, -16.0}, {103.5, -12.0}}) dot(cr, x, parapetT + y, 1.8, Color::hex(pal::DANGER), 1);
+    pen.polygon({{92, parapetT - 9}, {104, parapetT - 9}, {102, parapetT - 3}, {94, parapetT - 3}});
+    pen.fillAndInk(Color::hex(pal::TERRACOTTA), 1.4);
     pen.polygon({{ROOF_W - 30, parapetT + 14}, {ROOF_W - 18, parapetT + 14}, {ROOF_W - 18, parapetT + 18},
                  {ROOF_W - 26, parapetT + 18}});
     pen.fillAndInk(stone.darker(0.25), 1.4);

@@ -11,26 +11,13 @@
 #include "art/Registry.h"
 #include "art/Style.h"
 #include "art/pieces/Facade.h"
+#include "art/pieces/PieceInk.h"
 
 namespace art::pieces {
 namespace {
 
 const Color INK = Color::hex(pal::INK);
 const Color INK_SOFT = Color::hex(pal::INK_SOFT);
-
-void line(Pen& pen, double x0, double y0, double x1, double y1, double width, const Color& c) {
-    pen.moveTo(x0, y0);
-    pen.lineTo(x1, y1);
-    pen.ink(width, c);
-    pen.newPath();
-}
-
-void dot(cairo_t* cr, double x, double y, double r, const Color& c) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    c.use(cr);
-    cairo_fill(cr);
-}
 
 // --- SymbolSelectedFloorMarker
 
@@ -130,7 +117,7 @@ void drawWall(cairo_t* cr, int frame) {
             pen.fillGradient(c.lighter(0.12), c.darker(0.06));
             pen.ink(1.1, INK_SOFT);
             pen.newPath();
-            line(pen, x + 3, y + 3, x + w - 4, y + 3, 0.9, c.lighter(0.3).withAlpha(0.8));
+            inkLine(pen, x + 3, y + 3, x + w - 4, y + 3, 0.9, c.lighter(0.3).withAlpha(0.8));
             for (int s = 0; s < 3; ++s)
                 dot(cr, x + shades.range(3, std::max(3.5, w - 3)), y + shades.range(4, BRICK_H - 3), 0.6,
                     c.darker(0.3).withAlpha(0.7));
@@ -152,9 +139,12 @@ void drawWall(cairo_t* cr, int frame) {
             wear.ink(1, INK_SOFT);
             wear.newPath();
         }
-        // two bricks knocked out: the floor peeks through
-        knockOut(cr, wear, 3 * BRICK_W + 1, 3 * BRICK_H + 1, BRICK_W - 2, BRICK_H - 2);
-        knockOut(cr, wear, 0, 6 * BRICK_H + 1, BRICK_W / 2 + 2, BRICK_H - 2);
+        // bricks knocked out: a gap over the plaque lets a corner of the glyph peek through
+        const double bw = BRICK_W, bh = BRICK_H;
+        knockOut(cr, wear, 3 * bw + 1, 3 * bh + 1, bw - 2, bh - 2);
+        knockOut(cr, wear, 2.5 * bw + 1, 4 * bh + 1, bw - 2, bh - 2);
+        knockOut(cr, wear, 0, 6 * bh + 1, bw / 2 + 2, bh - 2);
+        knockOut(cr, wear, 5 * bw + 1, 1 * bh + 1, bw - 1.5, bh - 2);
         crack(wear, {{128, 8}, {117, 14}, {112, 12}, {100, 25}, {92, 27}, {86, 36}});
         crack(wear, {{12, 78}, {22, 71}, {27, 73}, {36, 63}, {44, 61}, {48, 52}, {56, 49}});
         crack(wear, {{40, 0}, {44, 9}, {41, 14}, {47, 22}});
@@ -178,7 +168,7 @@ void plank(Pen& pen, double x, double y, double w, double h) {
     Wobble& r = pen.random();
     for (int i = 0; i < 2; ++i) {
         double gy = y + h * (0.35 + 0.3 * i), gx = x + r.range(4, w * 0.3);
-        line(pen, gx, gy, std::min(x + w - 4, gx + r.range(w * 0.3, w * 0.6)), gy + r.jitter(0.6), 0.8, WOOD_DARK);
+        inkLine(pen, gx, gy, std::min(x + w - 4, gx + r.range(w * 0.3, w * 0.6)), gy + r.jitter(0.6), 0.8, WOOD_DARK);
     }
     for (double nx : {x + 3.5, x + w - 3.5}) dot(pen.cr(), nx, y + h / 2, 0.9, INK_SOFT);
 }
@@ -188,7 +178,7 @@ void post(Pen& pen, double x, double w) {
     pen.fillGradient(WOOD.lighter(0.08), WOOD.darker(0.1));
     pen.ink(1.8);
     pen.newPath();
-    line(pen, x + w * 0.4, 6, x + w * 0.45, FLOOR_H - 8, 0.8, WOOD_DARK);
+    inkLine(pen, x + w * 0.4, 6, x + w * 0.45, FLOOR_H - 8, 0.8, WOOD_DARK);
 }
 
 // A diagonal brace: a batten of timber from one joint to another.
@@ -202,7 +192,7 @@ void brace(Pen& pen, double x0, double y0, double x1, double y1) {
 
 // Rope lashed round a joint.
 void lashing(Pen& pen, double x, double y) {
-    for (int i = -1; i <= 1; ++i) line(pen, x - 3.5, y + i * 1.6 - 1.5, x + 3.5, y + i * 1.6 + 1.5, 1.1, Color::hex(0xE9D3A6));
+    for (int i = -1; i <= 1; ++i) inkLine(pen, x - 3.5, y + i * 1.6 - 1.5, x + 3.5, y + i * 1.6 + 1.5, 1.1, Color::hex(0xE9D3A6));
 }
 
 void bucket(Pen& pen, double x, double y) {
@@ -212,21 +202,14 @@ void bucket(Pen& pen, double x, double y) {
     pen.curveTo(x - 5, y - 15, x + 5, y - 15, x + 5, y - 9);
     pen.ink(1.1, INK);
     pen.newPath();
-    line(pen, x - 4.5, y - 6.5, x + 4.5, y - 6.5, 0.9, Color::hex(0x9AA6B2));
+    inkLine(pen, x - 4.5, y - 6.5, x + 4.5, y - 6.5, 0.9, Color::hex(0x9AA6B2));
 }
 
 // A builder's lamp hung under a plank: they work by night too.
 void hangingLamp(Pen& pen, double x, double y) {
     cairo_t* cr = pen.cr();
-    line(pen, x, y, x, y + 5, 1, INK);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y + 10, 0, x, y + 10, 16);
-    Color c = Color::hex(pal::WINDOW);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, x, y + 10, 16, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    inkLine(pen, x, y, x, y + 5, 1, INK);
+    lampGlow(cr, x, y + 10, 16, Color::hex(pal::WINDOW), 0.55);
     pen.roundRect(x - 3.2, y + 6, 6.4, 8, 1.5);
     pen.fillGradient(Color::hex(pal::STAR), Color::hex(pal::WINDOW_WARM));
     pen.ink(1.3);

@@ -74,11 +74,11 @@ bool present(Window& win, Compositor& comp, Stage& stage) {
 
 }  // namespace
 
-int runWindowed(Runtime& runtime, LoopConfig& cfg) {
+bool openDisplay() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", SDL_GetError());
-        return 1;
+        return false;
     }
     // SDL falls back to its invisible "offscreen" driver when there is no X11 or Wayland display:
     // the game would run unseen. Only a driver the player asked for by name may be one of those.
@@ -87,8 +87,13 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
     if (driver && (!asked || !*asked) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
         std::fprintf(stderr, "tobo-towers: no display available (no X11 or Wayland display found); try --headless\n");
         SDL_Quit();
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int runWindowed(Runtime& runtime, LoopConfig& cfg) {
+    if (!openDisplay()) return 1;
     int code = 0;
     {
         Window win;

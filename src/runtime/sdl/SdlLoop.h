@@ -8,4 +8,8 @@ namespace rt {
 // Returns the exit code: 0 after a normal quit, 1 when no display can be opened.
 int runWindowed(Runtime& runtime, LoopConfig& cfg);
 
+// Opens SDL's video side, or says in one line on stderr that there is no display and returns
+// false. The game checks this before it starts, so nothing runs (or saves) unseen.
+bool openDisplay();
+
 }  // namespace rt

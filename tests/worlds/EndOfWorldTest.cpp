@@ -1,0 +1,231 @@
+// The end of a world: the roofs vanish once the board is bare, the constellation closes a won
+// world and hands the statistics to Main, and a full tower ends play with or without them.
+#include <set>
+
+#include "maingame/Main.h"
+#include "sound/SoundManager.h"
+#include "support/GameFixture.h"
+#include "worlds/SymbolScore.h"
+#include "worlds/SymbolTimer.h"
+#include "worlds/TowerPiece.h"
+#include "worlds/VisualEffect.h"
+#include "worlds/World.h"
+
+using maingame::Main;
+using sound::SoundManager;
+using testing_support::GameFixture;
+using worlds::TowerPiece;
+using worlds::VisualEffect;
+using worlds::World;
+
+namespace {
+
+class EndOfWorldTest : public GameFixture {
+protected:
+    // A world inside a Main on the stage, built from planned towers. Main is held still so that
+    // the test advances the world itself, in the game's order.
+    std::shared_ptr<World> world(const std::vector<std::vector<int>>& floors) {
+        mMain = std::make_shared<Main>();
+        runtime->stage().addChild(mMain);
+        mMain->setState(Main::STATE_INVALID);
+        auto w = std::make_shared<World>(mMain.get(), "", 1);
+        mMain->addChild(w);
+        w->mBombChance = w->mWallCoverChance = w->mConstructionChance = 0;
+        w->mPlannedFirstTower = floors[0];
+        w->mPlannedSecondTower = floors[1];
+        w->mPlannedThirdTower = floors[2];
+        w->setStageDependencies();
+        mWorld = w;
+        return w;
+    }
+    void tick() {
+        runtime->runTick();  // the HUD timer, tweens and timelines
+        mWorld->applyGravity();
+        mWorld->updateEffects();
+        mWorld->updatePieceShapes();
+        mWorld->updatePiecePositions();
+        noteVictoryStars();
+    }
+    // Each play of the stars' sound takes a slot with a voice of its own.
+    void noteVictoryStars() {
+        for (int slot = 0; slot < SoundManager::NUMBER_SOUND_CHANNELS; ++slot)
+            if (SoundManager::soundSlotCode(slot) == SoundManager::SFX_VICTORYSTARS)
+                mStarVoices.insert(SoundManager::soundSlotPlayback(slot));
+    }
+    // Moves the game clock on without playing ticks, and lets the timer read it.
+    void passSeconds(int seconds) {
+        for (int i = 0; i < seconds * rt::Clock::TICKS_PER_SECOND; ++i) runtime->clock().advanceTick();
+    }
+    // A rear and a front cloud start on the next cloud update.
+    void cloudsDue() {
+        mWorld->mFogMode = true;
+        mWorld->mCloudsBackKeyFrame = mWorld->mCloudsFrontKeyFrame = 0;
+        mWorld->mCloudsBackFrames = mWorld->mCloudsFrontFrames = 0;
+    }
+    bool roofsAloneOnTheGround() const {
+        for (int t = 0; t < 3; ++t)
+            if (mWorld->tower(t).size() != 1 || !mWorld->tower(t)[0]->getOnSolidGround()) return false;
+        return true;
+    }
+    void expectPlayLeft() {
+        EXPECT_FALSE(mWorld->getSymbolTimer());
+        EXPECT_FALSE(mWorld->mSymbolScore);
+        EXPECT_FALSE(mWorld->mSymbolBestScore);
+        EXPECT_FALSE(mWorld->getButtonPause());
+        EXPECT_FALSE(mWorld->mSymbolHUDTobo);
+        EXPECT_EQ(mWorld->mSpriteFront->numChildren(), 1) << "only the paper frame stays";
+        EXPECT_TRUE(mWorld->mSpriteFront->hasChild(mWorld->mSymbolPaperFrame.get()));
+        EXPECT_TRUE(mWorld->mCloudsBack && mWorld->mCloudsBack->empty());
+        EXPECT_TRUE(mWorld->mCloudsFront && mWorld->mCloudsFront->empty());
+        EXPECT_EQ(mWorld->mSpriteCloudsBack->numChildren(), 0);
+        EXPECT_EQ(mWorld->mSpriteCloudsFront->numChildren(), 0);
+    }
+
+    std::shared_ptr<Main> mMain;
+    std::shared_ptr<World> mWorld;
+    std::set<audio::VoiceId> mStarVoices;
+};
+
+TEST_F(EndOfWorldTest, RoofsVanishOnlyWhenAllThreeStandAloneOnSolidGround) {
+    enum class Board { FloorStillStanding, RoofInTheAir, Bare };
+    for (Board board : {Board::FloorStillStanding, Board::RoofInTheAir, Board::Bare}) {
+        SCOPED_TRACE(static_cast<int>(board));
+        runtime->stage().removeAllChildren();
+        mStarVoices.clear();
+        auto w = board == Board::FloorStillStanding ? world({{7}, {}, {}}) : world({{}, {}, {}});
+        for (int t = 0; t < 3; ++t) w->tower(t)[0]->setOnSolidGround(true);
+        if (board == Board::FloorStillStanding) w->tower(0)[1]->setBeingDestroyed(true);  // marked, not yet gone
+        if (board == Board::RoofInTheAir) w->tower(1)[0]->setOnSolidGround(false);
+        // One roof already collapsing keeps its own pace.
+        auto& early = w->tower(2)[0];
+        early->setBeingDestroyed(true);
+        early->startDestruction();
+        early->updateShape();
+        w->mPlayerWon = true;
+
+        w->checkEndOfWorld();
+        noteVictoryStars();
+        const bool vanish = board == Board::Bare;
+        EXPECT_EQ(w->mRoofsDestroyed, vanish);
+        EXPECT_EQ(mStarVoices.size(), vanish ? 1u : 0u);
+        for (int t = 0; t < 2; ++t) {
+            EXPECT_EQ(w->tower(t)[0]->getBeingDestroyed(), vanish) << t;
+            EXPECT_EQ(w->tower(t)[0]->getShapeState(),
+                      vanish ? TowerPiece::SHAPE_STATE_STRETCH : TowerPiece::SHAPE_STATE_NEUTRAL);
+        }
+        early->updateShape();
+        EXPECT_DOUBLE_EQ(early->getHeightDeformation(), 8 + 6) << "its stretch was not started again";
+    }
+}
+
+TEST_F(EndOfWorldTest, AWonWorldPlaysItsEndingAndHandsItsFiguresToMain) {
+    auto w = world({{5, 5}, {}, {}});  // the first landing makes the run
+    w->mFloorsToDestroy = 2;
+    cloudsDue();
+    auto timer = w->getSymbolTimer();
+    auto score = w->mSymbolScore;
+
+    int ticks = 0;
+    for (; ticks < 200 && !w->mRoofsDestroyed; ++ticks) {
+        tick();
+        if (!w->mRoofsDestroyed) {
+            EXPECT_FALSE(w->mPlayerWon && roofsAloneOnTheGround()) << "waited too long";
+        }
+    }
+    ASSERT_TRUE(w->mPlayerWon);
+    ASSERT_TRUE(w->mRoofsDestroyed);
+    EXPECT_TRUE(roofsAloneOnTheGround());
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(w->tower(t)[0]->getShapeState(), TowerPiece::SHAPE_STATE_STRETCH);
+    EXPECT_EQ(mStarVoices.size(), 1u);
+    ASSERT_TRUE(w->mCloudsBack && !w->mCloudsBack->empty());
+    ASSERT_TRUE(w->mCloudsFront && !w->mCloudsFront->empty());
+
+    // The roofs collapse and their bursts play out before the sky lights up, and not a tick later.
+    for (ticks = 0; ticks < 100 && !w->mConstellationEffect; ++ticks) {
+        tick();
+        const bool towersBare = w->tower(0).empty() && w->tower(1).empty() && w->tower(2).empty();
+        if (!w->mConstellationEffect) {
+            EXPECT_FALSE(towersBare && !w->mVisualEffects) << "waited too long";
+        }
+    }
+    ASSERT_TRUE(w->mConstellationEffect);
+    for (int t = 0; t < 3; ++t) EXPECT_TRUE(w->tower(t).empty());
+    ASSERT_TRUE(w->mVisualEffects);
+    ASSERT_EQ(w->mVisualEffects->size(), 1u) << "no other effect runs with it";
+    auto constellation = w->mConstellationEffect;
+    EXPECT_DOUBLE_EQ(constellation->x, 960.0 / 2 - 418.0 / 2);
+    EXPECT_DOUBLE_EQ(constellation->y, 720.0 / 2 - 417.0 / 2);
+    EXPECT_EQ(mStarVoices.size(), 2u);
+    EXPECT_EQ(mMain->getState(), Main::STATE_INVALID);
+
+    // What the timer and score read when the constellation finishes is what the world keeps.
+    score->updateScore(1234);
+    passSeconds(75);
+    for (int update = 1; update < 14; ++update) {
+        tick();
+        ASSERT_EQ(w->mConstellationEffect, constellation) << update;
+    }
+    EXPECT_EQ(w->mMinutesElapsed, 0);
+    EXPECT_EQ(w->mPointsObtained, 0);
+    tick();
+    EXPECT_FALSE(w->mConstellationEffect);
+    EXPECT_FALSE(w->mVisualEffects) << "no second constellation in the tick of the victory";
+    EXPECT_TRUE(w->mShowingVictoryScreen);
+    EXPECT_EQ(mMain->getState(), Main::STATE_STAGE_WIN);
+    EXPECT_GE(timer->getMinutes(), 1);
+    EXPECT_EQ(w->getMinutesElapsed(), timer->getMinutes());
+    EXPECT_EQ(w->getSecondsElapsed(), timer->getSeconds());
+    EXPECT_EQ(w->getPointsObtained(), score->getScore());
+    EXPECT_GE(w->getPointsObtained(), 1234 + 100);  // the run of two scored too
+    EXPECT_EQ(mStarVoices.size(), 2u);
+    expectPlayLeft();
+
+    // The world stays as it was under the overlay; its frozen timer no longer counts.
+    const int shownSeconds = timer->getGameTime();
+    passSeconds(10);
+    runtime->runTick();
+    EXPECT_EQ(timer->getGameTime(), shownSeconds);
+}
+
+TEST_F(EndOfWorldTest, AFullTowerEndsPlayWithFiguresOnlyInSurvival) {
+    for (bool survival : {false, true}) {
+        SCOPED_TRACE(survival);
+        runtime->stage().removeAllChildren();
+        auto w = world({{1, 2, 3, 4, 5, 6}, {}, {}});
+        w->mSurvivalMode = survival;
+        cloudsDue();
+        passSeconds(65);
+        tick();
+        w->mSymbolScore->updateScore(500);
+        auto timer = w->getSymbolTimer();
+        ASSERT_EQ(timer->getMinutes(), 1);
+        ASSERT_EQ(w->tower(0).size(), static_cast<std::size_t>(World::MAX_FLOORS));
+        ASSERT_TRUE(w->mCloudsBack && !w->mCloudsBack->empty());
+
+        w->addPiece(false, 0);
+        EXPECT_EQ(w->tower(0).size(), static_cast<std::size_t>(World::MAX_FLOORS)) << "no eighth piece";
+        EXPECT_EQ(mMain->getState(), Main::STATE_STAGE_LOSE);
+        EXPECT_FALSE(w->mShowingVictoryScreen);
+        expectPlayLeft();
+        EXPECT_EQ(w->getMinutesElapsed(), survival ? 1 : 0);
+        EXPECT_EQ(w->getSecondsElapsed(), survival ? timer->getSeconds() : 0);
+        EXPECT_EQ(w->getPointsObtained(), survival ? 500 : 0);
+        // The rest of the tick leaves the removed HUD alone.
+        w->updatePieceShapes();
+        w->updatePiecePositions();
+    }
+}
+
+TEST_F(EndOfWorldTest, LeavingPlayWithoutMainChangesNothing) {
+    auto w = std::make_shared<World>(nullptr, "", 1);
+    runtime->stage().addChild(w);
+    w->showGameOverScreen();
+    w->showVictoryScreen();
+    w->showEndSurvivalScreen();
+    EXPECT_TRUE(w->getSymbolTimer());
+    EXPECT_TRUE(w->mSymbolScore);
+    EXPECT_TRUE(w->mSymbolBestScore);
+    EXPECT_FALSE(w->mShowingVictoryScreen);
+}
+
+}  // namespace
