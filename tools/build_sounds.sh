@@ -258,16 +258,16 @@ music_entry() { local e; for e in "${MUSIC[@]}"; do [ "${e%% *}" = "$1" ] && { e
 # An effect recipe is run as: bash RECIPE OUT.wav, with lib.sh of the sfx folder sourced first
 # when there is one; it may write any sample format, the build levels and converts it.
 build_sfx() {
-  local name=$1 src out="$OUT/sfx/$1.wav" work="$TMP/sfx-$1" g tail
+  local name=$1 src out="$OUT/sfx/$1.wav" work="$TMP/sfx-$1" g tail cut
   src=$(sfx_src "$name"); mkdir -p "$work"
-  local tail=0.006
+  local tail=0.006 cut=-66d
   case "$src" in
     *.abc)
       abc_to_midi "$src" "$work/one.mid"
       render_midi "$work/one.mid" "$work/dry.wav"
       sox -V1 "$work/dry.wav" "$work/padded.wav" pad 0 0.8
       add_room "$work/padded.wav" "$SFX_ROOM" "$work/raw.wav"
-      tail=0.3 ;;   # a scored jingle rings out: let its tail fade gently
+      tail=0.3 cut=-50d ;;   # a scored jingle rings out: cut its tail sooner, fade it gently
     *.sh)
       ( cd "$work" && SFX_RATE=$RATE SFX_LIB="$SRC/sfx/lib.sh" bash -euo pipefail -c \
           '[ -f "$SFX_LIB" ] && . "$SFX_LIB"; . "$1" "$2"' recipe "$src" "$work/raw.wav" ) \
@@ -279,7 +279,9 @@ build_sfx() {
     sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/cut.wav"
   else
     # trim the render's silent tail, then a few milliseconds of fade at both ends
-    sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/trim.wav" reverse silence 1 0.002 -70d reverse
+    # (measured on a copy at full scale, so that the cut does not depend on the render level)
+    sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/full.wav" gain -n -1
+    sox -V1 "$work/full.wav" "$work/trim.wav" reverse silence 1 0.002 "$cut" reverse
     sox -V1 "$work/trim.wav" "$work/cut.wav" fade h 0.003 -0 "$tail"
   fi
   g=$(gain_for "$work/cut.wav" 0.1 "$SFX_TARGET" 0)

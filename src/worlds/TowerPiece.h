@@ -133,6 +133,7 @@ public:
 
     bool hasMarker() const { return mSelectedMarker != nullptr; }
     bool hasWall() const { return mFloorWall != nullptr; }
+    int wallFrame() const { return mFloorWall ? mFloorWall->currentFrame() : 0; }
     std::string scaffoldSymbol() const { return mFloorScaffolding ? mFloorScaffolding->symbol() : std::string(); }
 
 private:

@@ -263,6 +263,7 @@ TEST_F(SpecialsTest, AWallTakesTwoSwapsAndThenMatchesInTheSecondSwapsScan) {
     EXPECT_TRUE(walled->getBeingCovered());
     EXPECT_TRUE(walled->hasWall());
     EXPECT_EQ(walled->getBricksNumber(), 1);
+    EXPECT_EQ(walled->wallFrame(), 2);  // the wall is cracked now
     EXPECT_TRUE(std::ranges::count(soundingEffects(), SoundManager::SFX_BRICK1) == 1);
     EXPECT_EQ(effectTypes(),
               (std::vector<int>{VisualEffect::EFFECT_TYPE_BRICKS_LEFT, VisualEffect::EFFECT_TYPE_BRICKS_RIGHT}));

@@ -5,4 +5,6 @@
 sox -n -r "$R" -c 1 a.wav synth 0.16 square "$(hz 76)" lowpass 1800 fade h 0.004 0.16 0.12
 sox -n -r "$R" -c 1 b.wav synth 0.22 square "$(hz 71)" lowpass 1500 fade h 0.004 0.22 0.18
 mix m.wav a.wav@0*0.6 b.wav@0.2*0.6
-sox m.wav "$1" pad 0 1 trim 0 "${R}s"
+sox -n -r "$R" -c 1 quiet.wav trim 0 1
+sox m.wav quiet.wav long.wav
+sox long.wav "$1" trim 0 "${R}s"

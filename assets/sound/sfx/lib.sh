@@ -48,7 +48,7 @@ mix() {
   for spec in "$@"; do
     f=${spec%%@*}; rest=${spec#*@}; d=${rest%%\**}; v=${rest#*\*}
     newtmp; local t=$TMPF
-    if [ "$d" = 0 ]; then cp "$f" "$t"; else sox "$f" "$t" pad "$d" 0; fi
+    if [ "$d" = 0 ]; then cp "$f" "$t"; else sox "$f" "$t" pad "$d"; fi
     args+=(-v "$(awk -v v="$v" 'BEGIN { print v / 2 }')" "$t"); k=$((k + 1))
   done
   if [ $k -eq 1 ]; then sox "${args[@]}" "$out"; else sox -m "${args[@]}" "$out"; fi
