@@ -168,7 +168,6 @@ void Main::appActivated() {
     } else if (music) {
         SoundManager::playMusic(true, true, 0);
     }
-    resumeInterimPause();
 }
 
 }  // namespace maingame

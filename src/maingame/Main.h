@@ -18,6 +18,8 @@ class World;
 
 namespace maingame {
 
+class PauseNotice;
+
 class Main : public rt::Container, public effects::EffectDelegate {
 public:
     // --- Constants
@@ -87,7 +89,7 @@ public:
 
 private:
     void setUpWorldMusic();
-    void resumeInterimPause();
+    void resumeInterimPause();  // the pause notice's click
 
     int mCurrentState = STATE_INVALID;
     int mCurrentWorldOrder = 0;
@@ -99,8 +101,9 @@ private:
     std::array<player::Level, BIGGEST_STAGE_NUMBER> mLevelInfoArray;
     rt::LocalStorePtr mPlayerData;
 
-    // Screens. Until the pause overlay is built, a pause from a focus loss ends when focus
-    // returns (nothing else could end it).
+    // Screens.
+    std::shared_ptr<PauseNotice> mPauseNotice;
+    rt::Connection mPauseNoticeConnection;
     bool mPauseUp = false;
     int mStartWorld = 1;  // entered after start-up while the game has no title screens
 

@@ -6,6 +6,7 @@
 #include "runtime/LocalStore.h"
 #include "runtime/Log.h"
 #include "support/GameFixture.h"
+#include "worlds/SymbolTimer.h"
 #include "worlds/World.h"
 
 using maingame::Main;
@@ -144,9 +145,19 @@ TEST_F(MainTest, FocusLossPausesAWorldAndTheCountResumes) {
     EXPECT_TRUE(m->isPauseUp());
     ticks(50);
     EXPECT_EQ(m->getFramesPassed(), before);
-    runtime->stage().focusGained();
+    runtime->stage().focusGained();  // the world stays paused until the player resumes it
+    ticks(5);
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
+    auto timer = m->getCurrentWorld()->getSymbolTimer();
+    int paused = timer->getGameTime();
+    runtime->stage().pointerDown(480, 360);  // the notice takes the click, not a floor
+    runtime->stage().pointerUp(480, 360);
+    EXPECT_FALSE(m->isPauseUp());
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
+    EXPECT_EQ(m->getCurrentWorld()->mOriginFloor, nullptr);
     ticks(1);
     EXPECT_EQ(m->getFramesPassed(), before + 1);
+    EXPECT_LE(timer->getGameTime() - paused, 42);  // the paused time is not counted
 }
 
 TEST_F(MainTest, FocusLossDuringTheFadeInKeepsTheWorldPaused) {
@@ -156,6 +167,7 @@ TEST_F(MainTest, FocusLossDuringTheFadeInKeepsTheWorldPaused) {
     runtime->stage().focusLost();
     ticks(30);
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
+    EXPECT_TRUE(m->isPauseUp());
     EXPECT_FALSE(m->isFadingIntoWorld());
     EXPECT_EQ(m->getCurrentWorld()->mSecondTowerDestinationX > 0, true);
 }
