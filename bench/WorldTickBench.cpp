@@ -1,0 +1,38 @@
+// One tick of a busy world: world 10 in play with full towers, its effects, clouds and HUD,
+// advanced through the game's own frame loop on the headless backend.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "art/Registry.h"
+#include "audio/AudioBackend.h"
+#include "maingame/Main.h"
+#include "runtime/LocalStore.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "worlds/World.h"
+
+namespace {
+
+void worldTick(benchmark::State& state) {
+    art::registerAll();
+    auto dir = std::filesystem::temp_directory_path() / "tt-bench-world";
+    std::filesystem::create_directories(dir);
+    rt::LocalStore::setDataDir(dir.string());
+    rt::Runtime runtime(7, TT_BUILD_DIR);
+    audio::installHeadless(runtime);
+    auto main = std::make_shared<maingame::Main>();
+    runtime.stage().addChild(main);
+    main->enterGameLevel(10);
+    // Let the towers fill up: floors come every 2.6 s and few are cleared without a player.
+    for (int i = 0; i < 24 * 40 && main->getState() != maingame::Main::STATE_STAGE_LOSE; ++i) runtime.runTick();
+    main->setState(maingame::Main::STATE_STAGE_FLOW);
+    if (auto w = main->getCurrentWorld()) w->mFloorTime = 1e9;  // no new floor: the board stays as it is
+    for (auto _ : state) runtime.runTick();
+    runtime.stage().removeAllChildren();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+BENCHMARK(worldTick)->Unit(benchmark::kMicrosecond);
