@@ -310,7 +310,10 @@ TEST_F(MatchingTest, RunsMarkedWithinFiveShapeStepsShareOneBatch) {
     EXPECT_EQ(world->mSymbolScore->getScore(), 400);
     ASSERT_TRUE(world->mCombo);
     EXPECT_EQ(world->mCombo->symbol(), "Combo400");
-    EXPECT_EQ(soundingEffects(), std::vector<int>{SoundManager::SFX_MATCH2});
+    // One batch, one chime (the second run's selection blips may still be sounding).
+    auto sounds = soundingEffects();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundManager::SFX_MATCH2), 1);
+    EXPECT_FALSE(sounding(SoundManager::SFX_MATCH1) || sounding(SoundManager::SFX_MATCH3));
     runtime->runTick();
     for (int f = 0; f < 10; ++f) frame();
     EXPECT_EQ(world->mSymbolScore->getScore(), 400);  // the second tower's moment settles nothing more
