@@ -69,15 +69,8 @@ void Main::mainLoop() {
             }
             break;
         case STATE_STAGE_WIN:
-            if (music) {
-                SoundManager::playMusic(true, true, 1);
-                SoundManager::pauseMusic(true, 0);
-                SoundManager::pauseMusic(true, 2);
-                SoundManager::pauseMusic(true, 3);
-            }
-            if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
-            break;
         case STATE_STAGE_LOSE:
+            // Under a result the pause music plays and the world's alerts hold still.
             if (music) {
                 SoundManager::playMusic(true, true, 1);
                 SoundManager::pauseMusic(true, 0);

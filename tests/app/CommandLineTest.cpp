@@ -32,7 +32,11 @@ protected:
     }
     // Runs the game with these arguments, with no display, saving into a folder of this test.
     Outcome run(const std::vector<std::string>& args) {
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + quote(binary());
+        // The game's own leak check must not trip on the font library's one-time caches.
+        const char* lsan = std::getenv("LSAN_OPTIONS");
+        std::string leaks = std::string(lsan && *lsan ? std::string(lsan) + ":" : "") + "suppressions=" +
+                            TT_SOURCE_DIR + "/tests/lsan.supp";
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=" + quote(leaks) + " " + quote(binary());
         for (auto& a : args) cmd += " " + quote(a);
         cmd += " >" + quote((tmp / "out").string()) + " 2>" + quote((tmp / "err").string()) + " </dev/null";
         int status = std::system(cmd.c_str());

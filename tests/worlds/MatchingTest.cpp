@@ -4,7 +4,7 @@
 
 #include "maingame/Main.h"
 #include "sound/SoundManager.h"
-#include "support/GameFixture.h"
+#include "support/TowerFixture.h"
 #include "worlds/Combo.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/TowerPiece.h"
@@ -12,90 +12,21 @@
 
 using maingame::Main;
 using sound::SoundManager;
-using testing_support::GameFixture;
+using testing_support::TowerFixture;
 using worlds::Floor;
 using worlds::World;
 
 namespace {
 
-// A world on the stage with towers built by hand, every floor resting on its slot.
-class MatchingTest : public GameFixture {
+// Towers built by hand, and which of their floors are marked.
+class MatchingTest : public TowerFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        main = std::make_shared<Main>();
-        main->setState(Main::STATE_INVALID);  // keep the shell from starting a world of its own
-        fresh();
-    }
-    void fresh() {
-        runtime->stage().removeAllChildren();
-        world = std::make_shared<World>(main.get(), "", 1);
-        runtime->stage().addChild(world);
-    }
-    // Each list gives a tower's floor types from the top down, under a roof.
-    void build(const std::vector<std::vector<int>>& towers) {
-        double space = (runtime->stage().stageWidth() - 2.0 * World::EMPTY_TOWER_BORDER) / 3;
-        double* columns[] = {&world->mFirstTowerDestinationX, &world->mSecondTowerDestinationX,
-                             &world->mThirdTowerDestinationX};
-        for (int t = 0; t < 3; ++t) {
-            *columns[t] = World::EMPTY_TOWER_BORDER + t * space + (space - 128) / 2;
-            auto& pieces = world->tower(t);
-            int n = static_cast<int>(towers[t].size()) + 1;
-            auto place = [&](const worlds::TowerPiecePtr& p) {
-                int i = static_cast<int>(pieces.size());
-                double y = runtime->stage().stageHeight() - p->getHeightExcess() - 25 - 91.0 * (n - i);
-                p->x = *columns[t] - p->getWidthExcess();
-                p->y = y;
-                pieces.push_back(p);
-                world->destinationsY(t).push_back(y);
-                world->tempDestinationsY(t).push_back(y);
-                world->mSpriteBuildings->addChild(p);
-            };
-            place(std::make_shared<worlds::Roof>(1, 0, world.get()));
-            for (int type : towers[t]) {
-                auto f = Floor::create(type, static_cast<int>(pieces.size()), world.get());
-                place(f);
-                world->connectTouch(f);
-                ++world->mNumberOfFloorsLeft;
-            }
-        }
-    }
-    std::shared_ptr<Floor> floorAt(int t, int i) { return std::dynamic_pointer_cast<Floor>(world->tower(t)[i]); }
     std::vector<int> destroyedIndices(int t) {
         std::vector<int> out;
         for (std::size_t i = 1; i < world->tower(t).size(); ++i)
             if (world->tower(t)[i]->getBeingDestroyed()) out.push_back(static_cast<int>(i));
         return out;
     }
-    // The world's passes of one frame of play, as the frame loop runs them (no floor due).
-    void passes() {
-        world->applyGravity();
-        world->updateEffects();
-        world->updatePieceShapes();
-        world->updatePiecePositions();
-    }
-    // A whole frame: the passes, then the tick that steps the tweens.
-    void frame() {
-        passes();
-        runtime->runTick();
-    }
-    std::vector<int> soundingEffects() {
-        std::vector<int> out;
-        for (int s = 0; s < SoundManager::NUMBER_SOUND_CHANNELS; ++s)
-            if (SoundManager::soundSlotCode(s) != SoundManager::NO_SOUND) out.push_back(SoundManager::soundSlotCode(s));
-        return out;
-    }
-    bool sounding(int code) {
-        auto s = soundingEffects();
-        return std::find(s.begin(), s.end(), code) != s.end();
-    }
-    void silence() {
-        SoundManager::resetForTests();
-        SoundManager::checkInstance();
-    }
-
-    std::shared_ptr<Main> main;
-    std::shared_ptr<World> world;
 };
 
 // One tower, scanned alone: types from the top down, with floors that are not free.

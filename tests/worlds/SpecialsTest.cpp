@@ -5,76 +5,23 @@
 
 #include "maingame/Main.h"
 #include "sound/SoundManager.h"
-#include "support/GameFixture.h"
+#include "support/TowerFixture.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/VisualEffect.h"
 #include "worlds/World.h"
 
 using maingame::Main;
 using sound::SoundManager;
-using testing_support::GameFixture;
+using testing_support::TowerFixture;
 using worlds::Floor;
 using worlds::VisualEffect;
 using worlds::World;
 
 namespace {
 
-// A world on the stage with towers built by hand, every floor resting on its slot.
-class SpecialsTest : public GameFixture {
-public:  // the cases' set-up functions use the helpers too
-    void SetUp() override {
-        GameFixture::SetUp();
-        main = std::make_shared<Main>();
-        main->setState(Main::STATE_INVALID);  // keep the shell from starting a world of its own
-        fresh();
-    }
-    void fresh() {
-        runtime->stage().removeAllChildren();
-        world = std::make_shared<World>(main.get(), "", 1);
-        runtime->stage().addChild(world);
-    }
-    // Each list gives a tower's floor types from the top down, under a roof.
-    void build(const std::vector<std::vector<int>>& towers) {
-        double space = (runtime->stage().stageWidth() - 2.0 * World::EMPTY_TOWER_BORDER) / 3;
-        double* columns[] = {&world->mFirstTowerDestinationX, &world->mSecondTowerDestinationX,
-                             &world->mThirdTowerDestinationX};
-        for (int t = 0; t < 3; ++t) {
-            *columns[t] = World::EMPTY_TOWER_BORDER + t * space + (space - 128) / 2;
-            auto& pieces = world->tower(t);
-            int n = static_cast<int>(towers[t].size()) + 1;
-            auto place = [&](const worlds::TowerPiecePtr& p) {
-                int i = static_cast<int>(pieces.size());
-                double y = runtime->stage().stageHeight() - p->getHeightExcess() - 25 - 91.0 * (n - i);
-                p->x = *columns[t] - p->getWidthExcess();
-                p->y = y;
-                pieces.push_back(p);
-                world->destinationsY(t).push_back(y);
-                world->tempDestinationsY(t).push_back(y);
-                world->mSpriteBuildings->addChild(p);
-            };
-            place(std::make_shared<worlds::Roof>(1, 0, world.get()));
-            for (int type : towers[t]) {
-                auto f = Floor::create(type, static_cast<int>(pieces.size()), world.get());
-                place(f);
-                world->connectTouch(f);
-                ++world->mNumberOfFloorsLeft;
-            }
-        }
-    }
-    std::shared_ptr<Floor> floorAt(int t, int i) { return std::dynamic_pointer_cast<Floor>(world->tower(t)[i]); }
-    void press(int t, int i) {
-        auto f = floorAt(t, i);
-        runtime->stage().pointerDown(f->x + 64, f->y + 45);
-        runtime->stage().pointerUp(f->x + 64, f->y + 45);
-    }
-    // Presses the two floors and runs position passes until their swap completes.
-    void swap(std::pair<int, int> a, std::pair<int, int> b) {
-        int before = world->mSwapsMade;
-        press(a.first, a.second);
-        press(b.first, b.second);
-        for (int p = 0; p < 60 && world->mSwapsMade == before; ++p) world->updatePiecePositions();
-        ASSERT_EQ(world->mSwapsMade, before + 1);
-    }
+// Towers built by hand, with the special floors' own helpers.
+class SpecialsTest : public TowerFixture {
+public:
     void cover(int t, int i) {
         floorAt(t, i)->setBeingCovered(true, 2);
         floorAt(t, i)->createFloorWall();
@@ -86,29 +33,10 @@ public:  // the cases' set-up functions use the helpers too
                 if (floorAt(t, int(i))->getShouldExplode()) out.push_back(floorAt(t, int(i)));
         return out;
     }
-    std::vector<int> effectTypes() {
-        std::vector<int> out;
-        if (world->mVisualEffects)
-            for (auto& e : *world->mVisualEffects) out.push_back(e->getEffectType());
-        return out;
-    }
-    std::vector<int> soundingEffects() {
-        std::vector<int> out;
-        for (int s = 0; s < SoundManager::NUMBER_SOUND_CHANNELS; ++s)
-            if (SoundManager::soundSlotCode(s) != SoundManager::NO_SOUND) out.push_back(SoundManager::soundSlotCode(s));
-        return out;
-    }
-    void silence() {
-        SoundManager::resetForTests();
-        SoundManager::checkInstance();
-    }
     void armBomb() {
         world->mBombDetonated = true;
         world->mBombTargets = std::vector<int>{40};
     }
-
-    std::shared_ptr<Main> main;
-    std::shared_ptr<World> world;
 };
 
 TEST_F(SpecialsTest, ABombInARunRegistersItsDetonationAndTheBlastFollowsInTheSamePass) {

@@ -6,74 +6,23 @@
 
 #include "maingame/Main.h"
 #include "sound/SoundManager.h"
-#include "support/GameFixture.h"
+#include "support/TowerFixture.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/World.h"
 
 using maingame::Main;
 using sound::SoundManager;
-using testing_support::GameFixture;
+using testing_support::TowerFixture;
 using worlds::Floor;
 using worlds::World;
 
 namespace {
 
-// A world on the stage with towers built by hand: every floor rests on its slot and takes
-// presses, so the tests press at stage coordinates and drive the passes themselves.
-class SwapTest : public GameFixture {
+// Towers built by hand; the tests drive the position pass themselves.
+class SwapTest : public TowerFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        main = std::make_shared<Main>();
-        main->setState(Main::STATE_INVALID);  // keep the shell from starting a world of its own
-        world = std::make_shared<World>(main.get(), "", 1);
-        runtime->stage().addChild(world);
-    }
-
-    // Each list gives a tower's floor types from the top down, under a roof.
-    void build(const std::vector<std::vector<int>>& towers) {
-        double space = (runtime->stage().stageWidth() - 2.0 * World::EMPTY_TOWER_BORDER) / 3;
-        double* columns[] = {&world->mFirstTowerDestinationX, &world->mSecondTowerDestinationX,
-                             &world->mThirdTowerDestinationX};
-        for (int t = 0; t < 3; ++t) {
-            *columns[t] = World::EMPTY_TOWER_BORDER + t * space + (space - 128) / 2;
-            auto& pieces = world->tower(t);
-            int n = static_cast<int>(towers[t].size()) + 1;
-            auto place = [&](const worlds::TowerPiecePtr& p) {
-                int i = static_cast<int>(pieces.size());
-                double y = runtime->stage().stageHeight() - p->getHeightExcess() - 25 - 91.0 * (n - i);
-                p->x = *columns[t] - p->getWidthExcess();
-                p->y = y;
-                pieces.push_back(p);
-                world->destinationsY(t).push_back(y);
-                world->tempDestinationsY(t).push_back(y);
-                world->mSpriteBuildings->addChild(p);
-            };
-            place(std::make_shared<worlds::Roof>(1, 0, world.get()));
-            for (int type : towers[t]) {
-                auto f = Floor::create(type, static_cast<int>(pieces.size()), world.get());
-                place(f);
-                world->connectTouch(f);
-                ++world->mNumberOfFloorsLeft;
-            }
-        }
-    }
-    std::shared_ptr<Floor> floorAt(int t, int i) { return std::dynamic_pointer_cast<Floor>(world->tower(t)[i]); }
-    void press(int t, int i) {
-        auto f = floorAt(t, i);
-        runtime->stage().pointerDown(f->x + 64, f->y + 45);
-        runtime->stage().pointerUp(f->x + 64, f->y + 45);
-    }
     // The position pass as the frame loop runs it, without the shape pass.
     void pass() { world->updatePiecePositions(); }
-    bool sounding(int code) {
-        for (int s = 0; s < SoundManager::NUMBER_SOUND_CHANNELS; ++s)
-            if (SoundManager::soundSlotCode(s) == code) return true;
-        return false;
-    }
-
-    std::shared_ptr<Main> main;
-    std::shared_ptr<World> world;
 };
 
 TEST_F(SwapTest, AdjacentFloorsGlideAndTradePlacesOnTheEleventhPass) {
