@@ -17,7 +17,12 @@
 #
 # Levels: music is levelled on its loudest three seconds, effects on their loudest tenth of
 # a second, both measured after a rough loudness weighting (low cut, presence lift), with
-# peaks kept at -1 dBFS or below.
+# peaks kept at -1 dBFS or below (an effect too spiky to reach its level that way stays a
+# little quieter rather than being squashed).
+#
+# The output depends only on the sources, the tools and the soundfont: the same inputs give
+# the same files byte for byte. TT_SOUNDFONT picks another soundfont; TT_SOUND_KEEP=1 keeps
+# the scratch folder (MIDI, dry renders) for a look.
 set -euo pipefail
 
 usage() { echo "usage: $0 <source dir> <output dir> [asset name ...]" >&2; exit 2; }
@@ -65,7 +70,7 @@ SFX_LOOP=SoundDanger1   # repeated back to back by the game while a tower is in 
 
 SFX_ROOM=0.4      # room under the scored jingles
 MUSIC_TARGET=-15   # dB, weighted RMS of the loudest 3 s
-SFX_TARGET=-12     # dB, weighted RMS of the loudest 0.1 s
+SFX_TARGET=-14     # dB, weighted RMS of the loudest 0.1 s
 PEAK_MAX=-1        # dBFS
 WEIGHT=(highpass 50 treble 4 1.5k)
 
@@ -147,8 +152,23 @@ loop_samples() {
 
 samples_of() { sox --i -V1 -s "$1"; }
 
-# Weighted loudness in dB of FILE over windows of SECONDS, and its peak in dBFS.
-loudness() { sox -V1 "$1" -n "${WEIGHT[@]}" stats -w "$2" 2>&1 | awk '/^RMS Pk dB/ { print $4 }'; }
+# loudness FILE SECONDS: the weighted level in dB of the loudest stretch of FILE that long
+# (the whole file when it is shorter). The weighted signal is squared, averaged over its
+# channels and brought down to 441 values a second; awk slides the window over those.
+LOUD_N=0
+loudness() {
+  local w="$TMP/loud$((LOUD_N += 1))" n
+  n=$(awk -v s="$2" 'BEGIN { printf "%d", s * 441 + 0.5 }')
+  sox -V1 "$1" -e floating-point -b 32 "$w.weighted.wav" "${WEIGHT[@]}"
+  sox -V1 -T "$w.weighted.wav" "$w.weighted.wav" -e floating-point -b 32 "$w.squared.wav"
+  sox -V1 "$w.squared.wav" -t f32 - remix - rate 441 | od -An -v -f -w4 | awk -v n="$n" '
+    { v[NR] = $1; sum += $1; all += $1; if (NR > n) sum -= v[NR - n]; if (NR >= n && sum > max) max = sum }
+    END { if (NR < n && NR > 0) max = all * n / NR
+          if (max <= 0) print "-inf"; else printf "%.2f\n", 10 * log(max / n) / log(10) }'
+  rm -f "$w".*
+}
+
+# peak FILE: its peak in dBFS.
 peak() { sox -V1 "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'; }
 
 # gain_for FILE WINDOW TARGET OFFSET: the gain that brings FILE to TARGET + OFFSET, lowered so
@@ -255,12 +275,12 @@ build_layers() {
 
 music_entry() { local e; for e in "${MUSIC[@]}"; do [ "${e%% *}" = "$1" ] && { echo $e; return; }; done; }
 
-# An effect recipe is run as: bash RECIPE OUT.wav, with lib.sh of the sfx folder sourced first
-# when there is one; it may write any sample format, the build levels and converts it.
+# An effect recipe is a bash fragment sourced, after lib.sh of the sfx folder, with its output
+# file as $1 and a scratch folder of its own as the working directory; it may write any sample
+# format, the build levels and converts it. A scored effect is rendered like the music.
 build_sfx() {
-  local name=$1 src out="$OUT/sfx/$1.wav" work="$TMP/sfx-$1" g tail cut
+  local name=$1 src out="$OUT/sfx/$1.wav" work="$TMP/sfx-$1" g tail=0.006 cut=-66d
   src=$(sfx_src "$name"); mkdir -p "$work"
-  local tail=0.006 cut=-66d
   case "$src" in
     *.abc)
       abc_to_midi "$src" "$work/one.mid"

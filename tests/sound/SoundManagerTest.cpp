@@ -467,10 +467,15 @@ TEST(SoundAssetsTest, BuiltFilesDecodeWithPlausibleLengthsAndHeadroom) {
         EXPECT_GT(s.peak, 300) << path << " is all but silent";
         return s;
     };
-    std::vector<Stats> music;
-    for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code)
-        music.push_back(check(sound::musicPath(dir.string(), code), 20, 95));
-    for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code) check(sound::effectPath(dir.string(), code), 0.05, 8);
+    // Menu, world and pause pieces loop for 40 to 90 s; the film pieces fit their films.
+    std::vector<Stats> music(SM::NUMBER_MUSIC_SYMBOLS);
+    const std::vector<std::tuple<int, double, double>> lengths = {
+        {SM::MUSIC_MAINTHEME, 40, 90},     {SM::MUSIC_GAMEPLAY_MAIN, 40, 90}, {SM::MUSIC_GAMEPLAY_TOBO, 40, 90},
+        {SM::MUSIC_GAMEPLAY_CLOUD, 40, 90}, {SM::MUSIC_PAUSE, 40, 90},        {SM::MUSIC_OVERTURE, 39, 43},
+        {SM::MUSIC_CUTSCENE_02, 21, 25},   {SM::MUSIC_CUTSCENE_03, 47, 53},
+    };
+    for (auto [code, lo, hi] : lengths) music[code] = check(sound::musicPath(dir.string(), code), lo, hi);
+    for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code) check(sound::effectPath(dir.string(), code), 0.02, 5);
     // The three layers of a world loop in step.
     EXPECT_EQ(music[SM::MUSIC_GAMEPLAY_MAIN].frames, music[SM::MUSIC_GAMEPLAY_TOBO].frames);
     EXPECT_EQ(music[SM::MUSIC_GAMEPLAY_MAIN].frames, music[SM::MUSIC_GAMEPLAY_CLOUD].frames);

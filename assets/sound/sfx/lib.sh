@@ -5,6 +5,10 @@
 R=${SFX_RATE:-44100}
 N=0
 
+# Every sox run of a recipe repeats itself exactly (-R seeds the noise generator the same
+# way each time), so the baked effects are the same on every build.
+sox() { command sox -R "$@"; }
+
 # newtmp: sets TMPF to a fresh scratch file name (not in a subshell, so the count sticks).
 newtmp() { N=$((N + 1)); TMPF="t$N.wav"; }
 
@@ -43,10 +47,10 @@ noise() { local out=$1 len=$2 col=$3; shift 3; sox -n -r "$R" -c 1 "$out" synth 
 # mix OUT FILE@DELAY*VOL ...: mixes the files, each delayed by DELAY seconds and scaled
 # (by VOL / 2, to leave headroom: the build levels the result anyway).
 mix() {
-  local out=$1 spec f rest d v args=() k=0
+  local out=$1 item f rest d v args=() k=0
   shift
-  for spec in "$@"; do
-    f=${spec%%@*}; rest=${spec#*@}; d=${rest%%\**}; v=${rest#*\*}
+  for item in "$@"; do
+    f=${item%%@*}; rest=${item#*@}; d=${rest%%\**}; v=${rest#*\*}
     newtmp; local t=$TMPF
     if [ "$d" = 0 ]; then cp "$f" "$t"; else sox "$f" "$t" pad "$d"; fi
     args+=(-v "$(awk -v v="$v" 'BEGIN { print v / 2 }')" "$t"); k=$((k + 1))
