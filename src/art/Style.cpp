@@ -203,6 +203,23 @@ void paperGrain(cairo_t* cr, double x, double y, double w, double h, double opac
     cairo_restore(cr);
 }
 
+void softGlow(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& c, double centreAlpha,
+              double midStop, double midFactor) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, centreAlpha);
+    cairo_pattern_add_color_stop_rgba(g, midStop, c.r, c.g, c.b, centreAlpha * midFactor);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
 void twinkle(cairo_t* cr, double cx, double cy, double r, const Color& c) {
     cairo_save(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * 2.2);

@@ -90,6 +90,11 @@ private:
 // Faint paper grain over the current clip of an area (only for areas bigger than a floor).
 void paperGrain(cairo_t* cr, double x, double y, double w, double h, double opacity = 0.06);
 
+// A soft elliptical glow of light (not ink): the colour at alpha `centreAlpha` in the middle,
+// `midFactor` of it at `midStop` of the radius, nothing at the rim.
+void softGlow(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& c, double centreAlpha,
+              double midStop, double midFactor);
+
 // A five-pointed twinkle: a small star of the night sky.
 void twinkle(cairo_t* cr, double cx, double cy, double r, const Color& c);
 

@@ -122,20 +122,8 @@ void rays(cairo_t* cr, double cx, double cy, double inner, double outerX, double
 }
 
 void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& c) {
-    if (rx <= 0 || ry <= 0) return;
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, c.a);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, c.r, c.g, c.b, c.a * 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+    softGlow(cr, cx, cy, rx, ry, c, c.a, 0.45, 0.45);
 }
 
 namespace {

@@ -27,19 +27,7 @@ void sky(cairo_t* cr, std::initializer_list<Stop> stops, double y0, double y1) {
 }
 
 void glowEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& c, double alpha) {
-    if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 0.35, c.r, c.g, c.b, alpha * 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
+    softGlow(cr, cx, cy, rx, ry, c, alpha, 0.35, 0.55);
 }
 
 void glow(cairo_t* cr, double cx, double cy, double r, const Color& c, double alpha) {
