@@ -28,15 +28,22 @@ void closeInstalled() {
     }
 }
 
-void advanceOneTick() {
+// The tick clock both backends share: every voice's timeline moves on by the tick's share of
+// audio, then the notices it passed reach the game. Headless, the tick's audio is also mixed
+// (and thrown away) first, so what is heard and what the game observes coincide.
+void runTick(bool mixToo) {
     Mixer& mixer = Mixer::instance();
-    std::int64_t left = framesInTick(gInstalled.ticks++);
-    gInstalled.scratch.resize(CHUNK_FRAMES * 2);
-    while (left > 0) {
-        std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(left, CHUNK_FRAMES));
-        mixer.render(gInstalled.scratch.data(), n);
-        left -= static_cast<std::int64_t>(n);
+    const std::int64_t frames = framesInTick(gInstalled.ticks++);
+    if (mixToo) {
+        gInstalled.scratch.resize(CHUNK_FRAMES * 2);
+        for (std::int64_t left = frames; left > 0;) {
+            std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(left, CHUNK_FRAMES));
+            mixer.render(gInstalled.scratch.data(), n);
+            left -= static_cast<std::int64_t>(n);
+        }
     }
+    mixer.advance(static_cast<std::size_t>(frames));
+    mixer.deliverEnded();
 }
 
 }  // namespace
@@ -49,16 +56,15 @@ std::int64_t framesInTick(std::int64_t tick) {
 void installHeadless(rt::Runtime& runtime) {
     closeInstalled();
     gInstalled.ticks = 0;
-    gInstalled.tick = runtime.beforeTick.connect([] {
-        advanceOneTick();
-        Mixer::instance().deliverEnded();
-    });
+    gInstalled.tick = runtime.beforeTick.connect([] { runTick(true); });
 }
 
 void attachDevice(rt::Runtime& runtime, std::function<void()> closeDevice) {
     closeInstalled();
     gInstalled.closeDevice = std::move(closeDevice);
-    gInstalled.tick = runtime.beforeTick.connect([] { Mixer::instance().deliverEnded(); });
+    gInstalled.ticks = 0;
+    // The device renders on its own clock; the game's view of every voice stays on this one.
+    gInstalled.tick = runtime.beforeTick.connect([] { runTick(false); });
 }
 
 void shutdown() {

@@ -1,8 +1,9 @@
 #pragma once
-// How a backend gives the game its sound. The headless backend advances the mixer by the
-// virtual clock each tick; the SDL backend feeds an audio device. Either way the end notices of
-// finished sounds reach the game at the start of a tick (the runtime's beforeTick), never from
-// the audio thread.
+// How a backend gives the game its sound. Either way, at the start of every tick (the runtime's
+// beforeTick) the mixer's timeline moves on by exactly the tick's share of audio and its end
+// notices reach the game, never from the audio thread: ends, positions and isPlaying fall on the
+// same ticks in every backend. The headless backend also mixes that share itself; the SDL backend
+// lets the audio device pull its sound whenever it needs it.
 #include <cstdint>
 #include <functional>
 
@@ -20,8 +21,9 @@ bool installDevice(rt::Runtime& runtime);
 // Closes whatever was installed and silences every voice.
 void shutdown();
 
-// For the device backend: delivers the mixer's end notices on the runtime's ticks and remembers
-// how to close the device at shutdown().
+// For the device backend: moves the mixer's timeline and delivers its end notices on the
+// runtime's ticks (the device only pulls sound), and remembers how to close the device at
+// shutdown().
 void attachDevice(rt::Runtime& runtime, std::function<void()> closeDevice);
 
 // Frames of audio in tick number `tick` (counted from 0) of the headless clock.

@@ -58,7 +58,10 @@ Mixer& Mixer::instance() {
     return *mixer;
 }
 
-Mixer::Mixer() { mEnded.reserve(ENDED_RESERVE); }
+Mixer::Mixer() {
+    mEnded.reserve(ENDED_RESERVE);
+    mPassed.reserve(ENDED_RESERVE);
+}
 
 VoiceId Mixer::play(SoundPtr sound, double startMs, int loops, double volume) {
     return start(std::move(sound), startMs, std::max(loops, 0), false, volume);
@@ -72,8 +75,7 @@ VoiceId Mixer::start(SoundPtr sound, double startMs, int loops, bool looping, do
     Voice v;
     v.sound = sound ? std::move(sound) : Sound::silent();
     v.startFrame = std::min(msToFrame(startMs), v.sound->frames());
-    v.frame = v.startFrame;
-    v.repeatsLeft = loops;
+    v.timeline = v.heard = Cursor{v.startFrame, loops};
     v.looping = looping;
     v.volume = clampVolume(volume);
     if (v.startFrame > 0) {
@@ -95,22 +97,17 @@ void Mixer::stop(VoiceId id) {
     Voice* v = find(id);
     if (!v) return;
     std::erase(mEnded, id);
-    if (v->state == State::Playing) {
-        v->state = State::Stopping;
-        v->id = NO_VOICE;
-        rampTo(*v, 0, EDGE_FRAMES);
-    } else {
-        v->state = State::Done;
-    }
+    v->life = Life::Gone;
+    fadeOut(*v);
     sweep();
 }
 
 void Mixer::setVolume(VoiceId id, double volume) {
     std::lock_guard lock(mLock);
     Voice* v = find(id);
-    if (!v || v->state != State::Playing) return;
+    if (!v || v->life != Life::Playing) return;
     v->volume = clampVolume(volume);
-    rampTo(*v, static_cast<float>(v->volume), RAMP_FRAMES);
+    if (v->output == Output::Sounding) rampTo(*v, static_cast<float>(v->volume), RAMP_FRAMES);
 }
 
 double Mixer::volume(VoiceId id) const {
@@ -122,20 +119,39 @@ double Mixer::volume(VoiceId id) const {
 double Mixer::positionMs(VoiceId id) const {
     std::lock_guard lock(mLock);
     const Voice* v = find(id);
-    return v ? v->frame * 1000.0 / Sound::SAMPLE_RATE : 0;
+    return v ? v->timeline.frame * 1000.0 / Sound::SAMPLE_RATE : 0;
 }
 
 bool Mixer::isPlaying(VoiceId id) const {
     std::lock_guard lock(mLock);
     const Voice* v = find(id);
-    return v && v->state == State::Playing;
+    return v && v->life == Life::Playing;
 }
 
 std::size_t Mixer::activeVoices() const {
     std::lock_guard lock(mLock);
-    return static_cast<std::size_t>(std::count_if(mVoices.begin(), mVoices.end(), [](const Voice& v) {
-        return v.state == State::Playing || v.state == State::Stopping;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(mVoices.begin(), mVoices.end(), [](const Voice& v) { return v.output != Output::Quiet; }));
+}
+
+void Mixer::advance(std::size_t frames) {
+    std::lock_guard lock(mLock);
+    mPassed.clear();
+    for (Voice& v : mVoices) {
+        if (v.life == Life::Playing) {
+            advanceVoice(v, frames);
+        } else if (v.output != Output::Quiet) {
+            // Off the timeline and still not finished by the device: it stalled. Whatever is left
+            // of the voice would only sound late.
+            v.offTimeline += frames;
+            if (v.offTimeline > LINGER_FRAMES) v.output = Output::Quiet;
+        }
+    }
+    // Voices that end within the same tick are heard in the order they ended; in the order
+    // they were started when they end on the same frame.
+    std::stable_sort(mPassed.begin(), mPassed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [frame, id] : mPassed) mEnded.push_back(id);
+    sweep();
 }
 
 void Mixer::deliverEnded() {
@@ -146,7 +162,7 @@ void Mixer::deliverEnded() {
             if (mEnded.empty()) break;
             id = mEnded.front();
             mEnded.erase(mEnded.begin());
-            if (Voice* v = find(id); v && v->state == State::Ended) v->state = State::Done;
+            if (Voice* v = find(id); v && v->life == Life::Ended) v->life = Life::Gone;
         }
         // Unlocked: the handler may start and stop voices.
         ended.emit(id);
@@ -166,7 +182,7 @@ void Mixer::render(float* out, std::size_t frames) {
     {
         std::lock_guard lock(mLock);
         for (Voice& v : mVoices)
-            if (v.state == State::Playing || v.state == State::Stopping) mixVoice(v, out, frames);
+            if (v.output != Output::Quiet) mixVoice(v, out, frames);
     }
     for (std::size_t i = 0; i < frames * 2; ++i) out[i] = softClip(out[i]);
 }
@@ -174,11 +190,25 @@ void Mixer::render(float* out, std::size_t frames) {
 Mixer::Voice* Mixer::find(VoiceId id) {
     if (id == NO_VOICE) return nullptr;
     for (Voice& v : mVoices)
-        if (v.id == id && v.state != State::Done) return &v;
+        if (v.id == id && v.life != Life::Gone) return &v;
     return nullptr;
 }
 
 const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
+
+Mixer::Turn Mixer::turn(const Voice& v, Cursor& c) {
+    const std::size_t length = v.sound->frames();
+    if (c.repeatsLeft > 0 && v.startFrame < length) {
+        --c.repeatsLeft;
+        c.frame = v.startFrame;
+        return Turn::Repeat;
+    }
+    if (v.looping && length > 0) {
+        c.frame = 0;
+        return Turn::Wrap;
+    }
+    return Turn::Finish;
+}
 
 void Mixer::rampTo(Voice& v, float gain, int frames) {
     v.targetGain = gain;
@@ -186,18 +216,54 @@ void Mixer::rampTo(Voice& v, float gain, int frames) {
     v.gainStep = (gain - v.gain) / static_cast<float>(frames);
 }
 
+void Mixer::fadeOut(Voice& v) {
+    if (v.output != Output::Sounding) return;
+    if (!v.begun) {
+        v.output = Output::Quiet;  // never heard: nothing to fade
+        return;
+    }
+    v.output = Output::Fading;
+    rampTo(v, 0, EDGE_FRAMES);
+}
+
+void Mixer::advanceVoice(Voice& v, std::size_t frames) {
+    const std::size_t length = v.sound->frames();
+    std::size_t done = 0;
+    for (;;) {
+        // An end reached exactly at the end of the tick is heard in this tick, not the next.
+        if (v.timeline.frame >= length) {
+            const Turn t = turn(v, v.timeline);
+            if (t == Turn::Repeat) continue;
+            mPassed.emplace_back(done, v.id);
+            if (t == Turn::Wrap) continue;
+            v.life = Life::Ended;
+            // Both cursors take the same passes, so a heard side still sounding is behind. A
+            // device buffer's worth of lag plays out; more than that would end late, so it fades.
+            const std::size_t pass = length - v.startFrame;
+            const std::size_t heardLeft = length - std::min(v.heard.frame, length) +
+                                          static_cast<std::size_t>(v.heard.repeatsLeft) * pass;
+            if (heardLeft > TAIL_FRAMES) fadeOut(v);
+            return;
+        }
+        if (done == frames) return;
+        const std::size_t n = std::min(frames - done, length - v.timeline.frame);
+        v.timeline.frame += n;
+        done += n;
+    }
+}
+
 void Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
     const Sound& s = *v.sound;
     std::size_t pos = 0;
-    while (pos < frames && (v.state == State::Playing || v.state == State::Stopping)) {
-        if (v.frame >= s.frames()) {
-            reachEnd(v);
-            if (s.empty()) break;
+    while (v.output != Output::Quiet) {
+        if (v.heard.frame >= s.frames()) {
+            if (turn(v, v.heard) == Turn::Finish) v.output = Output::Quiet;
             continue;
         }
-        std::size_t n = std::min(frames - pos, s.frames() - v.frame);
+        if (pos == frames) break;
+        std::size_t n = std::min(frames - pos, s.frames() - v.heard.frame);
         std::size_t ramp = std::min<std::size_t>(n, static_cast<std::size_t>(v.rampLeft));
-        const std::int16_t* src = s.samples() + v.frame * static_cast<std::size_t>(s.channels());
+        const std::int16_t* src = s.samples() + v.heard.frame * static_cast<std::size_t>(s.channels());
         if (s.channels() == 2)
             addFrames<2>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
         else
@@ -206,32 +272,15 @@ void Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
             v.rampLeft -= static_cast<int>(ramp);
             if (v.rampLeft == 0) v.gain = v.targetGain;  // no drift from summed steps
         }
-        v.frame += n;
+        v.heard.frame += n;
+        v.begun = true;
         pos += n;
-        if (v.state == State::Stopping && v.rampLeft == 0) v.state = State::Done;
-    }
-    // An asset that ends exactly at the end of this buffer is heard as ended now, not next time.
-    if (v.state == State::Playing && v.frame >= s.frames() && !s.empty()) reachEnd(v);
-}
-
-void Mixer::reachEnd(Voice& v) {
-    const Sound& s = *v.sound;
-    if (v.state == State::Stopping) {
-        v.state = State::Done;
-    } else if (v.repeatsLeft > 0 && v.startFrame < s.frames()) {
-        --v.repeatsLeft;
-        v.frame = v.startFrame;
-    } else if (v.looping && !s.empty()) {
-        v.frame = 0;
-        mEnded.push_back(v.id);
-    } else {
-        v.state = State::Ended;
-        mEnded.push_back(v.id);
+        if (v.output == Output::Fading && v.rampLeft == 0) v.output = Output::Quiet;
     }
 }
 
 void Mixer::sweep() {
-    std::erase_if(mVoices, [](const Voice& v) { return v.state == State::Done; });
+    std::erase_if(mVoices, [](const Voice& v) { return v.life == Life::Gone && v.output == Output::Quiet; });
 }
 
 }  // namespace audio

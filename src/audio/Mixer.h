@@ -2,17 +2,24 @@
 // Mixes the voices that sound at one time (the music channels and the effects) into one stereo
 // stream at 44100 Hz.
 //
-// Two threads meet here. The game thread starts, stops and re-levels voices, reads their
-// positions and hears their ends; the audio thread (or the headless backend, on the game thread)
-// calls render(). A voice that plays to its end queues an end notice; the game thread takes the
-// queue in deliverEnded(), between ticks, so a notice never runs game code on the audio thread.
+// Two threads meet here, and each voice keeps two cursors so that they never have to agree on
+// time. The game thread moves every voice's timeline cursor in advance(), by exactly one tick of
+// audio at the start of every tick; everything the game observes of a voice (its end notices,
+// isPlaying(), positionMs()) comes from that cursor, so a run hears its ends on the same ticks
+// headless or in a window, whenever the sound card asks for its buffers. The audio thread (or
+// the headless backend, on the game thread) calls render(), which moves the heard cursor and
+// only ever makes sound: the player hears an effect within one device buffer of its play(), not
+// a tick later. Headless, both cursors move by the same frames and coincide.
 //
-// Volume changes are spread over a short ramp and a stopped voice fades out over a few
-// milliseconds, so neither clicks. render() frees nothing (finished voices are swept away on the
+// When the timeline ends a voice, the heard side may finish its last few milliseconds; if it
+// lags further than that (a stalled device), it fades out instead of sounding late. Volume
+// changes are spread over a short ramp and a stopped voice fades out over a few milliseconds,
+// so neither clicks. render() neither allocates nor frees (finished voices are swept away on the
 // game thread), so a released piece never costs the audio thread its deallocation.
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "audio/Sound.h"
@@ -29,6 +36,13 @@ public:
     static constexpr int RAMP_FRAMES = 1024;
     // Frames over which a stopped voice, or one started in the middle of its asset, fades (about 6 ms).
     static constexpr int EDGE_FRAMES = 256;
+    // How far the heard side may trail the timeline's end of a voice and still play it out
+    // (about 93 ms: more than a device buffer and a tick of jitter together). Further behind, it
+    // fades out over EDGE_FRAMES.
+    static constexpr std::size_t TAIL_FRAMES = 4096;
+    // Timeline frames after which a voice that has left the timeline is dropped even though the
+    // device never rendered its tail or fade (half a second: only a stalled device gets there).
+    static constexpr std::size_t LINGER_FRAMES = 22050;
 
     // The game's mixer, fed to whichever backend is installed. Voices started before a backend
     // exists wait at their start position.
@@ -51,13 +65,17 @@ public:
     void setVolume(VoiceId id, double volume);
     // The last volume asked for; 0 for an unknown or stopped voice.
     double volume(VoiceId id) const;
-    // Position in the asset, in milliseconds (its length once it has ended); 0 for an unknown or
-    // stopped voice.
+    // Position on the timeline, in milliseconds into the asset (its length once it has ended);
+    // 0 for an unknown or stopped voice.
     double positionMs(VoiceId id) const;
-    // True from play() until the voice is stopped or has played its last pass.
+    // True from play() until the voice is stopped or its timeline has played its last pass.
     bool isPlaying(VoiceId id) const;
-    // Voices that still sound (the fading tail of a stopped voice included).
+    // Voices the device still has to sound (the fading tail of a stopped voice included). This
+    // follows the device, not the timeline: for tests and diagnostics, never for game decisions.
     std::size_t activeVoices() const;
+    // Moves every voice's timeline on by `frames` (the backends: one tick's share, at the start
+    // of the tick) and queues the end notices it passes, in the order the voices ended.
+    void advance(std::size_t frames);
     // Emits `ended` for each queued end notice, in the order the voices ended.
     void deliverEnded();
     // Every voice gone, every notice dropped.
@@ -72,36 +90,53 @@ public:
     void render(float* out, std::size_t frames);
 
 private:
-    // Playing → Ended (its notice queued) → Done, or Playing → Stopping (fading out) → Done.
-    // Done voices are swept away on the game thread.
-    enum class State { Playing, Stopping, Ended, Done };
+    // On the timeline: Playing → Ended (its notice queued) → Gone, or Playing → Gone when
+    // stopped. A Gone voice is invisible to the game.
+    enum class Life { Playing, Ended, Gone };
+    // On the heard side: Sounding → Fading → Quiet, or Sounding → Quiet at the end of its last
+    // pass. A voice is swept away once it is Gone and Quiet.
+    enum class Output { Sounding, Fading, Quiet };
+    // Where one side of a voice stands in its asset.
+    struct Cursor {
+        std::size_t frame = 0;  // next frame to play
+        int repeatsLeft = 0;
+    };
     struct Voice {
         VoiceId id = NO_VOICE;
         SoundPtr sound;
-        std::size_t frame = 0;       // next frame to play
         std::size_t startFrame = 0;  // where each repeat begins
-        int repeatsLeft = 0;
         bool looping = false;        // goes on from frame 0 after its end
-        State state = State::Playing;
+        Cursor timeline;             // moved by advance(): what the game observes
+        Cursor heard;                // moved by render(): what the player hears
+        Life life = Life::Playing;
+        Output output = Output::Sounding;
+        bool begun = false;           // render() has played at least one of its frames
+        std::size_t offTimeline = 0;  // timeline frames since it stopped Playing
         double volume = 1;           // the volume asked for
         float gain = 0;              // the volume heard now
         float targetGain = 0;        // where the ramp ends
         float gainStep = 0;          // per frame while ramping
         int rampLeft = 0;
     };
+    // What a cursor does on reaching the end of its asset.
+    enum class Turn { Repeat, Wrap, Finish };
 
     VoiceId start(SoundPtr sound, double startMs, int loops, bool looping, double volume);
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;
+    static Turn turn(const Voice& v, Cursor& c);
     void rampTo(Voice& v, float gain, int frames);
+    // Lets the heard side go quiet without a click: at once if nothing was heard yet, else with
+    // a short fade.
+    void fadeOut(Voice& v);
+    void advanceVoice(Voice& v, std::size_t frames);
     void mixVoice(Voice& v, float* out, std::size_t frames);
-    // Called on the audio thread when a voice reaches the end of its asset.
-    void reachEnd(Voice& v);
     void sweep();
 
     mutable std::mutex mLock;
     std::vector<Voice> mVoices;
     std::vector<VoiceId> mEnded;  // queued end notices, oldest first
+    std::vector<std::pair<std::size_t, VoiceId>> mPassed;  // one advance()'s ends, by frame
     VoiceId mNextId = 1;
 };
 

@@ -1,10 +1,17 @@
-// The WAV reader and the mixer's voices.
+// The WAV reader and the mixer's voices: what is heard, and the timeline the game observes, which
+// follows the ticks whatever the audio device does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <thread>
 
+#include "audio/AudioBackend.h"
 #include "audio/AudioTestSupport.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
@@ -12,6 +19,7 @@
 #include "runtime/Log.h"
 
 using audio::Mixer;
+using audio::NO_VOICE;
 using audio::Sound;
 using audio::VoiceId;
 using audio::WavReader;
@@ -109,9 +117,17 @@ TEST(WavReaderTest, MissingOrBrokenFileIsSilentWithOneErrorLine) {
 
 // --- The mixer
 
+// What the device hears: the heard side only.
 std::vector<float> render(Mixer& m, std::size_t frames) {
     std::vector<float> out(frames * 2);
     m.render(out.data(), frames);
+    return out;
+}
+
+// As the headless backend does: hears `frames` and moves the timeline by as many.
+std::vector<float> both(Mixer& m, std::size_t frames) {
+    auto out = render(m, frames);
+    m.advance(frames);
     return out;
 }
 
@@ -154,13 +170,13 @@ TEST(MixerTest, StartPositionRepeatsAndEnd) {
     Mixer m;
     EndLog ends(m);
     VoiceId v = m.play(Sound::fromSamples(1, constant(1000, 1, 1000)), 10, 2, 1);  // from frame 441
-    render(m, 100);
+    both(m, 100);
     EXPECT_NEAR(m.positionMs(v), (441 + 100) * 1000.0 / 44100, 1e-9);
-    render(m, (1000 - 441) * 3 - 101);
+    both(m, (1000 - 441) * 3 - 101);
     m.deliverEnded();
     EXPECT_TRUE(ends.ids.empty());
     EXPECT_TRUE(m.isPlaying(v));
-    auto out = render(m, 8);
+    auto out = both(m, 8);
     EXPECT_NE(out[0], 0.0f);  // the last frame of the third pass
     EXPECT_EQ(out[2], 0.0f);
     m.deliverEnded();
@@ -176,7 +192,7 @@ TEST(MixerTest, LoopingVoiceGoesOnWithoutAGapAndReportsEachEnd) {
     std::vector<std::int16_t> rampUp(100);
     for (int i = 0; i < 100; ++i) rampUp[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(100 * (i + 1));
     VoiceId v = m.playLooping(Sound::fromSamples(1, rampUp), 0, 1);
-    auto out = render(m, 250);
+    auto out = both(m, 250);
     for (std::size_t f : {0u, 100u, 200u}) EXPECT_FLOAT_EQ(out[2 * f], 100 / 32768.0f) << f;
     EXPECT_FLOAT_EQ(out[2 * 99], 10000 / 32768.0f);
     m.deliverEnded();
@@ -231,7 +247,7 @@ TEST(MixerTest, StoppedVoiceNeverReportsItsEnd) {
     VoiceId first = m.play(shortSound, 0, 0, 1);
     VoiceId second = m.play(shortSound, 0, 0, 1);
     VoiceId third = m.play(shortSound, 0, 0, 1);
-    render(m, 20);  // all three have ended; their notices wait for the game thread
+    both(m, 20);  // all three have ended; their notices wait for the game thread
     m.stop(third);
     // The handler of the first end stops the second, whose notice is already queued.
     rt::Connection stopper = m.ended.connect([&](VoiceId id) {
@@ -248,13 +264,292 @@ TEST(MixerTest, SilentSoundEndsAtOnceAndLoudMixStaysInRange) {
     VoiceId silentLoop = m.playLooping(nullptr, 0, 1);
     auto loud = Sound::fromSamples(1, constant(4096, 1, 32767));
     for (int i = 0; i < 15; ++i) m.play(loud, 0, 0, 1);
-    auto out = render(m, 1024);
+    auto out = both(m, 1024);
     for (float s : out) {
         EXPECT_LE(s, 1.0f);
         EXPECT_GT(s, 0.9f);
     }
     m.deliverEnded();
     EXPECT_EQ(ends.ids, (std::vector<VoiceId>{silent, silentLoop}));
+}
+
+// --- The timeline: ends and positions fall on the same ticks whatever the device does
+
+// Where, within a tick, a device on another thread may happen to render.
+enum class Moment { BeforeTick, AfterAdvance, InHandler, AfterGame };
+using Device = std::function<void(Mixer&, std::int64_t tick, Moment)>;
+
+// A few ticks of a game's sound, run the way the backends run them: effects that end (one
+// refilled from its end notice), a repeated effect, a looping piece, a piece paused and taken up
+// again from its position, a voice stopped mid-way. One line per tick of what the game
+// observes: the notices it hears, then each voice's isPlaying() and positionMs().
+std::vector<std::string> observe(const Device& device, int ticks = 70) {
+    Mixer m;
+    auto blip = Sound::fromSamples(1, constant(3000, 1, 1000));
+    auto tone = Sound::fromSamples(2, constant(10000, 2, 1000));
+    auto loop = Sound::fromSamples(1, constant(5000, 1, 1000));
+    auto piece = Sound::fromSamples(2, constant(100000, 2, 1000));
+    std::vector<VoiceId> voices;
+    std::vector<std::string> trace;
+    std::string line;
+    std::int64_t tick = 0;
+    VoiceId first = NO_VOICE, looping = NO_VOICE, paused = NO_VOICE, cut = NO_VOICE;
+    double pausedAt = 0;
+    rt::Connection c = m.ended.connect([&](VoiceId id) {
+        line += " end" + std::to_string(id) + (m.isPlaying(id) ? "+" : "");
+        device(m, tick, Moment::InHandler);
+        if (id == first) voices.push_back(m.play(blip, 0, 0, 1));  // a slot refilled at once
+    });
+    auto start = [&](VoiceId id) {
+        voices.push_back(id);
+        return id;
+    };
+    for (; tick < ticks; ++tick) {
+        line = std::to_string(tick) + ":";
+        device(m, tick, Moment::BeforeTick);
+        m.advance(static_cast<std::size_t>(audio::framesInTick(tick)));
+        device(m, tick, Moment::AfterAdvance);
+        m.deliverEnded();
+        switch (tick) {
+            case 0:
+                first = start(m.play(blip, 0, 0, 1));
+                start(m.play(tone, 0, 2, 0.5));
+                looping = start(m.playLooping(loop, 0, 0.8));
+                paused = start(m.play(piece, 0, 0, 1));
+                cut = start(m.play(tone, 50, 0, 1));
+                break;
+            case 3: m.stop(cut); break;
+            case 10:
+                pausedAt = m.positionMs(paused);
+                m.stop(paused);
+                break;
+            case 14: paused = start(m.play(piece, pausedAt, 0, 1)); break;
+            case 20: m.setVolume(looping, 0.3); break;
+            case 40: m.stop(looping); break;
+            default: break;
+        }
+        device(m, tick, Moment::AfterGame);
+        for (VoiceId v : voices) {
+            char pos[32];
+            std::snprintf(pos, sizeof pos, "%.4f", m.positionMs(v));
+            line += " " + std::to_string(v) + (m.isPlaying(v) ? "@" : "-") + pos;
+        }
+        trace.push_back(line);
+    }
+    return trace;
+}
+
+// Renders in `block`-frame pieces as long as the device's own clock, running `speed` times as
+// fast as the ticks, says a block is due, and at a moment picked by a fixed random sequence.
+struct BlockDevice {
+    explicit BlockDevice(double speed = 1) : speed(speed) {}
+    std::size_t block = 512;
+    double speed;
+    double due = 0;
+    std::size_t done = 0;
+    std::uint32_t seed = 12345;
+    std::vector<float> buffer;
+
+    bool coin() {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 16) & 1;
+    }
+    void operator()(Mixer& m, std::int64_t tick, Moment moment) {
+        if (moment == Moment::BeforeTick) due += speed * static_cast<double>(audio::framesInTick(tick));
+        buffer.resize(block * 2);
+        while (static_cast<double>(done + block) <= due + block && coin()) {
+            m.render(buffer.data(), block);
+            done += block;
+        }
+    }
+};
+
+TEST(MixerTimelineTest, WhatTheGameObservesFollowsTheTicksWhateverTheDeviceDoes) {
+    std::vector<float> scratch(8192 * 2);
+    auto hear = [&](Mixer& m, std::size_t frames) {
+        for (std::size_t n; frames > 0; frames -= n) {
+            n = std::min<std::size_t>(frames, 8192);
+            m.render(scratch.data(), n);
+        }
+    };
+    // The headless backend: each tick hears exactly what its timeline passes, just before.
+    const Device headless = [&](Mixer& m, std::int64_t tick, Moment at) {
+        if (at == Moment::BeforeTick) hear(m, static_cast<std::size_t>(audio::framesInTick(tick)));
+    };
+    const auto reference = observe(headless);
+    // Not an empty run: the blip (3000 frames, started in tick 0) ends in tick 2, its refill
+    // starts there; the paused piece is taken up again where the timeline stood in tick 10.
+    ASSERT_EQ(reference.size(), 70u);
+    EXPECT_EQ(reference[2].rfind("2: end1 ", 0), 0u) << reference[2];
+    EXPECT_NE(reference[2].find(" 6@0.0000"), std::string::npos) << reference[2];
+    EXPECT_NE(reference[10].find(" 4-0.0000"), std::string::npos) << reference[10];
+    EXPECT_NE(reference[14].find(" 7@416.6667"), std::string::npos) << reference[14];
+    const auto joined = [](const std::vector<std::string>& t) {
+        std::string all;
+        for (const auto& l : t) all += l + "\n";
+        return all;
+    };
+    for (const char* notice : {" end2 ", " end3+ ", " end6 ", " end7 "})
+        EXPECT_NE(joined(reference).find(notice), std::string::npos) << notice;
+    EXPECT_EQ(joined(reference).find(" end5"), std::string::npos);  // stopped: never ends
+
+    struct Case {
+        const char* name;
+        Device device;
+    };
+    const std::vector<Case> cases = {
+        {"a device that renders nothing", [](Mixer&, std::int64_t, Moment) {}},
+        {"512-frame blocks at odd moments", BlockDevice()},
+        {"a slow device clock", BlockDevice(0.97)},
+        {"a fast device clock", BlockDevice(1.05)},
+        {"a device a whole second ahead", [&](Mixer& m, std::int64_t tick, Moment at) {
+             if (tick == 0 && at == Moment::BeforeTick) hear(m, 44100);
+             headless(m, tick, at);
+         }},
+        {"a device that stalls, then catches up in one go", [&](Mixer& m, std::int64_t tick, Moment at) {
+             if (at != Moment::BeforeTick || (tick > 4 && tick < 30)) return;
+             std::size_t frames = 0;
+             for (std::int64_t t = tick == 30 ? 5 : tick; t <= tick; ++t) frames += static_cast<std::size_t>(audio::framesInTick(t));
+             hear(m, frames);
+         }},
+        {"odd buffer sizes, also from inside the end handlers", [&](Mixer& m, std::int64_t tick, Moment at) {
+             static const std::size_t sizes[] = {1, 7, 333, 2049, 0, 1500};
+             hear(m, sizes[(static_cast<std::size_t>(tick) * 4 + static_cast<std::size_t>(at)) % 6]);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(observe(c.device), reference);
+    }
+}
+
+TEST(MixerTimelineTest, ARealAudioThreadChangesNothingTheGameObserves) {
+    const auto silent = observe([](Mixer&, std::int64_t, Moment) {});
+    // The same run with a thread pulling 512-frame blocks the whole time, as SDL's callback does.
+    std::atomic<Mixer*> mixer{nullptr};
+    std::atomic<bool> quit{false};
+    std::atomic<int> buffers{0};
+    std::thread card([&] {
+        std::vector<float> out(512 * 2);
+        while (!quit) {
+            if (Mixer* m = mixer.load()) {
+                m->render(out.data(), 512);
+                ++buffers;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    // The thread must only see the mixer while the run owns it: hand it over on the first
+    // moment and take it back on the last.
+    const auto withCard = observe([&](Mixer& m, std::int64_t tick, Moment at) {
+        if (tick == 0 && at == Moment::BeforeTick) mixer = &m;
+        if (tick == 69 && at == Moment::AfterGame) mixer = nullptr;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    });
+    quit = true;
+    card.join();
+    EXPECT_GT(buffers.load(), 0);
+    EXPECT_EQ(withCard, silent);
+}
+
+TEST(MixerTimelineTest, NoticesOfOneTickComeInTheOrderTheVoicesEnded) {
+    Mixer m;
+    EndLog ends(m);
+    VoiceId later = m.play(Sound::fromSamples(1, constant(1500, 1, 1)), 0, 0, 1);
+    VoiceId sooner = m.play(Sound::fromSamples(1, constant(500, 1, 1)), 0, 0, 1);
+    VoiceId wraps = m.playLooping(Sound::fromSamples(1, constant(400, 1, 1)), 0, 1);
+    VoiceId sameFrame = m.play(Sound::fromSamples(1, constant(800, 1, 1)), 0, 0, 1);
+    m.advance(1837);
+    m.deliverEnded();
+    // Wraps at 400, 800 (with the voice started after it), 1200, 1600.
+    EXPECT_EQ(ends.ids, (std::vector<VoiceId>{wraps, sooner, wraps, sameFrame, wraps, later, wraps}));
+}
+
+TEST(MixerTimelineTest, WhenTheTimelineEndsAVoiceTheDeviceFinishesOrFadesIt) {
+    auto half = Sound::fromSamples(1, constant(20000, 1, 16384));
+    {
+        SCOPED_TRACE("a few milliseconds behind: the last of it is heard");
+        Mixer m;
+        EndLog ends(m);
+        VoiceId v = m.play(half, 0, 0, 1);
+        render(m, 20000 - 1000);
+        m.advance(20000);
+        m.deliverEnded();
+        EXPECT_EQ(ends.ids, std::vector<VoiceId>{v});
+        EXPECT_FALSE(m.isPlaying(v));
+        EXPECT_EQ(m.activeVoices(), 1u);
+        auto out = render(m, 1010);
+        EXPECT_FLOAT_EQ(out[2 * 999], 0.5f);
+        EXPECT_EQ(out[2 * 1000], 0.0f);
+        m.advance(1);
+        EXPECT_EQ(m.activeVoices(), 0u);
+    }
+    {
+        SCOPED_TRACE("far behind: it fades out at once, without a click");
+        Mixer m;
+        m.play(half, 0, 0, 1);
+        render(m, 100);
+        m.advance(20000);
+        auto out = render(m, Mixer::EDGE_FRAMES + 10);
+        EXPECT_LE(largestStep(out, 0.5f), 0.5f / Mixer::EDGE_FRAMES * 1.01f);
+        EXPECT_EQ(out[2 * Mixer::EDGE_FRAMES], 0.0f);
+        m.deliverEnded();
+        EXPECT_EQ(m.activeVoices(), 0u);
+    }
+    {
+        SCOPED_TRACE("never heard before its end, or before its stop: it never sounds late");
+        Mixer m;
+        m.play(half, 0, 0, 1);
+        VoiceId stopped = m.play(half, 0, 0, 1);
+        m.advance(20000);
+        m.stop(stopped);
+        m.deliverEnded();
+        EXPECT_EQ(m.activeVoices(), 0u);
+        auto out = render(m, 64);
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return x == 0; }));
+    }
+    {
+        SCOPED_TRACE("ahead of the timeline: silent at its end, playing until the timeline gets there");
+        Mixer m;
+        EndLog ends(m);
+        VoiceId v = m.play(half, 0, 2, 1);
+        auto out = render(m, 3 * 20000 + 10);
+        EXPECT_FLOAT_EQ(out[2 * (3 * 20000 - 1)], 0.5f);
+        EXPECT_EQ(out[2 * 3 * 20000], 0.0f);
+        m.deliverEnded();
+        EXPECT_TRUE(ends.ids.empty());
+        EXPECT_TRUE(m.isPlaying(v));
+        EXPECT_EQ(m.positionMs(v), 0);
+        m.advance(2 * 20000 + 19999);
+        EXPECT_DOUBLE_EQ(m.positionMs(v), 19999 * 1000.0 / 44100);  // the last pass
+        m.advance(1);
+        m.deliverEnded();
+        EXPECT_EQ(ends.ids, std::vector<VoiceId>{v});
+        EXPECT_DOUBLE_EQ(m.positionMs(v), 0);
+    }
+}
+
+TEST(MixerTimelineTest, AStalledDeviceLetsNothingPileUpOrSoundLate) {
+    Mixer m;
+    auto effect = Sound::fromSamples(1, constant(4410, 1, 8000));  // 0.1 s
+    // Heard a little, then the device stops asking; the game goes on starting and stopping.
+    VoiceId heard = m.play(effect, 0, 0, 1);
+    render(m, 64);
+    m.stop(heard);
+    std::int64_t t = 0;
+    for (; t < 240; ++t) {
+        m.stop(m.play(effect, 0, 0, 1));
+        m.play(effect, 0, 0, 1);
+        m.advance(static_cast<std::size_t>(audio::framesInTick(t)));
+        m.deliverEnded();
+    }
+    // What left the timeline over half a second ago is gone, not waiting for the device: the
+    // effects of the last half second or so, not of all ten seconds.
+    EXPECT_LE(m.activeVoices(), 2u * 16);
+    for (std::int64_t end = t + 24; t < end; ++t) m.advance(static_cast<std::size_t>(audio::framesInTick(t)));
+    EXPECT_EQ(m.activeVoices(), 0u);
+    auto out = render(m, 64);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return x == 0; }));
 }
 
 }  // namespace

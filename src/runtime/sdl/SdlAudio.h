@@ -1,6 +1,8 @@
 #pragma once
-// The sound card: an SDL audio device whose callback pulls stereo floats from the game's mixer.
-// audio::installDevice (declared in audio/AudioBackend.h) is defined beside it.
+// The sound card: an SDL audio device whose callback pulls stereo floats from the game's mixer
+// whenever the card needs them. The callback only makes sound: what the game observes of its
+// voices moves on the tick clock (audio::attachDevice), so the card's timing never reaches the
+// game. audio::installDevice (declared in audio/AudioBackend.h) is defined beside it.
 #include <cstdint>
 #include <string>
 
