@@ -42,7 +42,7 @@ protected:
         int frames, subframes, cycleFrame;
     };
     static const Spec* specOf(int type);
-    explicit VisualEffect(const Spec& spec);
+    explicit VisualEffect(const Spec& kind);
 
     int mEffectType = 0;
     double mFrameWidth = 0, mFrameHeight = 0;
