@@ -123,7 +123,13 @@ void Compositor::render(const DisplayObject& root, cairo_t* cr, double ox, doubl
 cairo_surface_t* Compositor::renderToSurface(const DisplayObject& root, double stageW, double stageH, int pixelW,
                                              int pixelH) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixelW, pixelH);
-    cairo_t* cr = cairo_create(s);
+    renderInto(root, stageW, stageH, s);
+    return s;
+}
+
+void Compositor::renderInto(const DisplayObject& root, double stageW, double stageH, cairo_surface_t* target) {
+    int pixelW = cairo_image_surface_get_width(target), pixelH = cairo_image_surface_get_height(target);
+    cairo_t* cr = cairo_create(target);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     double scale = std::min(pixelW / stageW, pixelH / stageH);
@@ -132,8 +138,7 @@ cairo_surface_t* Compositor::renderToSurface(const DisplayObject& root, double s
     cairo_clip(cr);
     render(root, cr, ox, oy, scale);
     cairo_destroy(cr);
-    cairo_surface_flush(s);
-    return s;
+    cairo_surface_flush(target);
 }
 
 bool Compositor::writePng(const DisplayObject& root, double stageW, double stageH, const std::string& file) {

@@ -24,6 +24,8 @@ public:
     void render(const DisplayObject& root, cairo_t* cr, double ox, double oy, double scale);
     // A whole stage picture of the given device size (letterboxed), on a black ground.
     cairo_surface_t* renderToSurface(const DisplayObject& root, double stageW, double stageH, int pixelW, int pixelH);
+    // The same into an image surface that the caller keeps from frame to frame.
+    void renderInto(const DisplayObject& root, double stageW, double stageH, cairo_surface_t* target);
     // Writes the stage at 960 × 720 as PNG; false on failure.
     bool writePng(const DisplayObject& root, double stageW, double stageH, const std::string& file);
 

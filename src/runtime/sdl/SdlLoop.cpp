@@ -19,9 +19,11 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    cairo_surface_t* frame = nullptr;  // the composed picture, kept from frame to frame
     int texW = 0, texH = 0;
 
     ~Window() {
+        if (frame) cairo_surface_destroy(frame);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -63,9 +65,13 @@ bool present(Window& win, Compositor& comp, Stage& stage) {
         win.texW = pw;
         win.texH = ph;
     }
-    cairo_surface_t* s = comp.renderToSurface(stage, stage.stageWidth(), stage.stageHeight(), pw, ph);
-    SDL_UpdateTexture(win.texture, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
-    cairo_surface_destroy(s);
+    if (!win.frame || cairo_image_surface_get_width(win.frame) != pw || cairo_image_surface_get_height(win.frame) != ph) {
+        if (win.frame) cairo_surface_destroy(win.frame);
+        win.frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw, ph);
+    }
+    comp.renderInto(stage, stage.stageWidth(), stage.stageHeight(), win.frame);
+    SDL_UpdateTexture(win.texture, nullptr, cairo_image_surface_get_data(win.frame),
+                      cairo_image_surface_get_stride(win.frame));
     SDL_RenderClear(win.renderer);
     SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
     SDL_RenderPresent(win.renderer);
