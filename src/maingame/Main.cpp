@@ -69,20 +69,27 @@ void Main::mainLoop() {
             }
             break;
         case STATE_STAGE_WIN:
-        case STATE_STAGE_LOSE:
             // Under a result the pause music plays and the world's alerts hold still.
-            if (music) {
-                SoundManager::playMusic(true, true, 1);
-                SoundManager::pauseMusic(true, 0);
-                SoundManager::pauseMusic(true, 2);
-                SoundManager::pauseMusic(true, 3);
+            if (mSymbolVictory) {
+                if (music) playResultMusic();
+                if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
             }
+            break;
+        case STATE_STAGE_LOSE:
+            if (music) playResultMusic();
             if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
             break;
         default:  // select, pause, or no known state: the world stands still
             break;
     }
     SoundManager::updateMusicPlayback();
+}
+
+void Main::playResultMusic() {
+    SoundManager::playMusic(true, true, 1);
+    SoundManager::pauseMusic(true, 0);
+    SoundManager::pauseMusic(true, 2);
+    SoundManager::pauseMusic(true, 3);
 }
 
 void Main::setUpWorldMusic() {
@@ -97,6 +104,10 @@ void Main::setUpWorldMusic() {
 
 void Main::enterGameLevel(int level) {
     if (level < SMALLEST_STAGE_NUMBER || level > BIGGEST_STAGE_NUMBER) return;
+    // A world still standing while no world runs was quit to the title and is only waiting
+    // for the title's fade-in to end. A player who leaves the title sooner must not find it in
+    // the way: the load state would take it for the new world, already shown, and never leave.
+    if (isWorldBeingLeft()) destroyWorld();
     mCurrentWorldOrder = level;
     setState(STATE_STAGE_LOAD);
 }
@@ -126,19 +137,21 @@ void Main::onEffectFinish(const effects::EffectObject& e) {
         mCurrentWorld->setStageDependencies();
         showLevelSelection(false);
         // A focus loss during the fade-in already paused the world: it stays paused until
-        // the player resumes it.
-        if (mCurrentState != STATE_STAGE_PAUSE) setState(STATE_STAGE_FLOW);
+        // the player resumes it. Otherwise only the wall announcement holds the world still.
+        if (mCurrentState != STATE_STAGE_PAUSE)
+            setState(isAnnouncementWallUp() ? STATE_STAGE_SELECT : STATE_STAGE_FLOW);
         mFadingIntoWorld = false;
     }
 }
 
+// A world quit to the title counts as none: the music then is the title's, on channel 0.
 void Main::appDeactivated() {
     bool music = mPlayerInfo->getMusic();
-    if (mCurrentWorld) {
+    if (mCurrentWorld && !isWorldBeingLeft()) {
         if (music)
             for (int c = 0; c < 4; ++c) SoundManager::pauseMusic(false, c);
         // Only a world that is loading, in play or held still is paused; under a result
-        // overlay, or while a quit world waits under the title, there is nothing to pause.
+        // overlay there is nothing to pause.
         if (mCurrentState == STATE_STAGE_LOAD || mCurrentState == STATE_STAGE_FLOW ||
             mCurrentState == STATE_STAGE_SELECT || mCurrentState == STATE_STAGE_PAUSE) {
             setState(STATE_STAGE_PAUSE);
@@ -151,7 +164,7 @@ void Main::appDeactivated() {
 
 void Main::appActivated() {
     bool music = mPlayerInfo->getMusic();
-    if (mCurrentWorld) {
+    if (mCurrentWorld && !isWorldBeingLeft()) {
         if (music) {
             SoundManager::playMusic(true, true, 1);
             SoundManager::pauseMusic(true, 0);

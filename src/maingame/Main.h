@@ -18,7 +18,7 @@ class World;
 
 namespace maingame {
 
-class PauseNotice;
+class Notice;
 
 class Main : public rt::Container, public effects::EffectDelegate {
 public:
@@ -70,6 +70,9 @@ public:
     void showAnnoucementBomb(bool show);
     void showAnnoucementScaffold(bool show);
     bool isPauseUp() const { return mPauseUp; }
+    bool isVictoryUp() const { return mSymbolVictory != nullptr; }
+    bool isGameOverUp() const { return mSymbolGameOver != nullptr; }
+    bool isEndSurvivalUp() const { return mSymbolSurvivalScreen != nullptr; }
     bool isAnnouncementWallUp() const { return false; }
     // The world's HUD pieces that belong to other screens; none until those screens exist.
     std::shared_ptr<rt::DisplayObject> createPauseButton();
@@ -89,7 +92,15 @@ public:
 
 private:
     void setUpWorldMusic();
+    void playResultMusic();  // the pause music in, the world's channels out
+    // A world that exists while no world runs: quit to the title, waiting for its fade-in.
+    bool isWorldBeingLeft() const { return mCurrentWorld && mCurrentState == STATE_INVALID; }
     void resumeInterimPause();  // the pause notice's click
+    // A result notice over the ended world; a run that counts shows its time and points (a lost
+    // world keeps none).
+    std::shared_ptr<Notice> makeResultNotice(const std::string& title, const std::string& hint, bool withFigures);
+    void leaveVictory();      // the victory notice's click: on to the next world
+    void retryAfterResult();  // the game-over or end-of-survival notice's click: the same world again
 
     int mCurrentState = STATE_INVALID;
     int mCurrentWorldOrder = 0;
@@ -102,9 +113,10 @@ private:
     rt::LocalStorePtr mPlayerData;
 
     // Screens.
-    std::shared_ptr<PauseNotice> mPauseNotice;
-    rt::Connection mPauseNoticeConnection;
+    std::shared_ptr<Notice> mPauseNotice;
     bool mPauseUp = false;
+    std::shared_ptr<Notice> mSymbolVictory, mSymbolGameOver, mSymbolSurvivalScreen;  // the result notices
+    rt::Connection mPauseNoticeConnection, mResultConnection;
     int mStartWorld = 1;  // entered after start-up while the game has no title screens
 
     rt::Connections mConnections;

@@ -95,10 +95,12 @@ void Main::loadLevelRecords() {
     const Setter setters[] = {&player::Level::setMinutes, &player::Level::setSeconds, &player::Level::setStars,
                               &player::Level::setSwaps,   &player::Level::setCombos,  &player::Level::setPoints};
     for (int k = 0; k < 6; ++k) {
-        auto values = mPlayerData->getIntArray(LEVEL_KEYS[k]);
+        // Entry by entry: a figure that is not a 32-bit integer leaves only its own world's
+        // value alone, so the next save does not wipe the other worlds' records with it.
+        auto values = mPlayerData->getIntArrayEntries(LEVEL_KEYS[k]);
         if (!values) continue;
         for (std::size_t i = 0; i < values->size() && i < mLevelInfoArray.size(); ++i)
-            (mLevelInfoArray[i].*setters[k])((*values)[i]);
+            if ((*values)[i]) (mLevelInfoArray[i].*setters[k])(*(*values)[i]);
     }
 }
 

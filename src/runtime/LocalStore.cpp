@@ -104,6 +104,17 @@ std::optional<std::vector<int>> LocalStore::getIntArray(const std::string& key) 
     return out;
 }
 
+std::optional<std::vector<std::optional<int>>> LocalStore::getIntArrayEntries(const std::string& key) const {
+    auto it = mData->obj.find(key);
+    if (it == mData->obj.end() || !it->is_array()) return std::nullopt;
+    std::vector<std::optional<int>> out;
+    for (auto& v : *it) {
+        if (isInt32(v)) out.emplace_back(static_cast<int>(v.get<std::int64_t>()));
+        else out.emplace_back(std::nullopt);
+    }
+    return out;
+}
+
 void LocalStore::setBool(const std::string& key, bool v) { mData->obj[key] = v; }
 void LocalStore::setInt(const std::string& key, int v) { mData->obj[key] = v; }
 void LocalStore::setIntArray(const std::string& key, const std::vector<int>& v) { mData->obj[key] = v; }

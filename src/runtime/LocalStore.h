@@ -3,7 +3,7 @@
 // JSON object in <data dir>/<name>.json. flush() replaces the file atomically (temporary file,
 // fsync, rename): a crash leaves the old file or the new one, never a torn one. A file that is
 // not valid JSON is moved aside under a dated name and the record starts empty; a value of the
-// wrong type reads as absent. Nothing is ever deleted from the disk.
+// wrong type (or an integer beyond 32 bits) reads as absent. Nothing is ever deleted from the disk.
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +24,9 @@ public:
     std::optional<bool> getBool(const std::string& key) const;
     std::optional<int> getInt(const std::string& key) const;
     std::optional<std::vector<int>> getIntArray(const std::string& key) const;
+    // An array read entry by entry: an entry of the wrong type is absent on its own, so one bad
+    // figure never costs the player the rest of the list when the record is written back.
+    std::optional<std::vector<std::optional<int>>> getIntArrayEntries(const std::string& key) const;
     bool has(const std::string& key) const;
 
     void setBool(const std::string& key, bool v);

@@ -1,5 +1,6 @@
 // Survival mode: groups of floor types that grow, with a rising objective and a faster pace.
 #include <cmath>
+#include <limits>
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -26,7 +27,11 @@ void World::initializeSurvivalTypes() {
 void World::advanceSurvivalGroup() {
     mFloorTime *= mSurvivalTimeMultiplier;  // the fast-mode floor time stays as it is
     mSurvivalObjective *= mSurvivalObjectiveMultiplier;
-    mSurvivalIntObjective = static_cast<int>(std::floor(mSurvivalObjective));
+    // A steep objective factor outgrows any count of floors: the count is held at the largest
+    // number it can hold rather than wrapping round to a goal that is met at once.
+    constexpr double LARGEST_COUNT = std::numeric_limits<int>::max();
+    mSurvivalIntObjective = mSurvivalObjective < LARGEST_COUNT ? static_cast<int>(std::floor(mSurvivalObjective))
+                                                               : std::numeric_limits<int>::max();
     mFloorsToDestroy = mSurvivalIntObjective;
     // The new objective counts from zero, and the endgame rules are lifted.
     mDestroyedFloors = 0;

@@ -5,12 +5,15 @@
 
 #include "runtime/LocalStore.h"
 #include "runtime/Log.h"
+#include "sound/SoundManager.h"
 #include "support/GameFixture.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/World.h"
 
 using maingame::Main;
+using sound::SoundManager;
 using testing_support::GameFixture;
+using worlds::World;
 
 namespace {
 
@@ -21,6 +24,11 @@ protected:
         auto m = std::make_shared<Main>();
         runtime->stage().addChild(m);
         return m;
+    }
+    // A press and release in the middle of the stage, where a notice takes it.
+    void click() {
+        runtime->stage().pointerDown(480, 360);
+        runtime->stage().pointerUp(480, 360);
     }
     // Ticks until the world is in play; returns how many it took.
     int untilFlow(Main& m, int limit = 200) {
@@ -62,6 +70,25 @@ TEST_F(MainTest, LoadsStoredSettingsWithTheirLines) {
     EXPECT_EQ(m->getScorePerLevel(11), 1100);  // the twelfth element is ignored
     EXPECT_EQ(m->getLevelArray()[0].getMinutes(), 3);
     EXPECT_EQ(m->getLevelArray()[1].getMinutes(), 0);  // past the array's end: unchanged
+}
+
+// A hand-edited or foreign record may hold a figure that is no 32-bit integer. It costs only its
+// own world's value: the other worlds' records load, and the next save writes them back.
+TEST_F(MainTest, ABadFigureInAStoredListLeavesTheOtherWorldsRecords) {
+    testing_support::writeFile(std::filesystem::path(dataDir()) / "Brannoway.json",
+                               R"({"LevelPoints": [100, "lots", 3000000000, 400], "LevelSwaps": [5, 6.5, 7]})");
+    auto m = start();
+    auto& levels = m->getLevelArray();
+    EXPECT_EQ(levels[0].getPoints(), 100);
+    EXPECT_EQ(levels[1].getPoints(), 0);
+    EXPECT_EQ(levels[2].getPoints(), 0);
+    EXPECT_EQ(levels[3].getPoints(), 400);
+    EXPECT_EQ(levels[0].getSwaps(), 5);
+    EXPECT_EQ(levels[2].getSwaps(), 7);
+    m->saveLevelRecords();
+    auto points = rt::LocalStore::open("Brannoway")->getIntArray("LevelPoints");
+    ASSERT_TRUE(points);
+    EXPECT_EQ(*points, (std::vector<int>{100, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(MainTest, SavingWritesPresentFieldsOnly) {
@@ -170,6 +197,133 @@ TEST_F(MainTest, FocusLossDuringTheFadeInKeepsTheWorldPaused) {
     EXPECT_TRUE(m->isPauseUp());
     EXPECT_FALSE(m->isFadingIntoWorld());
     EXPECT_EQ(m->getCurrentWorld()->mSecondTowerDestinationX > 0, true);
+}
+
+// However early the focus goes, the world the player comes back to is shown, built and in play.
+TEST_F(MainTest, APauseBeforeOrDuringTheFadeInEndsInAShownWorld) {
+    struct When { const char* name; int ticksBefore; int ticksPaused; };
+    const std::vector<When> cases = {
+        {"created, its file not yet read", 1, 3},
+        {"fading in, resumed before the end", 5, 3},
+        {"fading in, resumed after the end", 5, 40},
+    };
+    for (const When& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime->stage().removeAllChildren();
+        auto m = start();
+        ticks(c.ticksBefore);
+        ASSERT_TRUE(m->getCurrentWorld());
+        runtime->stage().focusLost();
+        ASSERT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
+        ticks(c.ticksPaused);
+        runtime->stage().focusGained();
+        click();
+        EXPECT_FALSE(m->isPauseUp());
+        ASSERT_GT(untilFlow(*m), 0);
+        auto w = m->getCurrentWorld();
+        EXPECT_TRUE(m->hasChild(w.get()));
+        EXPECT_DOUBLE_EQ(w->alpha, 1);
+        EXPECT_FALSE(m->isFadingIntoWorld());
+        EXPECT_EQ(w->tower(0).size(), 3u) << "roof and the two planned floors of world 1";
+    }
+}
+
+// Quitting to the title leaves the world under it until the title's fade-in ends. In that
+// second the music is the title's, and a player who leaves the title sooner gets the world he
+// picks, not the one he quit.
+TEST_F(MainTest, AWorldQuitToTheTitleMakesWayForTheNextOne) {
+    auto m = start();
+    ASSERT_GT(untilFlow(*m), 0);
+    auto quit = m->getCurrentWorld();
+    m->setState(Main::STATE_INVALID);
+    SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME, 0);  // what the title plays
+    SoundManager::playMusic(true, true, 0);
+    ticks(3);
+    EXPECT_TRUE(m->hasChild(quit.get()));
+
+    runtime->stage().focusLost();
+    EXPECT_FALSE(m->isPauseUp());
+    EXPECT_EQ(SoundManager::musicChannel(0).playback, audio::NO_VOICE);
+    runtime->stage().focusGained();
+    EXPECT_NE(SoundManager::musicChannel(0).playback, audio::NO_VOICE) << "the title's music plays on";
+    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_MAINTHEME);
+    EXPECT_EQ(m->getState(), Main::STATE_INVALID);
+
+    m->enterGameLevel(2);
+    ASSERT_GT(untilFlow(*m), 0);
+    EXPECT_EQ(m->getCurrentWorld()->getWorldOrder(), 2);
+    EXPECT_FALSE(m->hasChild(quit.get()));
+}
+
+// Until the result overlays exist, an ended world shows a notice with its figures; its click
+// leads on, so a run never ends in a game that can no longer be played.
+TEST_F(MainTest, AVictoryKeepsTheRecordUnlocksTheNextWorldAndLeadsToIt) {
+    auto m = start();
+    ASSERT_GT(untilFlow(*m), 0);
+    auto w = m->getCurrentWorld();
+    w->mMinutesElapsed = 1;
+    w->mSecondsElapsed = 5;
+    w->mPointsObtained = 700;
+    rt::Log::clearCaptured();
+    w->showVictoryScreen();
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_WIN);
+    EXPECT_TRUE(m->isVictoryUp());
+    EXPECT_EQ(linesWith("Player Level Saved as").size(), 1u);
+    EXPECT_TRUE(logged("Debug : Main : Player Level Saved as : 2"));
+    EXPECT_EQ(m->getPlayerLevel(), 2);
+    auto store = rt::LocalStore::open("Brannoway");
+    EXPECT_EQ(store->getInt("Level"), 2);
+    EXPECT_EQ((*store->getIntArray("LevelPoints"))[0], 700);
+    EXPECT_EQ((*store->getIntArray("LevelSeconds"))[0], 5);
+    ticks(30);
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_WIN);
+
+    click();
+    EXPECT_FALSE(m->isVictoryUp());
+    EXPECT_FALSE(m->hasChild(w.get()));
+    ASSERT_GT(untilFlow(*m), 0);
+    EXPECT_EQ(m->getCurrentWorld()->getWorldOrder(), 2);
+
+    // Winning world 1 again unlocks nothing new: only the records are written.
+    m->destroyWorld();
+    m->enterGameLevel(1);
+    ASSERT_GT(untilFlow(*m), 0);
+    rt::Log::clearCaptured();
+    m->getCurrentWorld()->showVictoryScreen();
+    EXPECT_TRUE(m->isVictoryUp());
+    EXPECT_TRUE(linesWith("Player Level Saved as").empty());
+    EXPECT_EQ(m->getPlayerLevel(), 2);
+}
+
+TEST_F(MainTest, ALostRunShowsItsNoticeAndAClickTriesTheSameWorldAgain) {
+    struct Loss { const char* name; void (World::*end)(); bool (Main::*up)() const; bool recorded; };
+    const std::vector<Loss> losses = {
+        {"game over", &World::showGameOverScreen, &Main::isGameOverUp, false},
+        {"end of survival", &World::showEndSurvivalScreen, &Main::isEndSurvivalUp, true},
+    };
+    for (const Loss& l : losses) {
+        SCOPED_TRACE(l.name);
+        runtime->stage().removeAllChildren();
+        std::filesystem::remove_all(dataDir());
+        auto m = start();
+        ASSERT_GT(untilFlow(*m), 0);
+        auto w = m->getCurrentWorld();
+        w->mPointsObtained = 300;
+        ((*w).*l.end)();
+        EXPECT_EQ(m->getState(), Main::STATE_STAGE_LOSE);
+        EXPECT_TRUE(((*m).*l.up)());
+        EXPECT_EQ(m->getScorePerLevel(1), l.recorded ? 300 : 0);
+        EXPECT_EQ(rt::LocalStore::open("Brannoway")->has("LevelPoints"), l.recorded);
+        EXPECT_EQ(m->getPlayerLevel(), 1);
+        ticks(30);
+        EXPECT_EQ(m->getState(), Main::STATE_STAGE_LOSE);
+
+        click();
+        EXPECT_FALSE(((*m).*l.up)());
+        ASSERT_GT(untilFlow(*m), 0);
+        EXPECT_NE(m->getCurrentWorld(), w);
+        EXPECT_EQ(m->getCurrentWorld()->getWorldOrder(), 1);
+    }
 }
 
 TEST_F(MainTest, FocusLossUnderAResultOverlayChangesNoState) {

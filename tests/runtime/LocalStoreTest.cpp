@@ -120,6 +120,31 @@ TEST_F(LocalStoreTest, AValueOfTheWrongTypeReadsAsAbsent) {
     EXPECT_EQ(s->getInt("list"), std::nullopt);
     EXPECT_EQ(s->getInt("ok"), 5);
     EXPECT_EQ(s->getIntArray("list"), (std::vector<int>{1, 2}));
+
+    // Read entry by entry, a list keeps its good figures around a bad one.
+    using Entries = std::vector<std::optional<int>>;
+    EXPECT_EQ(s->getIntArrayEntries("mixed"), (Entries{1, std::nullopt}));
+    EXPECT_EQ(s->getIntArrayEntries("wide"), (Entries{std::nullopt}));
+    EXPECT_EQ(s->getIntArrayEntries("nested"), (Entries{std::nullopt}));
+    EXPECT_EQ(s->getIntArrayEntries("list"), (Entries{1, 2}));
+    EXPECT_EQ(s->getIntArrayEntries("ok"), std::nullopt) << "not a list";
+    EXPECT_EQ(s->getIntArrayEntries("none"), std::nullopt);
+}
+
+TEST_F(LocalStoreTest, AFolderWhereTheRecordShouldBeIsSetAsideAndSavingWorks) {
+    fs::create_directories(file());
+    rttest::writeFile(file() / "inside", "kept");
+    rt::Log::startCapture();
+    auto s = LocalStore::open("Brannoway");
+    auto lines = rt::Log::stopCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Error : LocalStore : ", 0), 0u) << lines[0];
+    s->setInt("Level", 3);
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(LocalStore::open("Brannoway")->getInt("Level"), 3);
+    auto names = entries();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(rttest::readFile(dataDir() / names[1] / "inside"), "kept") << "nothing in it is lost";
 }
 
 class LocalStoreCorruptTest : public LocalStoreTest, public testing::WithParamInterface<const char*> {};

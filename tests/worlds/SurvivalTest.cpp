@@ -3,6 +3,7 @@
 // the run with its statistics.
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -117,6 +118,17 @@ TEST_F(SurvivalTest, GroupBoundsAndNeutralMultipliers) {
         EXPECT_EQ(w->mFloorsToDestroy, 25);
         EXPECT_EQ(w->mFloorTime, 3);
     }
+}
+
+TEST_F(SurvivalTest, AnObjectiveTooLargeToCountStaysOutOfReach) {
+    auto w = survival("survival_mode\nsurvival_min_objective 40\nsurvival_objective_multiplier 1e10");
+    for (int g = 2; g <= 3; ++g) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        w->advanceSurvivalGroup();
+        EXPECT_EQ(w->mFloorsToDestroy, std::numeric_limits<int>::max());
+        EXPECT_EQ(w->mSurvivalIntObjective, std::numeric_limits<int>::max());
+    }
+    EXPECT_DOUBLE_EQ(w->mSurvivalObjective, 40 * 1e20) << "the real objective keeps growing";
 }
 
 TEST_F(SurvivalTest, TheNextGroupStartsOnlyWhenTheBoardIsClearedAfterTheObjective) {

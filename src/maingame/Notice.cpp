@@ -1,4 +1,4 @@
-#include "maingame/PauseNotice.h"
+#include "maingame/Notice.h"
 
 #include <cairo.h>
 
@@ -11,7 +11,7 @@ class Veil : public rt::DisplayObject {
 public:
     Veil(double w, double h) : mW(w), mH(h) {}
     rt::Rect contentBounds() const override { return {0, 0, mW, mH}; }
-    std::string contentKey() const override { return "pause-veil"; }
+    std::string contentKey() const override { return "notice-veil"; }
     void paintContent(cairo_t* cr) const override {
         cairo_set_source_rgba(cr, 14 / 255.0, 27 / 255.0, 61 / 255.0, 0.6);
         cairo_paint(cr);
@@ -22,11 +22,12 @@ private:
 };
 }  // namespace
 
-PauseNotice::PauseNotice(double width, double height) {
-    name = "PauseNotice";
+Notice::Notice(double width, double height, const std::string& title, const std::string& figures,
+               const std::string& hint) {
+    name = "Notice";
     auto veil = std::make_shared<Veil>(width, height);
     addChild(veil);
-    mConnections += veil->onClick.connect([this](const rt::PointerEvent&) { resume.emit(); });
+    mConnections += veil->onClick.connect([this](const rt::PointerEvent&) { clicked.emit(); });
 
     rt::TextStyle big;
     big.font = "Quicksand";
@@ -35,18 +36,23 @@ PauseNotice::PauseNotice(double width, double height) {
     big.align = rt::TextAlign::Center;
     big.glowRadius = 3;
     big.glowColor = 0x2B2233;
-    auto title = std::make_shared<rt::TextField>(width, 90, big);
-    title->setText("Paused");
-    title->y = height / 2 - 80;
-    addChild(title);
+    auto heading = std::make_shared<rt::TextField>(width, 90, big);
+    heading->setText(title);
+    heading->y = height / 2 - 80;
+    addChild(heading);
 
     rt::TextStyle small = big;
     small.size = 26;
     small.color = 0xF3E9D2;
-    auto hint = std::make_shared<rt::TextField>(width, 40, small);
-    hint->setText("Click anywhere to play on");
-    hint->y = height / 2 + 10;
-    addChild(hint);
+    double y = height / 2 + 10;
+    for (const std::string* line : {&figures, &hint}) {
+        if (line->empty()) continue;
+        auto text = std::make_shared<rt::TextField>(width, 40, small);
+        text->setText(*line);
+        text->y = y;
+        addChild(text);
+        y += 44;
+    }
 }
 
 }  // namespace maingame
