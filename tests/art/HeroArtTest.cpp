@@ -1,0 +1,147 @@
+// Tobo's clips, as the mood indicator plays them: all 40 are registered in one shared box with
+// their frame counts, every clip hands over to the next one without a jump, transitions run from
+// one mood's face to the other's, and the three moods read differently.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "art/Registry.h"
+#include "runtime/SymbolCatalog.h"
+
+namespace {
+
+const char* const kMoods[] = {"Neutral", "Happy", "Sad"};
+const char* const kPoses[] = {"BottomLeft", "TopLeft", "TopRight", "TopRReturn"};
+const int kMoveFrames[] = {15, 18, 14, 12};  // the move into each pose
+constexpr int kHoldFrames = 48, kTransitionFrames = 12;
+
+std::string pose(const std::string& mood, int p, char kind) {
+    return "Symbol" + mood + "Tobo" + kPoses[p] + kind;
+}
+
+const rt::SymbolDef& def(const std::string& name) {
+    const rt::SymbolDef* d = rt::SymbolCatalog::find(name);
+    if (!d) throw std::runtime_error("missing symbol " + name);
+    return *d;
+}
+
+// A frame as premultiplied RGBA bytes, on a margin so that drawing beyond the box shows.
+struct Render {
+    static constexpr int kMargin = 24;
+    std::vector<std::uint8_t> px;
+    double outside = 0;  // coverage beyond the box
+};
+
+Render render(const std::string& name, int frame) {
+    const rt::SymbolDef& d = def(name);
+    const int w = static_cast<int>(d.bounds.w) + 2 * Render::kMargin;
+    const int h = static_cast<int>(d.bounds.h) + 2 * Render::kMargin;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_translate(cr, Render::kMargin - d.bounds.x, Render::kMargin - d.bounds.y);
+    d.draw(cr, frame);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    Render r;
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = data + y * stride + x * 4;
+            r.px.insert(r.px.end(), p, p + 4);
+            bool in = x >= Render::kMargin && x < w - Render::kMargin && y >= Render::kMargin &&
+                      y < h - Render::kMargin;
+            if (!in) r.outside += p[3] / 255.0;
+        }
+    cairo_surface_destroy(s);
+    return r;
+}
+
+// Share of pixels that differ visibly between two frames.
+double changed(const Render& a, const Render& b) {
+    std::size_t n = 0, count = a.px.size() / 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        int d = 0;
+        for (int c = 0; c < 4; ++c) d = std::max(d, std::abs(a.px[i * 4 + c] - b.px[i * 4 + c]));
+        n += d > 40;
+    }
+    return static_cast<double>(n) / count;
+}
+
+constexpr double kSeamless = 0.002;  // a hand-over may differ by a few stray pixels at most
+
+class HeroArt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { art::registerAll(); }
+};
+
+TEST_F(HeroArt, AllClipsShareOneBoxWithTheirFrameCounts) {
+    std::vector<std::pair<std::string, int>> clips;
+    for (const char* m : kMoods)
+        for (int p = 0; p < 4; ++p) {
+            clips.emplace_back(pose(m, p, 'A'), kMoveFrames[p]);
+            clips.emplace_back(pose(m, p, 'S'), kHoldFrames);
+        }
+    for (const char* change : {"NeutralHappy", "NeutralSad", "HappyNeutral", "SadNeutral"})
+        for (const char* p : kPoses) clips.emplace_back(std::string("Transition") + change + p, kTransitionFrames);
+    ASSERT_EQ(clips.size(), 40u);
+    for (const auto& [name, frames] : clips) {
+        SCOPED_TRACE(name);
+        const rt::SymbolDef& d = def(name);
+        EXPECT_EQ(d.bounds.x, 0);
+        EXPECT_EQ(d.bounds.y, 0);
+        EXPECT_EQ(d.bounds.w, 62);
+        EXPECT_EQ(d.bounds.h, 240);
+        EXPECT_EQ(d.frames, frames);
+        for (int f : {1, (frames + 1) / 2, frames}) EXPECT_LT(render(name, f).outside, 1.0) << "frame " << f;
+    }
+    for (const char* m : kMoods) EXPECT_EQ(def(pose(m, 0, 'A')).frames, 15);
+}
+
+// The loop within a mood: each move ends on the first picture of its hold, the hold (after any
+// whole second) is where the next move begins, and every move really moves.
+TEST_F(HeroArt, PoseClipsHandOverWithoutAJump) {
+    for (const char* m : kMoods)
+        for (int p = 0; p < 4; ++p) {
+            SCOPED_TRACE(pose(m, p, 'S'));
+            const std::string move = pose(m, p, 'A'), hold = pose(m, p, 'S'), next = pose(m, (p + 1) % 4, 'A');
+            const int last = def(move).frames;
+            Render held = render(hold, 1);
+            EXPECT_LT(changed(render(move, last), held), kSeamless);
+            EXPECT_LT(changed(render(hold, 25), held), kSeamless);
+            EXPECT_LT(changed(render(next, 1), held), kSeamless);
+            EXPECT_GT(changed(render(move, last / 2), render(move, 1)), 0.02);
+        }
+}
+
+TEST_F(HeroArt, TransitionsTurnOneMoodsFaceIntoTheOthers) {
+    const std::pair<const char*, const char*> changes[] = {
+        {"Neutral", "Happy"}, {"Neutral", "Sad"}, {"Happy", "Neutral"}, {"Sad", "Neutral"}};
+    for (auto [from, to] : changes)
+        for (int p = 0; p < 4; ++p) {
+            const std::string name = std::string("Transition") + from + to + kPoses[p];
+            SCOPED_TRACE(name);
+            EXPECT_LT(changed(render(name, 1), render(pose(from, p, 'S'), 1)), kSeamless);
+            EXPECT_LT(changed(render(name, kTransitionFrames), render(pose(to, p, 'S'), 1)), kSeamless);
+        }
+}
+
+TEST_F(HeroArt, MoodsReadApartInEveryPose) {
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(kPoses[p]);
+        Render neutral = render(pose("Neutral", p, 'S'), 1), happy = render(pose("Happy", p, 'S'), 1),
+               sad = render(pose("Sad", p, 'S'), 1);
+        EXPECT_GT(changed(neutral, happy), 0.01);
+        EXPECT_GT(changed(neutral, sad), 0.01);
+        EXPECT_GT(changed(happy, sad), 0.01);
+    }
+}
+
+}  // namespace
