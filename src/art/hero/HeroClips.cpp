@@ -76,7 +76,7 @@ const Move MOVES[] = {
     // up onto the post: crouch, leap, grab and sway
     {18,
      {{0, 0, 0, 0, 0, 0, 0},
-      {0.2, 0, 0, -0.13, -0.2, -0.2, 0},
+      {0.2, 0, 0, -0.13, 0, -0.2, 0},
       {0.5, 0.72, -10, 0.14, 0.6, 0.4, 0.05},
       {0.74, 1, 0, -0.07, 0, 0, -0.08},
       {0.88, 1, 0, 0.03, 0, 0, 0.03},
@@ -102,8 +102,7 @@ double smooth(double t) { return t * t * (3 - 2 * t); }
 // A happy Tobo throws his free arms up to cheer, a sad one lets them hang; an arm holding the
 // post or reaching for the lamp keeps its place whatever the mood.
 constexpr double CHEER = 2.8;
-double raised(double arm, double raise, bool busy) {
-    if (busy) return arm;
+double raised(double arm, double raise) {
     return raise >= 0 ? lerp(arm, CHEER, raise) : arm * (1 + raise);
 }
 
@@ -113,8 +112,8 @@ ToboLook compose(const Body& b, const Face& f) {
     l.y = b.y;
     l.squash = b.squash + f.squash;
     l.lean = b.lean;
-    l.armL = raised(b.armL, f.armRaise, false);
-    l.armR = raised(b.armR, f.armRaise, b.grip > 0.5 || b.armR > 2);
+    l.armL = raised(b.armL, f.armRaise);
+    l.armR = lerp(raised(b.armR, f.armRaise), b.armR, std::clamp(b.grip + b.reach, 0.0, 1.0));
     l.face = b.face;
     l.lookX = b.lookX;
     l.lookY = std::clamp(b.lookY + f.lookY, -1.0, 1.0);
@@ -156,7 +155,7 @@ ToboLook hold(Pose pose, Mood mood, int frame) {
     l.lookX = std::clamp(l.lookX + 0.25 * std::sin(2 * M_PI * p) * (pose == TOP_RIGHT ? -1 : 1), -1.0, 1.0);
     if (mood == HAPPY) {
         double hop = std::abs(std::sin(2 * M_PI * p));
-        l.y -= 5 * hop;
+        l.y -= 7 * hop;
         l.squash += 0.05 * std::sin(4 * M_PI * p);
         l.armL = std::min(3.0, l.armL + 0.2 * hop);  // waving as he bounces
         if (l.grip <= 0.5) l.armR = std::min(3.0, l.armR + 0.2 * hop);
