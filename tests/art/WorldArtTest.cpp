@@ -78,8 +78,8 @@ TEST_F(WorldArt, EverySymbolOfTheWorldIsDrawnWithItsSizeAndFrames) {
         const rt::SymbolDef* d = rt::SymbolCatalog::find(c.name);
         ASSERT_NE(d, nullptr);
         ASSERT_TRUE(d->draw);
-        if (c.w > 0) EXPECT_EQ(d->bounds.w, c.w);
-        if (c.h > 0) EXPECT_EQ(d->bounds.h, c.h);
+        if (c.w > 0) { EXPECT_EQ(d->bounds.w, c.w); }
+        if (c.h > 0) { EXPECT_EQ(d->bounds.h, c.h); }
         EXPECT_GE(d->frames, c.minFrames);
         EXPECT_LE(d->frames, c.maxFrames);
     }
@@ -105,7 +105,7 @@ TEST_F(WorldArt, DisplaysCarryTheirTextFieldsInsideThePaperFrame) {
         EXPECT_TRUE(t.isText);
         EXPECT_GE(t.text.size, 16);
         EXPECT_EQ(t.text.glowRadius > 0, c.outlined);
-        if (c.outlined) EXPECT_EQ(t.text.glowColor, 0xFFFFFFu);
+        if (c.outlined) { EXPECT_EQ(t.text.glowColor, 0xFFFFFFu); }
         // The whole text box lies on the scene, clear of the paper border.
         EXPECT_GE(c.stageX + t.x, 28);
         EXPECT_LE(c.stageX + t.x + t.width, 960 - 28);

@@ -152,7 +152,7 @@ TEST_F(WorldSetupTest, TheBackgroundShowsOneStarAtTheDrawnTickOfItsWindow) {
             EXPECT_EQ(bg->mShootingStar->x, 50);
             EXPECT_EQ(bg->mShootingStar->y, 100);
         }
-        if (call == 10) EXPECT_EQ(bg->mTickEffectTrigger, -1) << "the window is over";
+        if (call == 10) { EXPECT_EQ(bg->mTickEffectTrigger, -1) << "the window is over"; }
     }
     // Made on the third call, stepped from the fourth, gone at its tenth update.
     std::vector<int> expected;
