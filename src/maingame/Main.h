@@ -74,9 +74,8 @@ public:
     bool isGameOverUp() const { return mSymbolGameOver != nullptr; }
     bool isEndSurvivalUp() const { return mSymbolSurvivalScreen != nullptr; }
     bool isAnnouncementWallUp() const { return false; }
-    // The world's HUD pieces that belong to other screens; none until those screens exist.
+    // The world's pause button belongs to the pause screens; none until they exist.
     std::shared_ptr<rt::DisplayObject> createPauseButton();
-    std::shared_ptr<rt::DisplayObject> createHeroIndicator(worlds::World* world);
 
     // --- Saved player data
     void savePlayerInformation(const player::InformationRecord& info);

@@ -156,6 +156,5 @@ void Main::retryAfterResult() {
 }
 
 std::shared_ptr<rt::DisplayObject> Main::createPauseButton() { return nullptr; }
-std::shared_ptr<rt::DisplayObject> Main::createHeroIndicator(worlds::World*) { return nullptr; }
 
 }  // namespace maingame

@@ -3,6 +3,7 @@
 
 #include "maingame/Main.h"
 #include "runtime/Runtime.h"
+#include "worlds/SymboHUDTobo.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/SymbolWorldBG.h"
@@ -50,14 +51,10 @@ World::World(maingame::Main* maingame, const std::string& worldFilename, int wor
     mSymbolBestScore->y = 35;
     mSpriteFront->addChild(mSymbolBestScore);
     mSymbolBestScore->changeScoreText(std::to_string(mParent ? mParent->getScorePerLevel(worldOrder) : 0));
-    if (mParent) {
-        mSymbolHUDTobo = mParent->createHeroIndicator(this);
-        if (mSymbolHUDTobo) {
-            mSymbolHUDTobo->x = 875;
-            mSymbolHUDTobo->y = 455;
-            mSpriteFront->addChild(mSymbolHUDTobo);
-        }
-    }
+    mSymbolHUDTobo = std::make_shared<SymboHUDTobo>(this);
+    mSymbolHUDTobo->x = 875;
+    mSymbolHUDTobo->y = 455;
+    mSpriteFront->addChild(mSymbolHUDTobo);
 
     if (worldFilename.empty()) {
         mWorldReady = true;

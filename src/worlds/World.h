@@ -29,6 +29,7 @@ class SymbolWorldBG;
 class SymbolTimer;
 class SymbolScore;
 class SymbolBestScore;
+class SymboHUDTobo;
 class VisualEffect;
 class Combo;
 
@@ -211,7 +212,7 @@ public:
     // --- HUD
     rt::ClipPtr mSymbolPaperFrame;
     std::shared_ptr<rt::DisplayObject> mButtonPause;
-    std::shared_ptr<rt::DisplayObject> mSymbolHUDTobo;
+    std::shared_ptr<SymboHUDTobo> mSymbolHUDTobo;
     std::shared_ptr<SymbolTimer> mSymbolTimer;
     std::shared_ptr<SymbolScore> mSymbolScore;
     std::shared_ptr<SymbolBestScore> mSymbolBestScore;

@@ -2,6 +2,7 @@
 #include "maingame/Main.h"
 #include "runtime/Stage.h"
 #include "sound/SoundManager.h"
+#include "worlds/SymboHUDTobo.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/TowerPiece.h"
@@ -49,7 +50,7 @@ void leavePlay(World& w, Ending ending) {
     };
     drop(w.mButtonPause, [] {});
     drop(w.mSymbolTimer, [&] { w.mSymbolTimer->removeAllEventListeners(); });
-    drop(w.mSymbolHUDTobo, [] {});
+    drop(w.mSymbolHUDTobo, [&] { w.mSymbolHUDTobo->removeAllEventListeners(); });
     drop(w.mSymbolScore, [&] { w.mSymbolScore->removeAllEventListeners(); });
     drop(w.mSymbolBestScore, [&] { w.mSymbolBestScore->removeAllEventListeners(); });
     for (auto* clouds : {&w.mCloudsBack, &w.mCloudsFront}) {

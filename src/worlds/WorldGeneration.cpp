@@ -15,6 +15,7 @@
 #include "worlds/SymbolScore.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/TowerPiece.h"
+#include "worlds/SymboHUDTobo.h"
 #include "worlds/VisualEffect.h"
 #include "worlds/World.h"
 
@@ -304,7 +305,10 @@ void World::requestMood() {
     // The hero's music layer follows how crowded the board is, before this floor is counted.
     const int standing = mNumberOfFloorsLeft;
     const double volume = standing < 7 ? 1.0 : standing <= 10 ? 0.5 : 0.0;
-    // TEMP until the hero's mood indicator lands: it also hears the transition request here.
+    if (mSymbolHUDTobo)
+        mSymbolHUDTobo->activateTransition(standing < 7    ? SymboHUDTobo::TRANSITION_TO_HAPPY
+                                           : standing <= 10 ? SymboHUDTobo::TRANSITION_TO_NEUTRAL
+                                                            : SymboHUDTobo::TRANSITION_TO_SAD);
     if (mParent && mParent->getPlayerInfo().getMusic()) SoundManager::setTargetVolume(volume, 2);
 }
 
