@@ -184,7 +184,18 @@ void Mixer::render(float* out, std::size_t frames) {
         for (Voice& v : mVoices)
             if (v.output != Output::Quiet) mixVoice(v, out, frames);
     }
-    for (std::size_t i = 0; i < frames * 2; ++i) out[i] = softClip(out[i]);
+    // A limiter rides the mix's loudness: when many sounds add up (the climb sounds of a whole
+    // tower starting at once) the gain drops at once and recovers over about a tenth of a second,
+    // so loud moments are turned down instead of being clipped into a buzz.
+    constexpr float CEILING = 0.9f;
+    const float release = 1.0f - std::exp(-1.0f / (0.1f * 44100.0f));
+    for (std::size_t f = 0; f < frames; ++f) {
+        float peak = std::max(std::fabs(out[2 * f]), std::fabs(out[2 * f + 1]));
+        float target = peak > CEILING ? CEILING / peak : 1.0f;
+        mLimiterGain = target < mLimiterGain ? target : mLimiterGain + (target - mLimiterGain) * release;
+        out[2 * f] = softClip(out[2 * f] * mLimiterGain);
+        out[2 * f + 1] = softClip(out[2 * f + 1] * mLimiterGain);
+    }
 }
 
 Mixer::Voice* Mixer::find(VoiceId id) {

@@ -138,6 +138,7 @@ private:
     std::vector<VoiceId> mEnded;  // queued end notices, oldest first
     std::vector<std::pair<std::size_t, VoiceId>> mPassed;  // one advance()'s ends, by frame
     VoiceId mNextId = 1;
+    float mLimiterGain = 1;  // the output limiter's gain, audio thread only
 };
 
 }  // namespace audio

@@ -266,11 +266,27 @@ TEST(MixerTest, SilentSoundEndsAtOnceAndLoudMixStaysInRange) {
     for (int i = 0; i < 15; ++i) m.play(loud, 0, 0, 1);
     auto out = both(m, 1024);
     for (float s : out) {
-        EXPECT_LE(s, 1.0f);
-        EXPECT_GT(s, 0.9f);
+        EXPECT_LT(s, 1.0f);  // turned down, never clipped flat
+        EXPECT_GT(s, 0.85f);
     }
     m.deliverEnded();
     EXPECT_EQ(ends.ids, (std::vector<VoiceId>{silent, silentLoop}));
+}
+
+// Ten loud sounds at once are turned down together; once they are over, a quiet sound comes
+// back at its own level within a fraction of a second.
+TEST(MixerTest, TheLimiterTurnsLoudMomentsDownAndRecovers) {
+    Mixer m;
+    auto loud = Sound::fromSamples(1, constant(4410, 1, 20000));
+    for (int i = 0; i < 10; ++i) m.play(loud, 0, 0, 1);
+    m.play(Sound::fromSamples(1, constant(44100, 1, 3000)), 0, 0, 1);
+    auto burst = both(m, 4410);
+    float peak = 0;
+    for (float s : burst) peak = std::max(peak, std::fabs(s));
+    EXPECT_LT(peak, 0.95f);
+    both(m, 13230);  // 0.3 s later
+    auto after = both(m, 1024);
+    EXPECT_NEAR(after[0], 3000 / 32768.0f, 0.01f);
 }
 
 // --- The timeline: ends and positions fall on the same ticks whatever the device does
