@@ -17,15 +17,18 @@ set(TT_SOUND_EFFECTS
 
 set(TT_SOUND_FILES)
 
-foreach(name IN LISTS TT_MUSIC_PIECES)
-  set(src ${TT_SOUND_SRC}/music/${name}.abc)
-  set(out ${TT_SOUND_OUT}/music/${name}.wav)
-  add_custom_command(OUTPUT ${out}
-    COMMAND bash ${TT_SOUND_SCRIPT} ${TT_SOUND_SRC} ${TT_SOUND_OUT} ${name}
-    DEPENDS ${src} ${TT_SOUND_SCRIPT}
-    COMMENT "Rendering music ${name}"
+# One build step: the script renders the named assets into the given outputs.
+function(tt_render_sound outputs sources comment)
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND bash ${TT_SOUND_SCRIPT} ${TT_SOUND_SRC} ${TT_SOUND_OUT} ${ARGN}
+    DEPENDS ${sources} ${TT_SOUND_SCRIPT}
+    COMMENT "${comment}"
     VERBATIM)
-  list(APPEND TT_SOUND_FILES ${out})
+  set(TT_SOUND_FILES ${TT_SOUND_FILES} ${outputs} PARENT_SCOPE)
+endfunction()
+
+foreach(name IN LISTS TT_MUSIC_PIECES)
+  tt_render_sound(${TT_SOUND_OUT}/music/${name}.wav ${TT_SOUND_SRC}/music/${name}.abc "Rendering music ${name}" ${name})
 endforeach()
 
 set(layer_src)
@@ -34,12 +37,7 @@ foreach(name IN LISTS TT_MUSIC_LAYERS)
   list(APPEND layer_src ${TT_SOUND_SRC}/music/${name}.abc)
   list(APPEND layer_out ${TT_SOUND_OUT}/music/${name}.wav)
 endforeach()
-add_custom_command(OUTPUT ${layer_out}
-  COMMAND bash ${TT_SOUND_SCRIPT} ${TT_SOUND_SRC} ${TT_SOUND_OUT} ${TT_MUSIC_LAYERS}
-  DEPENDS ${layer_src} ${TT_SOUND_SCRIPT}
-  COMMENT "Rendering the world music layers"
-  VERBATIM)
-list(APPEND TT_SOUND_FILES ${layer_out})
+tt_render_sound("${layer_out}" "${layer_src}" "Rendering the world music layers" ${TT_MUSIC_LAYERS})
 
 foreach(name IN LISTS TT_SOUND_EFFECTS)
   # an effect is a sox recipe (.sh, with the shared lib.sh) or a short score (.abc)
@@ -50,13 +48,7 @@ foreach(name IN LISTS TT_SOUND_EFFECTS)
   else()
     message(FATAL_ERROR "Sound effect ${name} has no source in ${TT_SOUND_SRC}/sfx (${name}.sh or ${name}.abc)")
   endif()
-  set(out ${TT_SOUND_OUT}/sfx/${name}.wav)
-  add_custom_command(OUTPUT ${out}
-    COMMAND bash ${TT_SOUND_SCRIPT} ${TT_SOUND_SRC} ${TT_SOUND_OUT} ${name}
-    DEPENDS ${src} ${TT_SOUND_SCRIPT}
-    COMMENT "Rendering sound effect ${name}"
-    VERBATIM)
-  list(APPEND TT_SOUND_FILES ${out})
+  tt_render_sound(${TT_SOUND_OUT}/sfx/${name}.wav "${src}" "Rendering sound effect ${name}" ${name})
 endforeach()
 
 # An effect may move between a recipe and a score: CMake looks again when a file is added
