@@ -14,7 +14,35 @@
 
 namespace worlds {
 class World;
-}
+// The in-world and result overlays.
+class VictoryScreen;
+class EndSurvivalScreen;
+class SymbolPause;
+class SymbolQuit;
+class SymbolRetry;
+class SymbolGameOverScreen;
+class AnnoucementWall;
+class AnnoucementBomb;
+class AnnoucementScaffold;
+class SymbolSurvivalAnnouncement;
+}  // namespace worlds
+
+namespace titlescreen {
+// The splash, the films and the closing credits.
+class SymbolSplashKorvel;
+class SymbolOpeningFilm;
+class SymbolIntermissionFilm;
+class SymbolFinalFilm;
+class SymbolFinalCreditsScreen;
+class SymbolFinalCreditsScene;
+// The title, the menus and their panels.
+class SymbolTitleBackground;
+class SymbolMainMenuBackground;
+class SymbolOptionsMenu;
+class SymbolLevelSelection;
+class SymbolHowToPlay;
+class SymbolCredits;
+}  // namespace titlescreen
 
 namespace maingame {
 
@@ -58,24 +86,44 @@ public:
     double getFramesPassed() const { return mFramesPassed; }
     bool isFadingIntoWorld() const { return mFadingIntoWorld; }
 
-    // --- Screens
+    // --- Screens: show…(true) puts a screen up, show…(false) takes it down.
+    // Films, splash and credits (MainFilms.cpp).
     void showSplashScreen(bool show);
-    void showLevelSelection(bool show);
+    void showOpeningScene(bool show, bool cutscene = false);
+    void showIntermissionScene(bool show, bool cutscene = false);
+    void showFinalScene(bool show, bool cutscene = false);
+    void showFinalCredits(bool show);
+    void showCreditsFinalScene(bool show);
+    // Title, menus and panels (MainMenus.cpp).
+    void showTitlescreen(bool show);
     void showMainMenu(bool show, bool fadeMenu = false);
-    void showPause(bool show, bool pauseAllSounds = false);
-    void showVictoryScreen(bool show);
-    void showGameOverScreen(bool show);
-    void showEndSurvivalScreen(bool show);
+    void showOptions(bool show);
+    void showCredits(bool show);
+    void showHowToPlay(bool show);
+    void showLevelSelection(bool show);
+    void showSurvivalAnnouncement(bool show);
+    // In-world and result overlays (MainOverlays.cpp).
     void showAnnoucementWall(bool show);
     void showAnnoucementBomb(bool show);
     void showAnnoucementScaffold(bool show);
+    void showPause(bool show, bool pauseAllSounds = false);
+    void showQuitScreen(bool show);
+    void showRetryScreen(bool show);
+    void showGameOverScreen(bool show);
+    void showVictoryScreen(bool show);
+    void showEndSurvivalScreen(bool show);
+    // The world's pause button, made by the overlays' side; the world places it in its HUD.
+    std::shared_ptr<rt::DisplayObject> createPauseButton();
+
+    // Which screens are up (for the frame loop, the screens themselves and tests).
     bool isPauseUp() const { return mPauseUp; }
     bool isVictoryUp() const { return mSymbolVictory != nullptr; }
     bool isGameOverUp() const { return mSymbolGameOver != nullptr; }
     bool isEndSurvivalUp() const { return mSymbolSurvivalScreen != nullptr; }
-    bool isAnnouncementWallUp() const { return false; }
-    // The world's pause button belongs to the pause screens; none until they exist.
-    std::shared_ptr<rt::DisplayObject> createPauseButton();
+    bool isAnnouncementWallUp() const { return mAnnoucementWall != nullptr; }
+    bool isTitleUp() const { return mSymbolTitleBackground != nullptr; }
+    bool isMainMenuUp() const { return mSymbolMainMenuBackground != nullptr; }
+    bool isLevelSelectionUp() const { return mSymbolLevelSelection != nullptr; }
 
     // --- Saved player data
     void savePlayerInformation(const player::InformationRecord& info);
@@ -111,12 +159,42 @@ private:
     std::array<player::Level, BIGGEST_STAGE_NUMBER> mLevelInfoArray;
     rt::LocalStorePtr mPlayerData;
 
-    // Screens.
+    // Screens: at most one of each kind; none while it is not up.
+    std::shared_ptr<titlescreen::SymbolSplashKorvel> mSymbolSplashKorvel;
+    std::shared_ptr<titlescreen::SymbolOpeningFilm> mSymbolOpeningFilm;
+    std::shared_ptr<titlescreen::SymbolIntermissionFilm> mSymbolIntermissionFilm;
+    std::shared_ptr<titlescreen::SymbolFinalFilm> mSymbolFinalFilm;
+    std::shared_ptr<titlescreen::SymbolFinalCreditsScreen> mSymbolFinalCredits;
+    std::shared_ptr<titlescreen::SymbolFinalCreditsScene> mSymbolFinalScene;
+    std::shared_ptr<titlescreen::SymbolTitleBackground> mSymbolTitleBackground;
+    std::shared_ptr<titlescreen::SymbolMainMenuBackground> mSymbolMainMenuBackground;
+    std::shared_ptr<titlescreen::SymbolOptionsMenu> mSymbolOptionsMenu;
+    std::shared_ptr<titlescreen::SymbolLevelSelection> mSymbolLevelSelection;
+    std::shared_ptr<titlescreen::SymbolHowToPlay> mSymbolHowToPlay;
+    std::shared_ptr<titlescreen::SymbolCredits> mSymbolCredits;
+    std::shared_ptr<worlds::SymbolPause> mSymbolPause;
+    std::shared_ptr<worlds::SymbolQuit> mSymbolQuit;
+    std::shared_ptr<worlds::SymbolRetry> mSymbolRetry;
+    std::shared_ptr<worlds::AnnoucementWall> mAnnoucementWall;
+    std::shared_ptr<worlds::AnnoucementBomb> mAnnoucementBomb;
+    std::shared_ptr<worlds::AnnoucementScaffold> mAnnoucementScaffold;
+    std::shared_ptr<worlds::SymbolSurvivalAnnouncement> mSymbolSurvivalAnnouncement;
+    // Until the overlays stand, a pause and the three results are plain notices.
     std::shared_ptr<Notice> mPauseNotice;
     bool mPauseUp = false;
-    std::shared_ptr<Notice> mSymbolVictory, mSymbolGameOver, mSymbolSurvivalScreen;  // the result notices
+    std::shared_ptr<Notice> mSymbolVictory, mSymbolGameOver, mSymbolSurvivalScreen;
     rt::Connection mPauseNoticeConnection, mResultConnection;
     int mStartWorld = 1;  // entered after start-up while the game has no title screens
+
+    // Takes a screen down: its listeners detached, off the display, the field cleared.
+    template <class Screen>
+    void dropScreen(std::shared_ptr<Screen>& screen) {
+        if (!screen) return;
+        auto keep = screen;  // the screen may be the one whose click is being handled
+        screen.reset();
+        keep->removeAllEventListeners();
+        removeChild(keep);
+    }
 
     rt::Connections mConnections;
 };

@@ -1,5 +1,5 @@
-// Putting screens up and taking them down. The title, menus and overlays come with their own
-// screens; until then the game goes straight into its first world, a pause shows a plain notice
+// The in-world and result overlays: pause, quit and retry, the three results and the
+// announcements of the special floors. Until the overlays stand, a pause shows a plain notice
 // that a click dismisses, and an ended world shows a notice with its figures whose click leads
 // on: to the next world after a victory, to the same world again after a loss.
 #include <algorithm>
@@ -15,13 +15,6 @@
 namespace maingame {
 
 using sound::SoundManager;
-
-void Main::showSplashScreen(bool show) {
-    if (show) enterGameLevel(mStartWorld);
-}
-
-void Main::showLevelSelection(bool) {}
-void Main::showMainMenu(bool, bool) {}
 
 void Main::showPause(bool show, bool pauseAllSounds) {
     if (show) {
@@ -154,6 +147,9 @@ void Main::retryAfterResult() {
     showGameOverScreen(false);
     showEndSurvivalScreen(false);
 }
+
+void Main::showQuitScreen(bool) {}
+void Main::showRetryScreen(bool) {}
 
 std::shared_ptr<rt::DisplayObject> Main::createPauseButton() { return nullptr; }
 
