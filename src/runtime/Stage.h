@@ -6,6 +6,7 @@
 // before the tick they belong to.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/Container.h"
@@ -49,6 +50,14 @@ public:
     void stopDrag();
     double pointerX() const { return mPointerX; }
     double pointerY() const { return mPointerY; }
+
+    // --- Keys and game-controller buttons, by name: SDL's key name in lower case ("escape",
+    // "left", "return", "space", "tab", "q") and SDL's game-controller button name ("a", "b",
+    // "start", "dpleft"). Fed by the backend (or a replay) before the tick they belong to.
+    Signal<const std::string&> onKeyDown;
+    Signal<const std::string&> onPadDown;
+    void keyDown(const std::string& name) { onKeyDown.emit(name); }
+    void padDown(const std::string& name) { onPadDown.emit(name); }
 
     // --- Focus of the application
     Signal<> onFocusLost;
