@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/DataDir.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "art/Registry.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
 
     if (!opt.headless && !rt::openDisplay()) return 1;
 
-    rt::Runtime runtime(seed, gameDir(argv[0]));
+    rt::Runtime runtime(seed, app::findGameData(gameDir(argv[0])));
     art::registerAll();
     if (opt.headless) audio::installHeadless(runtime);
     auto root = app::startGame(runtime, opt);
