@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +22,26 @@ bool parseReal(const std::string& s, double& out) {
     }
     return used == s.size() && std::isfinite(out);
 }
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (i < line.size()) {
+        while (i < line.size() && space(line[i])) ++i;
+        std::size_t start = i;
+        while (i < line.size() && !space(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// A bad line is quoted in the error, but never a whole megabyte of it.
+std::string shortened(const std::string& line) {
+    constexpr std::size_t SHOWN = 80;
+    if (line.size() <= SHOWN) return line;
+    return line.substr(0, SHOWN) + "... (" + std::to_string(line.size()) + " characters)";
+}
 }  // namespace
 
 std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& fileName, std::string& error) {
@@ -29,14 +51,12 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        // Words are split on every kind of white space ("\f", "\v", "\r" too): a line that
+        // holds nothing else is as blank as an empty one.
+        std::vector<std::string> w = splitWords(line);
+        if (w.empty() || w[0][0] == '#') continue;
         auto fail = [&](const std::string& why) {
-            error = fileName + ":" + std::to_string(number) + ": " + why + ": \"" + line + "\"";
+            error = fileName + ":" + std::to_string(number) + ": " + why + ": \"" + shortened(line) + "\"";
             return std::nullopt;
         };
         InputEvent ev;
@@ -58,6 +78,14 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         } else if (k == "blur" || k == "focus") {
             ev.kind = k == "blur" ? InputEvent::Kind::Blur : InputEvent::Kind::Focus;
             if (w.size() != 2) return fail("\"" + k + "\" takes no values");
+        } else if (k == "key" || k == "pad") {
+            ev.kind = k == "key" ? InputEvent::Kind::Key : InputEvent::Kind::Pad;
+            // A name may hold spaces ("left shift"): it is the rest of the line, single-spaced.
+            for (std::size_t i = 2; i < w.size(); ++i) ev.name += (i > 2 ? " " : "") + w[i];
+            if (ev.name.empty() || ev.name.size() > MAX_INPUT_NAME ||
+                !std::all_of(ev.name.begin(), ev.name.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7f; }))
+                return fail("expected \"TICK " + k + " NAME\" with a name of 1 to " + std::to_string(MAX_INPUT_NAME) +
+                            " plain characters");
         } else {
             return fail("unknown event \"" + k + "\"");
         }
@@ -69,6 +97,22 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::load(const std::string& fileName, std::string& error) {
+    std::error_code ec;
+    auto status = std::filesystem::status(fileName, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = fileName + ": cannot be read (no such file)";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = fileName + ": is not a regular file" +
+                std::string(std::filesystem::is_directory(status) ? " (a folder)" : "");
+        return std::nullopt;
+    }
+    auto size = std::filesystem::file_size(fileName, ec);
+    if (ec || size > MAX_FILE_BYTES) {
+        error = fileName + ": " + (ec ? "cannot be read" : "is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MB");
+        return std::nullopt;
+    }
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
         error = fileName + ": cannot be read";
@@ -92,6 +136,8 @@ void deliver(Stage& stage, const InputEvent& ev) {
         case InputEvent::Kind::Move: stage.pointerMove(ev.x, ev.y); break;
         case InputEvent::Kind::Blur: stage.focusLost(); break;
         case InputEvent::Kind::Focus: stage.focusGained(); break;
+        case InputEvent::Kind::Key: stage.keyDown(ev.name); break;
+        case InputEvent::Kind::Pad: stage.padDown(ev.name); break;
     }
 }
 
@@ -111,12 +157,14 @@ std::string formatEvent(const InputEvent& ev) {
         case InputEvent::Kind::Move: s << "move " << real(ev.x) << ' ' << real(ev.y); break;
         case InputEvent::Kind::Blur: s << "blur"; break;
         case InputEvent::Kind::Focus: s << "focus"; break;
+        case InputEvent::Kind::Key: s << "key " << ev.name; break;
+        case InputEvent::Kind::Pad: s << "pad " << ev.name; break;
     }
     return s.str();
 }
 
 InputRecorder::InputRecorder(const std::string& fileName) : mFile(std::fopen(fileName.c_str(), "w")) {
-    if (mFile) std::fputs("# Tobo's Towers input record: TICK press|release|move X Y, TICK blur|focus\n", mFile);
+    if (mFile) std::fputs("# Tobo's Towers input record: TICK press|release|move X Y, TICK key|pad NAME, TICK blur|focus\n", mFile);
 }
 InputRecorder::~InputRecorder() {
     if (mFile) std::fclose(mFile);

@@ -74,6 +74,11 @@ TEST_F(CommandLineTest, AMalformedReplayNamesTheFileAndLineAndExitsWith2) {
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
 
+    // A folder is no replay: it must not run as an empty one.
+    Outcome folder = run({"--headless", "--ticks", "10", "--replay", tmp.path().string(), "--data-dir", dataDir("d")});
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_NE(folder.err.find("not a regular file"), std::string::npos) << folder.err;
+
     Outcome unwritable = run({"--headless", "--ticks", "1", "--record", (tmp / "no" / "dir" / "r.txt").string()});
     EXPECT_EQ(unwritable.code, 2);
 }
@@ -103,7 +108,7 @@ TEST_F(CommandLineTest, ARecordReplayedWithTheSameSeedGivesTheSameLog) {
                       "5 move 480.3333333333333 455.1428571428571\n"
                       "8 press 480.3333333333333 455.1428571428571\n"
                       "10 release 481.0000000000001 455.5\n"
-                      "20 blur\n24 focus\n"
+                      "12 key tab\n14 key right\n20 blur\n24 focus\n26 pad dpleft\n28 key return\n"
                       "30 press 470.25 450.125\n31 move 500 460\n33 release 500.7142857142857 460\n");
     const std::vector<std::string> common = {"--headless", "--ticks", "72", "--seed", "1234", "--verbose"};
     auto with = [&](std::vector<std::string> extra) {
@@ -124,6 +129,8 @@ TEST_F(CommandLineTest, ARecordReplayedWithTheSameSeedGivesTheSameLog) {
     ASSERT_EQ(b->events().size(), a->events().size());
     for (std::size_t i = 0; i < a->events().size(); ++i) {
         EXPECT_EQ(b->events()[i].tick, a->events()[i].tick) << i;
+        EXPECT_EQ(b->events()[i].kind, a->events()[i].kind) << i;
+        EXPECT_EQ(b->events()[i].name, a->events()[i].name) << i;
         EXPECT_EQ(b->events()[i].x, a->events()[i].x) << i;
         EXPECT_EQ(b->events()[i].y, a->events()[i].y) << i;
     }

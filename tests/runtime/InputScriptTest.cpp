@@ -54,6 +54,50 @@ TEST(InputScriptTest, AMalformedLineIsAnErrorNamingFileAndLine) {
     }
 }
 
+TEST(InputScriptTest, LinesOfOddWhiteSpaceAreBlank) {
+    // Each of these once made the reader take the first word of a line that had none.
+    for (const char* blank : {"\f", "\v", "\r\r", "\r", " \f\v\t\r ", "\v# comment"}) {
+        std::string error;
+        auto script = InputScript::parse("0 blur\n" + std::string(blank) + "\n2 focus\n", "f", error);
+        ASSERT_TRUE(script) << error;
+        EXPECT_EQ(script->events().size(), 2u);
+    }
+}
+
+TEST(InputScriptTest, KeyAndPadEventsCarryTheirNames) {
+    std::string error;
+    auto script = InputScript::parse("3 key left\n3 pad dpleft\n4 key ctrl+q\n5 key left  shift\f\n", "f", error);
+    ASSERT_TRUE(script) << error;
+    const auto& ev = script->events();
+    ASSERT_EQ(ev.size(), 4u);
+    EXPECT_EQ(ev[0].kind, Kind::Key);
+    EXPECT_EQ(ev[0].name, "left");
+    EXPECT_EQ(ev[1].kind, Kind::Pad);
+    EXPECT_EQ(ev[1].name, "dpleft");
+    EXPECT_EQ(ev[2].name, "ctrl+q");
+    EXPECT_EQ(ev[3].name, "left shift");
+    for (const auto& e : ev) {
+        auto back = InputScript::parse(rt::formatEvent(e), "f", error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->events()[0].kind, e.kind);
+        EXPECT_EQ(back->events()[0].name, e.name);
+    }
+    for (const char* bad : {"3 key", "3 pad", "3 key \x01", "3 key caf\xc3\xa9"}) {
+        EXPECT_FALSE(InputScript::parse(bad, "f", error)) << bad;
+        EXPECT_EQ(error.rfind("f:1:", 0), 0u) << error;
+    }
+    EXPECT_FALSE(InputScript::parse("3 key " + std::string(rt::MAX_INPUT_NAME + 1, 'x'), "f", error));
+}
+
+TEST(InputScriptTest, AHugeBadLineIsQuotedOnlyInPart) {
+    std::string error;
+    std::string line = "7 move 1 " + std::string(10 << 20, '9') + "x";
+    EXPECT_FALSE(InputScript::parse("0 blur\n" + line + "\n", "big.txt", error));
+    EXPECT_EQ(error.rfind("big.txt:2:", 0), 0u);
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_NE(error.find(std::to_string(line.size()) + " characters"), std::string::npos) << error;
+}
+
 TEST(InputScriptTest, EmptyAndCommentOnlyScriptsAreGood) {
     std::string error;
     for (const char* text : {"", "\n\n", "# nothing\n#\n"}) {
@@ -63,10 +107,12 @@ TEST(InputScriptTest, EmptyAndCommentOnlyScriptsAreGood) {
     }
 }
 
-TEST(InputScriptTest, LoadNamesAMissingFile) {
-    std::string error;
-    EXPECT_FALSE(InputScript::load("/nonexistent/replay.txt", error));
-    EXPECT_NE(error.find("/nonexistent/replay.txt"), std::string::npos);
+TEST(InputScriptTest, LoadNamesAMissingFileAFolderOrADevice) {
+    for (const char* path : {"/nonexistent/replay.txt", "/tmp", "/dev/zero"}) {
+        std::string error;
+        EXPECT_FALSE(InputScript::load(path, error)) << path;
+        EXPECT_EQ(error.rfind(std::string(path) + ": ", 0), 0u) << error;
+    }
 }
 
 TEST(InputScriptTest, TakeHandsOutEachTicksEventsOnce) {
@@ -88,7 +134,8 @@ TEST(InputScriptTest, AWrittenEventReadsBackExactly) {
     const double awkward[] = {0, -0.0, 1.0 / 3, 960 * (2.0 / 3), 123.456789012345678, 1e-7, 719.99999999999989,
                               -431.0000000000001};
     for (double x : awkward) {
-        InputEvent ev{17, Kind::Move, x, 960 - x};
+        InputEvent ev = InputEvent::pointer(Kind::Move, x, 960 - x);
+        ev.tick = 17;
         std::string line = rt::formatEvent(ev);
         std::string error;
         auto back = InputScript::parse(line + "\n", "f", error);
@@ -100,7 +147,7 @@ TEST(InputScriptTest, AWrittenEventReadsBackExactly) {
     }
     for (Kind k : {Kind::Press, Kind::Release, Kind::Move, Kind::Blur, Kind::Focus}) {
         std::string error;
-        auto back = InputScript::parse(rt::formatEvent({4, k, 10, 20}), "f", error);
+        auto back = InputScript::parse(rt::formatEvent(InputEvent::pointer(k, 10, 20)), "f", error);
         ASSERT_TRUE(back) << error;
         EXPECT_EQ(back->events()[0].kind, k);
     }
@@ -116,10 +163,13 @@ TEST(InputScriptTest, DeliverFeedsTheStage) {
     links += rt::stage().onReleaseAnywhere.connect([&](const rt::PointerEvent&) { seen.push_back("release"); });
     links += rt::stage().onFocusLost.connect([&] { seen.push_back("blur"); });
     links += rt::stage().onFocusGained.connect([&] { seen.push_back("focus"); });
-    for (auto ev : {InputEvent{0, Kind::Move, 5, 5}, InputEvent{0, Kind::Release, 6, 6}, InputEvent{0, Kind::Blur},
-                    InputEvent{0, Kind::Focus}})
+    links += rt::stage().onKeyDown.connect([&](const std::string& n) { seen.push_back("key " + n); });
+    links += rt::stage().onPadDown.connect([&](const std::string& n) { seen.push_back("pad " + n); });
+    for (auto ev : {InputEvent::pointer(Kind::Move, 5, 5), InputEvent::pointer(Kind::Release, 6, 6),
+                    InputEvent::of(Kind::Blur), InputEvent::of(Kind::Focus), InputEvent::of(Kind::Key, "tab"),
+                    InputEvent::of(Kind::Pad, "start")})
         rt::deliver(rt::stage(), ev);
-    EXPECT_EQ(seen, (std::vector<std::string>{"move 5", "move 6", "release", "blur", "focus"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 5", "move 6", "release", "blur", "focus", "key tab", "pad start"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "audio/AudioBackend.h"
 #include "runtime/Compositor.h"
 #include "runtime/headless/HeadlessLoop.h"
+#include "runtime/sdl/SdlInput.h"
 
 namespace rt {
 namespace {
@@ -128,6 +129,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         double acc = TICK_MS;  // the first tick runs at once
         bool running = true, dirty = true;
         bool replaying = cfg.replay.has_value();
+        Pads pads;
 
         while (running) {
             Letterbox lb = letterbox(win.window, win.renderer, stage.stageWidth(), stage.stageHeight());
@@ -141,26 +143,37 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                             bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                             SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                             dirty = true;
+                        } else if (!replaying) {
+                            std::string name = keyPressName(e.key);
+                            if (!name.empty()) feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Key, name));
                         }
+                        break;
+                    case SDL_CONTROLLERDEVICEADDED:
+                    case SDL_CONTROLLERDEVICEREMOVED:
+                    case SDL_CONTROLLERBUTTONDOWN:
+                    case SDL_CONTROLLERAXISMOTION:
+                        for (auto& name : pads.translate(e))
+                            if (!replaying) feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Pad, name));
                         break;
                     case SDL_MOUSEMOTION:
                         if (replaying) break;
                         toStage(lb, e.motion.x, e.motion.y, sx, sy);
-                        feedEvent(runtime, cfg, {0, InputEvent::Kind::Move, sx, sy});
+                        feedEvent(runtime, cfg, InputEvent::pointer(InputEvent::Kind::Move, sx, sy));
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                     case SDL_MOUSEBUTTONUP:
                         if (replaying || e.button.button != SDL_BUTTON_LEFT) break;
                         toStage(lb, e.button.x, e.button.y, sx, sy);
                         feedEvent(runtime, cfg,
-                                  {0, e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press : InputEvent::Kind::Release,
-                                   sx, sy});
+                                  InputEvent::pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press
+                                                                                    : InputEvent::Kind::Release,
+                                                      sx, sy));
                         break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !replaying)
-                            feedEvent(runtime, cfg, {0, InputEvent::Kind::Blur, 0, 0});
+                            feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Blur));
                         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !replaying)
-                            feedEvent(runtime, cfg, {0, InputEvent::Kind::Focus, 0, 0});
+                            feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Focus));
                         dirty = true;
                         break;
                     default: break;
