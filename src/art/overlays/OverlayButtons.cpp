@@ -1,0 +1,30 @@
+// The badges of the in-world and result overlays. One button class can wear different words on
+// different cards (a confirm reads "Play on" on the pause card, "Yes" on a question and "Got it"
+// under an explanation), so each wording is a symbol of its own.
+#include "art/Registry.h"
+#include "art/screens/ScreenKit.h"
+
+namespace art {
+namespace {
+using screens::BadgeIcon;
+
+void addOverlayButtons() {
+    const screens::BadgeSpec badges[] = {
+        {"ButtonPause", "", BadgeIcon::Pause, pal::SAND, 62, 62, {}},
+        {"ButtonConfirm", "Play on", BadgeIcon::Play, pal::SAGE, 170, 58, {}},
+        {"ButtonExit", "Quit", BadgeIcon::Quit, pal::TERRACOTTA, 158, 58, {}},
+        {"ButtonRetryingame", "Retry", BadgeIcon::Retry, pal::SAND, 158, 58, {}},
+        {"ButtonConfirmYes", "Yes", BadgeIcon::Yes, pal::SAGE, 158, 58, {}},
+        {"ButtonExitNo", "No", BadgeIcon::No, pal::ROSE, 158, 58, {}},
+        {"ButtonConfirmGotIt", "Got it", BadgeIcon::GotIt, pal::SKY, 158, 58, {}},
+        {"ButtonQuit", "Quit", BadgeIcon::Quit, pal::TERRACOTTA, 158, 58, {}},
+        {"ButtonMenu", "Menu", BadgeIcon::Menu, pal::LILAC, 158, 58, {}},
+        {"ButtonRetry", "Retry", BadgeIcon::Retry, pal::SAND, 158, 58, {}},
+        {"ButtonNext", "Next", BadgeIcon::Next, pal::SAGE, 158, 58, {}},
+    };
+    for (const auto& b : badges) screens::addBadgeButton(b);
+}
+
+}  // namespace
+ART_SYMBOLS(addOverlayButtons)
+}  // namespace art

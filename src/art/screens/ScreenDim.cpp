@@ -1,0 +1,28 @@
+// The veil between a world and its overlays: the night scene sinks under a deep blue wash while
+// the paper page around it keeps its cream, so that the card on top reads as lying on the book.
+#include "art/Registry.h"
+#include "art/screens/ScreenKit.h"
+#include "runtime/SymbolCatalog.h"
+
+namespace art::screens {
+namespace {
+
+constexpr double W = 960, H = 720;
+
+void drawScreenDim(cairo_t* cr, int) {
+    Color::hex(pal::SKY_DEEP, DIM_ALPHA).use(cr);
+    cairo_rectangle(cr, 0, 0, W, H);
+    cairo_fill(cr);
+    // The page itself is laid back on top of the wash: the same drawing as the world's frame.
+    if (const rt::SymbolDef* frame = rt::SymbolCatalog::find("SymbolPaperFrame"); frame && frame->draw) {
+        cairo_save(cr);
+        frame->draw(cr, 1);
+        cairo_restore(cr);
+    }
+}
+
+void addScreenDim() { rt::SymbolCatalog::add({SCREEN_DIM, {0, 0, W, H}, 1, drawScreenDim, {}, {}, {}}); }
+
+}  // namespace
+ART_SYMBOLS(addScreenDim)
+}  // namespace art::screens
