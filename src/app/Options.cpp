@@ -33,9 +33,10 @@ std::string usage() {
            "  --data-dir DIR   keep the saved game in DIR\n"
            "  --headless       no window and no sound; ticks run as fast as possible\n"
            "  --ticks N        quit after N ticks (24 a second)\n"
-           "  --record FILE    write every pointer and focus event with its tick to FILE\n"
+           "  --record FILE    write every pointer, key, pad and focus event with its tick to FILE\n"
            "  --replay FILE    play back the events of FILE instead of the player's input\n"
            "  --screenshot F   on exit, write the stage as it then stands to the PNG file F\n"
+           "  --dump-tree F    on exit, write the display tree as JSON to the file F\n"
            "  --fullscreen     start in fullscreen (F11 toggles it)\n"
            "  --windowed       start in a window (the default)\n"
            "  --verbose        print every debug line on stderr\n"
@@ -84,13 +85,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.world = static_cast<int>(n);
-        } else if (a == "--data-dir" || a == "--record" || a == "--replay" || a == "--screenshot") {
+        } else if (a == "--data-dir" || a == "--record" || a == "--replay" || a == "--screenshot" ||
+                   a == "--dump-tree") {
             if (!value(v)) return r;
             if (v.empty()) {
                 r.error = a + " needs a non-empty value";
                 return r;
             }
-            (a == "--data-dir" ? o.dataDir : a == "--record" ? o.record : a == "--replay" ? o.replay : o.screenshot) = v;
+            (a == "--data-dir"   ? o.dataDir
+             : a == "--record" ? o.record
+             : a == "--replay" ? o.replay
+             : a == "--dump-tree" ? o.dumpTree
+                                  : o.screenshot) = v;
         } else {
             r.error = "unknown option \"" + a + "\"";
             return r;

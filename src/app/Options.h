@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;
     int world = 0;  // 0: start as usual
     std::string record, replay, screenshot;
+    std::string dumpTree;  // the display tree as JSON, written when the run ends
     bool verbose = false;
     bool fullscreen = false;
     bool help = false;

@@ -15,6 +15,7 @@
 #include "runtime/GameLoop.h"
 #include "runtime/LocalStore.h"
 #include "runtime/Log.h"
+#include "runtime/TreeDump.h"
 #include "runtime/headless/HeadlessLoop.h"
 #include "runtime/sdl/SdlLoop.h"
 
@@ -61,6 +62,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!opt.dumpTree.empty()) {
+        // Said now, not after a long run: the file must be one the game can write.
+        std::FILE* probe = std::fopen(opt.dumpTree.c_str(), "a");
+        if (!probe) {
+            std::cerr << "tobo-towers: cannot write the tree dump " << opt.dumpTree << "\n";
+            return 2;
+        }
+        std::fclose(probe);
+    }
+
     rt::Log::setVerbose(opt.verbose);
     if (!opt.dataDir.empty()) rt::LocalStore::setDataDir(opt.dataDir);
     std::uint64_t seed = opt.seed ? *opt.seed
@@ -74,6 +85,13 @@ int main(int argc, char** argv) {
     if (opt.headless) audio::installHeadless(runtime);
     auto root = app::startGame(runtime, opt);
     int code = opt.headless ? rt::runHeadless(runtime, cfg) : rt::runWindowed(runtime, cfg);
+    if (!opt.dumpTree.empty()) {
+        std::string error;
+        if (!rt::writeTreeDump(runtime.stage(), runtime.clock().ticks(), opt.dumpTree, error)) {
+            std::cerr << "tobo-towers: " << error << "\n";
+            code = 1;
+        }
+    }
     runtime.stage().removeAllChildren();
     return code;
 }

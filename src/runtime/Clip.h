@@ -23,6 +23,7 @@ public:
     int totalFrames() const { return mDef ? mDef->frames : 1; }
     bool isPlaying() const { return mPlaying; }
     const std::string& symbol() const { return mSymbol; }
+    std::string className() const override { return mSymbol.empty() ? DisplayObject::className() : mSymbol; }
 
     Rect contentBounds() const override;
     std::string contentKey() const override;

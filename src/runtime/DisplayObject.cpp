@@ -1,5 +1,10 @@
 #include "runtime/DisplayObject.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include "runtime/Container.h"
 #include "runtime/Stage.h"
 
@@ -15,6 +20,16 @@ void DisplayObject::setWidth(double w) {
 void DisplayObject::setHeight(double h) {
     double base = localBounds().h;
     if (base > 0) scaleY = h / base;
+}
+
+std::string DisplayObject::className() const {
+    const char* raw = typeid(*this).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string full = status == 0 && readable ? readable : raw;
+    std::free(readable);
+    std::size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
 Stage* DisplayObject::stage() const {

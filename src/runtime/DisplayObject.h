@@ -70,6 +70,9 @@ public:
     Signal<const PointerEvent&> onReleaseOutside;  // pressed here, released elsewhere
 
     virtual bool isContainer() const { return false; }
+    // What the object is, for tools and tests reading the display tree: a clip's symbol name
+    // ("ButtonNext", "Floor12"), otherwise the name of its class without namespace ("World").
+    virtual std::string className() const;
 
 private:
     friend class Container;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "../runtime/RuntimeTestSupport.h"
@@ -99,6 +100,26 @@ TEST_F(CommandLineTest, AHeadlessRunWritesAScreenshotOfTheStage) {
     }
     cairo_surface_destroy(png);
     EXPECT_GT(colours.size(), 16u) << "a drawn scene, not a blank picture";
+}
+
+TEST_F(CommandLineTest, TheTreeDumpShowsTheWorldAtTheLastTick) {
+    const std::string tree = (tmp / "tree.json").string();
+    Outcome r = run({"--headless", "--ticks", "30", "--seed", "1", "--world", "1", "--dump-tree", tree,
+                     "--data-dir", dataDir("d")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto doc = nlohmann::json::parse(rttest::readFile(tree));
+    EXPECT_EQ(doc["tick"], 30);
+    std::set<std::string> classes;
+    for (auto& o : doc["objects"]) {
+        classes.insert(o["class"].get<std::string>());
+        for (const char* key : {"name", "x", "y", "width", "height", "visible", "mouseEnabled"})
+            EXPECT_TRUE(o.contains(key)) << key << " in " << o.dump();
+    }
+    for (const char* c : {"Main", "World", "SymbolTimer"}) EXPECT_TRUE(classes.count(c)) << c;
+
+    Outcome unwritable = run({"--headless", "--ticks", "1", "--dump-tree", (tmp / "no" / "t.json").string()});
+    EXPECT_EQ(unwritable.code, 2);
+    EXPECT_NE(unwritable.err.find("t.json"), std::string::npos) << unwritable.err;
 }
 
 TEST_F(CommandLineTest, ARecordReplayedWithTheSameSeedGivesTheSameLog) {
