@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -21,7 +22,7 @@ std::string TextField::contentKey() const {
     if (mText.empty()) return {};
     std::ostringstream k;
     k << "text|" << mStyle.font << '|' << mStyle.size << '|' << mStyle.bold << '|' << mStyle.color << '|'
-      << static_cast<int>(mStyle.align) << '|' << mStyle.glowRadius << '|' << mStyle.glowColor << '|' << mBoxW
+      << static_cast<int>(mStyle.align) << '|' << mStyle.glowRadius << '|' << mStyle.glowColor << '|' << mStyle.shrinkToFit << '|' << mBoxW
       << 'x' << mBoxH << '|' << mText;
     return k.str();
 }
@@ -31,13 +32,21 @@ void TextField::paintContent(cairo_t* cr) const {
     cairo_select_font_face(cr, mStyle.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
                            mStyle.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, mStyle.size);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-
     std::vector<std::string> lines;
     std::string line;
     std::istringstream in(mText);
     while (std::getline(in, line)) lines.push_back(line);
+    if (mStyle.shrinkToFit && mBoxW > 0) {
+        double widest = 0;
+        for (const std::string& l : lines) {
+            cairo_text_extents_t te;
+            cairo_text_extents(cr, l.c_str(), &te);
+            widest = std::max(widest, te.x_advance);
+        }
+        if (widest > mBoxW) cairo_set_font_size(cr, mStyle.size * mBoxW / widest);
+    }
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
     double lineH = fe.height;
     double total = lineH * static_cast<double>(lines.size());
     double y = (mBoxH - total) / 2 + fe.ascent;

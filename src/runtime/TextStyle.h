@@ -16,6 +16,8 @@ struct TextStyle {
     // Outline glow around the letters (0: none), e.g. the white edge of the score figures.
     double glowRadius = 0;
     std::uint32_t glowColor = 0xFFFFFF;
+    // A line wider than the box is set smaller until it fits (for figures that may grow long).
+    bool shrinkToFit = false;
 };
 
 }  // namespace rt

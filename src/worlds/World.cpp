@@ -4,6 +4,7 @@
 #include "maingame/Main.h"
 #include "runtime/Runtime.h"
 #include "worlds/SymboHUDTobo.h"
+#include "worlds/SymbolObjectiveMeter.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/SymbolWorldBG.h"
@@ -51,6 +52,11 @@ World::World(maingame::Main* maingame, const std::string& worldFilename, int wor
     mSymbolBestScore->y = 35;
     mSpriteFront->addChild(mSymbolBestScore);
     mSymbolBestScore->changeScoreText(std::to_string(mParent ? mParent->getScorePerLevel(worldOrder) : 0));
+    mSymbolObjectiveMeter = std::make_shared<SymbolObjectiveMeter>();
+    mSymbolObjectiveMeter->x = 20;
+    mSymbolObjectiveMeter->y = 110;
+    mSpriteFront->addChild(mSymbolObjectiveMeter);
+    refreshObjectiveMeter();
     mSymbolHUDTobo = std::make_shared<SymboHUDTobo>(this);
     mSymbolHUDTobo->x = 875;
     mSymbolHUDTobo->y = 455;
@@ -141,6 +147,12 @@ namespace worlds {
 void World::removeAllEventListeners() {
     for (int t = 0; t < 3; ++t)
         for (auto& piece : tower(t)) piece->mTouchConnection.disconnect();
+}
+
+void World::refreshObjectiveMeter() {
+    if (!mSymbolObjectiveMeter) return;
+    mSymbolObjectiveMeter->show(mDestroyedFloors, mFloorsToDestroy, mMinimumReached, mNumberOfFloorsLeft,
+                                mSurvivalMode ? mSurvivalGroupNumber : 0);
 }
 
 }  // namespace worlds

@@ -29,6 +29,7 @@ class SymbolWorldBG;
 class SymbolTimer;
 class SymbolScore;
 class SymbolBestScore;
+class SymbolObjectiveMeter;
 class SymboHUDTobo;
 class VisualEffect;
 class Combo;
@@ -119,6 +120,8 @@ public:
     int getPointsObtained() const { return mPointsObtained; }
     int getSwapsMade() const { return mSwapsMade; }
     int getCombosMade() const { return mCombosMade; }
+    // Shows the objective's counters on the HUD meter (cheap when nothing changed).
+    void refreshObjectiveMeter();
 
     // --- Towers, read by the pieces, the HUD and tests
     Tower& tower(int index);
@@ -189,6 +192,7 @@ public:
     // --- Survival
     int mSurvivalMinimumGroup = SURVIVAL_MINIMUM_GROUP, mSurvivalMaximumGroup = SURVIVAL_MAXIMUM_GROUP;
     int mSurvivalGroupSize = 0;
+    int mSurvivalGroupNumber = 1;  // the group reached, from 1; shown by the objective meter
     double mSurvivalObjective = 0;
     int mSurvivalIntObjective = 0;
     int mSurvivalMinimumObjective = SURVIVAL_MINIMUM_OBJECTIVE;
@@ -216,6 +220,7 @@ public:
     std::shared_ptr<SymbolTimer> mSymbolTimer;
     std::shared_ptr<SymbolScore> mSymbolScore;
     std::shared_ptr<SymbolBestScore> mSymbolBestScore;
+    std::shared_ptr<SymbolObjectiveMeter> mSymbolObjectiveMeter;
 
     // --- Clouds and effects
     std::optional<std::vector<rt::ClipPtr>> mCloudsBack, mCloudsFront;

@@ -3,6 +3,7 @@
 #include "runtime/Stage.h"
 #include "sound/SoundManager.h"
 #include "worlds/SymboHUDTobo.h"
+#include "worlds/SymbolObjectiveMeter.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/TowerPiece.h"
@@ -53,6 +54,7 @@ void leavePlay(World& w, Ending ending) {
     drop(w.mSymbolHUDTobo, [&] { w.mSymbolHUDTobo->removeAllEventListeners(); });
     drop(w.mSymbolScore, [&] { w.mSymbolScore->removeAllEventListeners(); });
     drop(w.mSymbolBestScore, [&] { w.mSymbolBestScore->removeAllEventListeners(); });
+    drop(w.mSymbolObjectiveMeter, [] {});
     for (auto* clouds : {&w.mCloudsBack, &w.mCloudsFront}) {
         if (!*clouds) continue;
         for (auto& c : **clouds) c->removeFromParent();

@@ -87,6 +87,7 @@ void World::fileJustRead(const std::string& text) {
     }
     mTextLoader = false;
     mWorldReady = true;
+    refreshObjectiveMeter();
 }
 
 void World::fileError(const std::string& error) {

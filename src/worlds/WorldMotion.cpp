@@ -184,6 +184,7 @@ void World::updatePiecePositions() {
         }
     }
     mCombosMade += landed / 2;
+    refreshObjectiveMeter();
     if (mBombDetonated) destroyBombTargets();
     if (mPlayerWon) checkEndOfWorld();
     else updateFastGeneration();

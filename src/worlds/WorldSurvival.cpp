@@ -38,6 +38,7 @@ void World::advanceSurvivalGroup() {
     mMinimumReached = false;
     mPendingTypes.reset();
     ++mSurvivalGroupSize;
+    ++mSurvivalGroupNumber;
     rt::Log::debug("World", "Survival group size = " + std::to_string(mSurvivalGroupSize) + ".");
     if (mSurvivalGroupSize > mSurvivalMaximumGroup) mSurvivalGroupSize = mSurvivalMaximumGroup;
     mFloorTypePool.reset();

@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -94,14 +95,16 @@ TEST_F(WorldArt, DisplaysCarryTheirTextFieldsInsideThePaperFrame) {
     };
     const Case cases[] = {{"SymbolScore", "mTextScore", 880, 35, true},
                           {"SymbolTimer", "mTextMinutes", 880, 73, false},
-                          {"SymbolBestScore", "mTextBestScore", 20, 35, true}};
+                          {"SymbolBestScore", "mTextBestScore", 20, 35, true},
+                          {"SymbolObjectiveMeter", "mTextObjective", 20, 110, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.symbol);
         const rt::SymbolDef* d = rt::SymbolCatalog::find(c.symbol);
         ASSERT_NE(d, nullptr);
-        ASSERT_EQ(d->children.size(), 1u);
-        const rt::ChildPlacement& t = d->children[0];
-        EXPECT_EQ(t.instanceName, c.field);
+        auto field = std::find_if(d->children.begin(), d->children.end(),
+                                  [&](const rt::ChildPlacement& p) { return p.instanceName == c.field; });
+        ASSERT_NE(field, d->children.end());
+        const rt::ChildPlacement& t = *field;
         EXPECT_TRUE(t.isText);
         EXPECT_GE(t.text.size, 16);
         EXPECT_EQ(t.text.glowRadius > 0, c.outlined);
@@ -110,6 +113,47 @@ TEST_F(WorldArt, DisplaysCarryTheirTextFieldsInsideThePaperFrame) {
         EXPECT_GE(c.stageX + t.x, 28);
         EXPECT_LE(c.stageX + t.x + t.width, 960 - 28);
         EXPECT_GE(c.stageY + t.y, 24);
+    }
+}
+
+// A full tower (six floors and a roof) reaches the top of the scene, its chimney smoke into the
+// paper border and its alerts out to either side above y 106: no display may draw in that room,
+// nor set its figures there however long they grow.
+TEST_F(WorldArt, TheDisplaysKeepClearOfFullTowers) {
+    struct Display {
+        const char* symbol;
+        double stageX, stageY;
+    };
+    const Display displays[] = {{"SymbolScore", 880, 35},
+                                {"SymbolTimer", 880, 73},
+                                {"SymbolBestScore", 20, 35},
+                                {"SymbolObjectiveMeter", 20, 110}};
+    const double towerLeft[] = {142.7, 416, 689.3};  // 128 px wide
+    auto inTowerRoom = [&](double x, double y) {
+        for (double l : towerLeft)
+            if ((x > l - 8 && x < l + 136) || (y < 106 && x > l - 46 && x < l + 174)) return true;
+        return false;
+    };
+    for (const Display& d : displays) {
+        SCOPED_TRACE(d.symbol);
+        const rt::SymbolDef* def = rt::SymbolCatalog::find(d.symbol);
+        ASSERT_NE(def, nullptr);
+        for (int f = 1; f <= def->frames; ++f) {
+            const Picture p = render(d.symbol, f, 1);
+            int inside = 0;
+            for (int y = 0; y < p.h; ++y)
+                for (int x = 0; x < p.w; ++x)
+                    if (p.alpha(x, y) > 0.05 &&
+                        inTowerRoom(d.stageX + def->bounds.x + x + 0.5, d.stageY + def->bounds.y + y + 0.5))
+                        ++inside;
+            EXPECT_EQ(inside, 0) << "frame " << f;
+        }
+        for (const rt::ChildPlacement& t : def->children) {
+            SCOPED_TRACE(t.instanceName);
+            const double l = d.stageX + t.x, top = d.stageY + t.y;
+            for (double x : {l + 0.5, l + t.width - 0.5})
+                for (double y : {top + 0.5, top + t.height - 0.5}) EXPECT_FALSE(inTowerRoom(x, y));
+        }
     }
 }
 

@@ -73,6 +73,7 @@ protected:
         EXPECT_FALSE(mWorld->mSymbolBestScore);
         EXPECT_FALSE(mWorld->getButtonPause());
         EXPECT_FALSE(mWorld->mSymbolHUDTobo);
+        EXPECT_FALSE(mWorld->mSymbolObjectiveMeter);
         EXPECT_EQ(mWorld->mSpriteFront->numChildren(), 1) << "only the paper frame stays";
         EXPECT_TRUE(mWorld->mSpriteFront->hasChild(mWorld->mSymbolPaperFrame.get()));
         EXPECT_TRUE(mWorld->mCloudsBack && mWorld->mCloudsBack->empty());

@@ -1,0 +1,52 @@
+// The HUD objective meter follows the world's own counters through a world's play: cleared
+// floors against the objective, the floors left once it is met, the group reached in survival.
+#include "support/TowerFixture.h"
+#include "worlds/SymbolObjectiveMeter.h"
+
+using testing_support::TowerFixture;
+
+namespace {
+
+class ObjectiveMeterTest : public TowerFixture {
+protected:
+    std::string shown() { return world->mSymbolObjectiveMeter->shownText(); }
+    int meterFrame() { return world->mSymbolObjectiveMeter->currentFrame(); }
+};
+
+TEST_F(ObjectiveMeterTest, ItCountsClearedFloorsThenTheFloorsLeft) {
+    world->mFloorsToDestroy = 3;
+    build({{2, 2}, {5, 5}, {9}});
+    passes();
+    EXPECT_EQ(shown(), "0 / 3");
+    EXPECT_EQ(meterFrame(), 1);
+
+    world->checkMatchingFloors(world->tower(0), "first");
+    passes();
+    EXPECT_EQ(shown(), "2 / 3");
+    EXPECT_EQ(meterFrame(), 1);
+
+    // Past the objective the count stops at it and the meter turns to what still stands.
+    world->checkMatchingFloors(world->tower(1), "second");
+    passes();
+    ASSERT_TRUE(world->mMinimumReached);
+    EXPECT_EQ(shown(), std::to_string(world->mNumberOfFloorsLeft) + " left");
+    EXPECT_EQ(meterFrame(), 2);
+}
+
+TEST_F(ObjectiveMeterTest, InSurvivalItShowsTheGroupReached) {
+    world->mSurvivalMode = true;
+    world->mFloorsToDestroy = 2;
+    build({{3, 3}, {}, {}});
+    passes();
+    EXPECT_EQ(world->mSymbolObjectiveMeter->groupText(), "1");
+    EXPECT_EQ(meterFrame(), 3);
+    EXPECT_EQ(shown(), "0 / 2");
+
+    world->checkMatchingFloors(world->tower(0), "first");  // clears the board: the next group
+    passes();
+    EXPECT_EQ(world->mSurvivalGroupNumber, 2);
+    EXPECT_EQ(world->mSymbolObjectiveMeter->groupText(), "2");
+    EXPECT_EQ(shown(), "0 / " + std::to_string(world->mFloorsToDestroy));
+}
+
+}  // namespace
