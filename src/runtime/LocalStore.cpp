@@ -1,23 +1,19 @@
 #include "runtime/LocalStore.h"
 
-#include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "runtime/LocalStoreFile.h"
+#include "runtime/LocalStoreJson.h"
 #include "runtime/Log.h"
 
 namespace rt {
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using store::Json;
 
 namespace {
 std::string gDataDir;
@@ -29,26 +25,39 @@ bool isInt32(const Json& v) {
     return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
 }
 
-std::string stamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
+const char* env(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : nullptr;
+}
+
+// Key names from a foreign file can be anything: keep the log line short.
+std::string listKeys(const std::vector<std::string>& keys) {
+    std::string out;
+    for (std::size_t i = 0; i < keys.size() && i < 5; ++i) {
+        std::string k = keys[i].size() > 40 ? keys[i].substr(0, 40) + "..." : keys[i];
+        out += (i ? ", \"" : "\"") + k + "\"";
+    }
+    if (keys.size() > 5) out += " and " + std::to_string(keys.size() - 5) + " more";
+    return out;
 }
 }  // namespace
 
 struct LocalStore::Data {
     Json obj = Json::object();
+    // Set when a record is there but could not be read or set aside: the game then runs on
+    // defaults and never writes over the player's file.
+    std::string untouchable;
 };
 
 void LocalStore::setDataDir(std::string dir) { gDataDir = std::move(dir); }
 
 std::string LocalStore::defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "tobo-towers").string();
-    if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".local/share/tobo-towers").string();
-    return "tobo-towers-data";
+    if (const char* x = env("XDG_DATA_HOME")) return (fs::path(x) / "tobo-towers").string();
+    if (const char* h = env("HOME")) return (fs::path(h) / ".local/share/tobo-towers").string();
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
+        return (fs::path(pw->pw_dir) / ".local/share/tobo-towers").string();
+    std::error_code ec;
+    return (fs::absolute("tobo-towers-data", ec)).string();
 }
 
 std::string LocalStore::dataDir() { return gDataDir.empty() ? defaultDataDir() : gDataDir; }
@@ -59,23 +68,53 @@ LocalStore::~LocalStore() = default;
 std::string LocalStore::path() const { return (fs::path(dataDir()) / (mName + ".json")).string(); }
 
 std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
-    std::shared_ptr<LocalStore> s(new LocalStore(name));
-    std::string p = s->path();
-    std::error_code ec;
-    if (!fs::exists(p, ec)) return s;
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Json parsed = Json::parse(ss.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        std::string aside = p + ".corrupt-" + stamp();
-        for (int n = 1; fs::exists(aside, ec); ++n) aside = p + ".corrupt-" + stamp() + "-" + std::to_string(n);
-        fs::rename(p, aside, ec);
-        Log::error("LocalStore", "The saved record " + p + " could not be read; it was kept as " + aside +
-                                     " and the game starts from defaults.");
-        return s;
+    static bool toldWhere = false;
+    if (gDataDir.empty() && !env("XDG_DATA_HOME") && !env("HOME") && !toldWhere) {
+        toldWhere = true;
+        Log::error("LocalStore", "HOME is not set: the saved game is kept in " + defaultDataDir() + ".");
     }
-    s->mData->obj = std::move(parsed);
+
+    std::shared_ptr<LocalStore> s(new LocalStore(name));
+    const std::string p = s->path();
+    auto refuse = [&](const std::string& why) {
+        s->mData->untouchable = why;
+        Log::error("LocalStore", "The saved record " + p + " could not be read (" + why +
+                                     "); the game runs on defaults and will not write over it.");
+        return s;
+    };
+    // Only the entry in the data folder is ever renamed: a link is set aside as a link, and
+    // whatever it names stays where it is.
+    auto setAside = [&](const std::string& file, const std::string& what) {
+        std::string why;
+        auto aside = store::setAside(file, why);
+        if (!aside) {
+            s->mData->untouchable = what;
+            Log::error("LocalStore", "The saved record " + file + " " + what + " and could not be moved aside (" +
+                                         why + "); the game runs on defaults and will not write over it.");
+        } else {
+            Log::error("LocalStore", "The saved record " + file + " " + what + "; it was kept as " + *aside +
+                                         " and the game starts from defaults.");
+        }
+        return s;
+    };
+
+    std::string why;
+    auto target = store::resolveLinks(p, why);
+    if (!target) return refuse(why);
+    store::FileRead file = store::readRecordFile(*target, store::MAX_RECORD_BYTES);
+    switch (file.status) {
+        case store::FileRead::Status::Missing: return s;
+        case store::FileRead::Status::Unreadable: return refuse(file.why);
+        case store::FileRead::Status::NotRegular:
+        case store::FileRead::Status::TooLarge: return setAside(p, file.why);
+        case store::FileRead::Status::Read: break;
+    }
+    store::ParsedRecord parsed = store::parseRecord(file.text);
+    if (!parsed.ok) return setAside(p, "is not a valid record");
+    if (!parsed.dropped.empty())
+        Log::error("LocalStore", "The saved record " + p + " holds values nested too deep or too large for a record; " +
+                                     "left out: " + listKeys(parsed.dropped) + ".");
+    s->mData->obj = std::move(parsed.object);
     return s;
 }
 
@@ -122,45 +161,22 @@ void LocalStore::remove(const std::string& key) { mData->obj.erase(key); }
 void LocalStore::clear() { mData->obj = Json::object(); }
 
 bool LocalStore::flush() {
-    std::string p = path();
+    const std::string p = path();
+    if (!mData->untouchable.empty()) {
+        Log::error("LocalStore", "Not saved: the record " + p + " could not be read when the game started (" +
+                                     mData->untouchable + ") and is left as it is.");
+        return false;
+    }
+    std::string why;
+    auto target = store::resolveLinks(p, why);
     std::error_code ec;
     fs::create_directories(dataDir(), ec);
-    std::string tmp = p + ".tmp";
-    std::string text = mData->obj.dump(2) + "\n";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    std::string why = ok ? "" : std::strerror(errno);
-    for (std::size_t done = 0; ok && done < text.size();) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            why = std::strerror(errno);
-        } else {
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        why = std::strerror(errno);
-    }
-    if (fd >= 0) ::close(fd);
-    if (ok && std::rename(tmp.c_str(), p.c_str()) != 0) {
-        ok = false;
-        why = std::strerror(errno);
-    }
-    if (ok) {
-        // Make the rename itself durable.
-        int dfd = ::open(dataDir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-    } else {
-        ::unlink(tmp.c_str());
+    // Through a symbolic link the file it names is replaced, so the link keeps working.
+    if (!target || !store::replaceFile(*target, store::writeRecord(mData->obj), why)) {
         Log::error("LocalStore", "Could not save " + p + ": " + why + ".");
+        return false;
     }
-    return ok;
+    return true;
 }
 
 }  // namespace rt

@@ -1,9 +1,13 @@
 #pragma once
 // A named record of the player's data: booleans, integers and arrays of integers, kept as one
-// JSON object in <data dir>/<name>.json. flush() replaces the file atomically (temporary file,
-// fsync, rename): a crash leaves the old file or the new one, never a torn one. A file that is
-// not valid JSON is moved aside under a dated name and the record starts empty; a value of the
-// wrong type (or an integer beyond 32 bits) reads as absent. Nothing is ever deleted from the disk.
+// JSON object in <data dir>/<name>.json. flush() replaces the file atomically (a temporary file
+// unique to this process, fsync, rename, fsync of the folder): a crash leaves the old file or the
+// new one, never a torn one. Through a symbolic link, the file the link names is replaced.
+// Only a regular file of at most 1 MiB is read. One that cannot be parsed (or is too large, or is
+// a folder, a FIFO or a device) is moved aside under a dated name and the record starts empty;
+// one that cannot be read at all (no permission), or cannot be moved aside, is left untouched:
+// the game runs on defaults and never writes over it. A value of the wrong type (or an integer
+// beyond 32 bits) reads as absent. Nothing is ever deleted from the disk.
 #include <memory>
 #include <optional>
 #include <string>

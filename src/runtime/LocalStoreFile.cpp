@@ -1,0 +1,204 @@
+#include "runtime/LocalStoreFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+namespace rt::store {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int MAX_LINKS = 40;
+
+std::string stamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+std::string errorText(int err) { return std::strerror(err); }
+
+fs::path folderOf(const std::string& path) {
+    fs::path dir = fs::path(path).parent_path();
+    return dir.empty() ? fs::path(".") : dir;
+}
+
+bool writeAll(int fd, const std::string& text, std::string& why) {
+    for (std::size_t done = 0; done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = errorText(errno);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool syncFolder(const fs::path& dir, std::string& why) {
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) {
+        why = "cannot open its folder to make the save durable: " + errorText(errno);
+        return false;
+    }
+    bool ok = ::fsync(dfd) == 0 || errno == EINVAL;  // some file systems cannot sync a folder
+    if (!ok) why = "the folder could not be synced: " + errorText(errno);
+    ::close(dfd);
+    return ok;
+}
+
+// "<base>.tmp" (written by older versions) or "<base>.tmp-<pid>-<n>" of a process that is gone.
+void removeStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(folderOf(path), ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string rest = name.substr(prefix.size());
+        bool stale = rest.empty();
+        if (!stale && rest[0] == '-') {
+            char* end = nullptr;
+            long pid = std::strtol(rest.c_str() + 1, &end, 10);
+            stale = pid > 0 && pid != ::getpid() && *end == '-' && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+                    errno == ESRCH;
+        }
+        struct stat st {};
+        if (stale && ::lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(entry.path().c_str());
+    }
+}
+}  // namespace
+
+std::optional<std::string> resolveLinks(const std::string& path, std::string& why) {
+    fs::path current(path);
+    for (int i = 0; i < MAX_LINKS; ++i) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current.string();
+        std::error_code ec;
+        fs::path next = fs::read_symlink(current, ec);
+        if (ec) return current.string();
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    why = "too many levels of symbolic links";
+    return std::nullopt;
+}
+
+FileRead readRecordFile(const std::string& path, std::size_t limit) {
+    FileRead r;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return r;
+        r.status = errno == ENXIO || errno == ENODEV ? FileRead::Status::NotRegular : FileRead::Status::Unreadable;
+        r.why = errorText(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        r.status = FileRead::Status::Unreadable;
+        r.why = errorText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        r.status = FileRead::Status::NotRegular;
+        r.why = S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file";
+    } else if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+        r.status = FileRead::Status::TooLarge;
+    } else {
+        r.status = FileRead::Status::Read;
+        char buf[65536];
+        while (r.status == FileRead::Status::Read) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                r.status = FileRead::Status::Unreadable;
+                r.why = errorText(errno);
+            } else if (n == 0) {
+                break;
+            } else if (r.text.size() + static_cast<std::size_t>(n) > limit) {
+                r.status = FileRead::Status::TooLarge;  // it grew while being read
+            } else {
+                r.text.append(buf, static_cast<std::size_t>(n));
+            }
+        }
+    }
+    if (r.status == FileRead::Status::TooLarge) {
+        r.text.clear();
+        r.why = "is larger than " + std::to_string(limit / 1024) + " KiB";
+    }
+    ::close(fd);
+    return r;
+}
+
+std::optional<std::string> setAside(const std::string& path, std::string& why) {
+    const std::string base = path + ".corrupt-" + stamp();
+    for (int n = 0; n < 1000; ++n) {
+        std::string aside = n == 0 ? base : base + "-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without the no-replace rename: check, then rename.
+            std::error_code ec;
+            if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
+            if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        }
+        why = errorText(errno);
+        return std::nullopt;
+    }
+    why = "no free name to keep it under";
+    return std::nullopt;
+}
+
+bool replaceFile(const std::string& path, const std::string& text, std::string& why) {
+    static unsigned sequence = 0;
+    const fs::path dir = folderOf(path);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+
+    struct stat old {};
+    const bool keepMode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const mode_t mode = keepMode ? (old.st_mode & 07777) : 0644;
+
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        why = errorText(errno);
+        return false;
+    }
+    if (keepMode) ::fchmod(fd, mode);  // past the umask, as the player left it
+    bool ok = writeAll(fd, text, why);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        why = errorText(errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = errorText(errno);
+    }
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        why = errorText(errno);
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    ok = syncFolder(dir, why);
+    removeStaleTemporaries(path);
+    return ok;
+}
+
+}  // namespace rt::store

@@ -1,0 +1,31 @@
+#pragma once
+// The saved record's text: one JSON object. Reading is bounded so that no file, however strange,
+// can make a later save slow or overflow the stack: nesting deeper than MAX_RECORD_NESTING drops
+// the key that holds it, and a record larger than MAX_KEPT_BYTES sheds its largest values first
+// (the game's own values are a few hundred bytes). Writing is compact, so its size follows the
+// data and never the nesting.
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace rt::store {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr std::size_t MAX_RECORD_BYTES = 1u << 20;  // a larger file is not read
+inline constexpr int MAX_RECORD_NESTING = 16;
+inline constexpr std::size_t MAX_KEPT_BYTES = 512u * 1024;
+
+struct ParsedRecord {
+    bool ok = false;                   // the text is one JSON object
+    Json object = Json::object();      // what is kept of it
+    std::vector<std::string> dropped;  // keys left out, in file order
+};
+
+ParsedRecord parseRecord(const std::string& text);
+
+// The record as written to disk: compact JSON and a line feed.
+std::string writeRecord(const Json& object);
+
+}  // namespace rt::store
