@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "bot/Skill.h"
+
 namespace app {
 namespace {
 bool parseInteger(const std::string& s, long long lo, long long hi, long long& out) {
@@ -40,6 +42,7 @@ std::string usage() {
            "  --fullscreen     start in fullscreen (F11 toggles it)\n"
            "  --windowed       start in a window (the default)\n"
            "  --verbose        print every debug line on stderr\n"
+           "  --autoplay[=S]   a built-in player plays: S is casual or expert (the default)\n"
            "  --help           show this text\n";
 }
 
@@ -63,7 +66,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.fullscreen = false;
         else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--ticks") {
+        else if (a == "--autoplay" || a.rfind("--autoplay=", 0) == 0) {
+            std::string skill = a == "--autoplay" ? "expert" : a.substr(11);
+            if (!bot::parseSkill(skill)) {
+                r.error = "--autoplay takes casual or expert, not \"" + skill + "\"";
+                return r;
+            }
+            o.autoplay = skill;
+        } else if (a == "--ticks") {
             if (!value(v)) return r;
             if (!parseInteger(v, 0, std::numeric_limits<std::int64_t>::max(), n)) {
                 r.error = "--ticks needs a whole number of 0 or more, not \"" + v + "\"";

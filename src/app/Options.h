@@ -19,6 +19,7 @@ struct Options {
     bool verbose = false;
     bool fullscreen = false;
     bool help = false;
+    std::string autoplay;  // empty: the player plays; else the autoplayer's skill, "casual" or "expert"
 };
 
 struct ParseResult {

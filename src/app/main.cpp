@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AutoplayHook.h"
 #include "app/DataDir.h"
 #include "app/Game.h"
 #include "app/Options.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
 
     rt::Runtime runtime(seed, app::findGameData(gameDir(argv[0])));
     art::registerAll();
+    app::AutoplayHook autoplay;
+    if (!opt.autoplay.empty()) autoplay = app::attachAutoplay(runtime, cfg, *bot::parseSkill(opt.autoplay), seed);
     if (opt.headless) audio::installHeadless(runtime);
     auto root = app::startGame(runtime, opt);
     int code = opt.headless ? rt::runHeadless(runtime, cfg) : rt::runWindowed(runtime, cfg);
