@@ -22,7 +22,9 @@ TEST(AutoplayOption, NamesASkillOrIsRefused) {
     for (const Case& c : cases) {
         app::ParseResult r = app::parseOptions(c.args);
         EXPECT_EQ(!r.error.empty(), c.error) << (c.args.empty() ? "" : c.args[0]) << ": " << r.error;
-        if (!c.error) EXPECT_EQ(r.options.autoplay, c.skill);
+        if (!c.error) {
+            EXPECT_EQ(r.options.autoplay, c.skill);
+        }
     }
 }
 
