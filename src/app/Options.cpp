@@ -1,13 +1,25 @@
 #include "app/Options.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "bot/Skill.h"
 
 namespace app {
 namespace {
+// Plain decimal digits only: the standard conversions would also take leading white space, a sign
+// (" -1" wraps to the largest seed) and a base prefix.
+bool allDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
 bool parseInteger(const std::string& s, long long lo, long long hi, long long& out) {
-    if (s.empty()) return false;
+    if (!allDigits(s)) return false;
     std::size_t used = 0;
     try {
         out = std::stoll(s, &used, 10);
@@ -17,7 +29,7 @@ bool parseInteger(const std::string& s, long long lo, long long hi, long long& o
     return used == s.size() && out >= lo && out <= hi;
 }
 bool parseSeed(const std::string& s, std::uint64_t& out) {
-    if (s.empty() || s[0] == '-') return false;
+    if (!allDigits(s)) return false;
     std::size_t used = 0;
     try {
         out = std::stoull(s, &used, 10);
@@ -113,6 +125,24 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
     }
     return r;
+}
+
+std::string checkOutputFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return "it is a folder";
+        int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return std::strerror(errno);
+        ::close(fd);
+        return "";
+    }
+    // A file that does not exist yet is created and removed again, so that a run that ends early
+    // leaves nothing behind.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(path.c_str());
+    return "";
 }
 
 }  // namespace app

@@ -63,6 +63,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!opt.screenshot.empty()) {
+        if (std::string why = app::checkOutputFile(opt.screenshot); !why.empty()) {
+            std::cerr << "tobo-towers: cannot write the screenshot " << opt.screenshot << ": " << why << "\n";
+            return 2;
+        }
+    }
     if (!opt.dumpTree.empty()) {
         // Said now, not after a long run: the file must be one the game can write.
         std::FILE* probe = std::fopen(opt.dumpTree.c_str(), "a");

@@ -1,8 +1,10 @@
 // Reading a world file: key/value lines that set the world's generation, special-floor, fast-mode
 // and survival settings.
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
-#include <regex>
+#include <unordered_set>
 
 #include "runtime/Log.h"
 #include "worlds/World.h"
@@ -10,14 +12,34 @@
 namespace worlds {
 namespace {
 
-const std::regex& decimal() {
-    static const std::regex re(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-    return re;
+// [+-]? (digits [. digits?] | . digits) ([eE] [+-]? digits)?, checked in one pass: a word of any
+// length costs time in proportion to its length and no stack.
+bool isDecimal(const std::string& w) {
+    std::size_t i = 0, n = w.size();
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(w[i]))) ++i;
+        return i > from;
+    };
+    if (i < n && (w[i] == '+' || w[i] == '-')) ++i;
+    bool whole = digits();
+    bool fraction = false;
+    if (i < n && w[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (!whole && !fraction) return false;
+    if (i < n && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < n && (w[i] == '+' || w[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == n;
 }
 
 // A decimal real, or NaN when the word is not a number.
 double realValue(const std::string& w) {
-    if (!std::regex_match(w, decimal())) return std::numeric_limits<double>::quiet_NaN();
+    if (!isDecimal(w)) return std::numeric_limits<double>::quiet_NaN();
     return std::strtod(w.c_str(), nullptr);
 }
 
@@ -54,15 +76,26 @@ std::vector<std::string> splitWords(const std::string& line) {
     return words;
 }
 
-void appendList(IntList& list, const std::vector<std::string>& words, std::size_t from, bool unique) {
+void appendList(IntList& list, const std::vector<std::string>& words, std::size_t from) {
     for (std::size_t i = from; i < words.size(); ++i) {
         if (words[i].empty()) continue;
-        int v = intValue(words[i]);
         if (!list) list.emplace();
-        if (unique && std::find(list->begin(), list->end(), v) != list->end()) continue;
-        list->push_back(v);
+        list->push_back(intValue(words[i]));
     }
 }
+
+// Keeps the first appearance of every number, in order; linear however long the list.
+void dropRepeats(IntList& list) {
+    if (!list) return;
+    std::unordered_set<int> seen;
+    std::size_t kept = 0;
+    for (int v : *list)
+        if (seen.insert(v).second) (*list)[kept++] = v;
+    list->resize(kept);
+}
+
+// A word as it may appear in a log line: a word can be as long as its line.
+std::string shortWord(const std::string& w) { return w.size() > 40 ? w.substr(0, 40) + "..." : w; }
 
 }  // namespace
 
@@ -74,6 +107,8 @@ void World::fileJustRead(const std::string& text) {
         applyLine(splitWords(text.substr(start, end - start)));
         start = end + 1;
     }
+    // The pool takes each number once: repeats are dropped here, over every type_pool line at once.
+    dropRepeats(mFloorTypePool);
 
     if (mSurvivalMode) {
         if (mSurvivalMinimumGroup > mSurvivalMaximumGroup) mSurvivalMinimumGroup = mSurvivalMaximumGroup;
@@ -107,13 +142,14 @@ void World::applyLine(const std::vector<std::string>& words) {
     const bool hasValue = k + 1 < words.size() && !words[k + 1].empty();
     const std::string value = hasValue ? words[k + 1] : std::string();
 
-    // A real that is not a number would stall the world (a NaN floor time never comes round):
-    // such a line keeps the field as it was.
+    // A real that is not a finite number would stall the world (a NaN or infinite floor time
+    // never comes round): such a line keeps the field as it was.
     auto real = [&](double& field) {
         if (!hasValue) return false;
         double v = realValue(value);
-        if (std::isnan(v)) {
-            rt::Log::error("World", "the value \"" + value + "\" of " + key + " is not a number; the line is ignored");
+        if (!std::isfinite(v)) {
+            rt::Log::error("World", "the value \"" + shortWord(value) + "\" of " + key +
+                                        " is not a finite number; the line is ignored");
             return false;
         }
         field = v;
@@ -126,10 +162,10 @@ void World::applyLine(const std::vector<std::string>& words) {
     };
 
     if (key == "floor_time") real(mFloorTime);
-    else if (key == "type_pool") appendList(mFloorTypePool, words, k + 1, true);
-    else if (key == "first_tower") appendList(mPlannedFirstTower, words, k + 1, false);
-    else if (key == "second_tower") appendList(mPlannedSecondTower, words, k + 1, false);
-    else if (key == "third_tower") appendList(mPlannedThirdTower, words, k + 1, false);
+    else if (key == "type_pool") appendList(mFloorTypePool, words, k + 1);
+    else if (key == "first_tower") appendList(mPlannedFirstTower, words, k + 1);
+    else if (key == "second_tower") appendList(mPlannedSecondTower, words, k + 1);
+    else if (key == "third_tower") appendList(mPlannedThirdTower, words, k + 1);
     else if (key == "no_tetris") {
         mTetrisMode = false;
         rt::Log::debug("World", "tetris mode off.");

@@ -102,6 +102,15 @@ TEST_F(CommandLineTest, AHeadlessRunWritesAScreenshotOfTheStage) {
     EXPECT_GT(colours.size(), 16u) << "a drawn scene, not a blank picture";
 }
 
+// Checked before the run, not found out after a long one.
+TEST_F(CommandLineTest, AScreenshotThatCannotBeWrittenIsRefusedAtStart) {
+    for (const fs::path& shot : {tmp / "no" / "dir" / "s.png", tmp.path()}) {
+        Outcome r = run({"--headless", "--ticks", "1", "--screenshot", shot.string(), "--data-dir", dataDir("d")});
+        EXPECT_EQ(r.code, 2) << shot;
+        EXPECT_NE(r.err.find("cannot write the screenshot " + shot.string()), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(CommandLineTest, TheTreeDumpShowsTheWorldAtTheLastTick) {
     const std::string tree = (tmp / "tree.json").string();
     Outcome r = run({"--headless", "--ticks", "30", "--seed", "1", "--world", "1", "--dump-tree", tree,

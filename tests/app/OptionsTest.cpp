@@ -73,6 +73,11 @@ TEST(OptionsTest, AnUnknownOptionOrABadValueIsAnErrorThatNamesIt) {
         {{"--seed", "-3"}, "-3"},
         {{"--seed", "18446744073709551616"}, "18446744073709551616"},
         {{"--seed", "0x10"}, "0x10"},
+        {{"--seed", " -1"}, " -1"},  // once wrapped to the largest seed
+        {{"--seed", " 7"}, " 7"},
+        {{"--seed", "+7"}, "+7"},
+        {{"--ticks", " 5"}, " 5"},
+        {{"--world", "+3"}, "+3"},
         {{"--world", "0"}, "0"},
         {{"--world", "12"}, "12"},
         {{"--world", "three"}, "three"},

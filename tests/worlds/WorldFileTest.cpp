@@ -214,4 +214,38 @@ TEST_F(WorldFileTest, ShippedSurvivalWorld) {
     EXPECT_TRUE(logged("Debug : World : Survival mode triggered."));
 }
 
+// Files that once broke the reader, kept so that they stay fixed.
+TEST_F(WorldFileTest, NumbersOfAnyLengthReadWithoutCrashing) {
+    const std::string digits(30000, '7');  // once recursed per character in the number check
+    auto w = read("floor_time " + digits + "\nminimum_floors " + digits + "\ntype_pool 3 " + digits + " 4\n" +
+                  "fast_trigger_time 0." + digits + "\nbomb_chance 1" + std::string(30000, 'x'));
+    EXPECT_EQ(w->mFloorTime, 2) << "an infinite floor time would stall the world; the line is ignored";
+    EXPECT_EQ(w->mFloorsToDestroy, 0) << "an integer beyond every range reads as 0";
+    EXPECT_EQ(w->mFloorTypePool, (std::vector<int>{3, 0, 4}));
+    EXPECT_NEAR(w->mFastTriggerDuration, 0.7777777, 1e-6);
+    EXPECT_EQ(w->mBombChance, 0.05) << "not a number";
+}
+
+TEST_F(WorldFileTest, ARealOverflowingToInfinityKeepsTheField) {
+    auto w = read("floor_time 1e999\nfast_effect_time -1e999\nconstruction_chance 1e-999");
+    EXPECT_EQ(w->mFloorTime, 2);
+    EXPECT_EQ(w->mFastEffectDuration, 2);
+    EXPECT_EQ(w->mConstructionChance, 0) << "an underflow is a plain zero";
+}
+
+TEST_F(WorldFileTest, AHugePoolLineKeepsEachNumberOnceInOrder) {
+    // 1.25 million distinct numbers on one 10 MB line: once a quadratic check stalled for minutes.
+    std::string line = "type_pool";
+    const int count = 1250000;
+    for (int i = 0; i < count; ++i) line += " " + std::to_string(i % 2 ? count - i : i);
+    auto w = read(line + "\ntype_pool 0 5 " + std::to_string(count + 1));
+    ASSERT_TRUE(w->mFloorTypePool);
+    const auto& pool = *w->mFloorTypePool;
+    ASSERT_EQ(pool.size(), static_cast<std::size_t>(count) + 1);
+    EXPECT_EQ(pool[0], 0);
+    EXPECT_EQ(pool[1], count - 1);
+    EXPECT_EQ(pool[2], 2);
+    EXPECT_EQ(pool.back(), count + 1) << "only the new number of the second line is added";
+}
+
 }  // namespace
