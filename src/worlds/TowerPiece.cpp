@@ -134,7 +134,20 @@ void Floor::createFloorMask() {
     if (soundOn()) SoundManager::playSoundEffect(SoundManager::SFX_SELECT);
 }
 
+void Floor::markSelected() {
+    createFloorMask();
+    if (mSelectionFrame) return;
+    mSelectionFrame = std::make_shared<rt::Clip>("SymbolSelectedFloorFrame");
+    mSelectionFrame->mouseEnabled = false;
+    mSelectionFrame->play();
+    addChild(mSelectionFrame);
+}
+
 void Floor::destroyFloorMask() {
+    if (mSelectionFrame) {
+        removeChild(mSelectionFrame);
+        mSelectionFrame.reset();
+    }
     if (!mSelectedMarker) return;
     removeChild(mSelectedMarker);
     mSelectedMarker.reset();

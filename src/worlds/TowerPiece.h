@@ -123,8 +123,12 @@ public:
     static std::shared_ptr<Floor> create(int floorType, int order, World* parentWorld);
     Floor(int floorType, int order, World* parentWorld);
 
+    // The warm glow of a floor that is picked or matched; the mask's removal takes the picked
+    // floor's frame with it.
     void createFloorMask();
     void destroyFloorMask();
+    // A floor the player picked: the glow and, over it, a frame with a bobbing star.
+    void markSelected();
     void createFloorWall();
     void destroyFloorWall();
     // The wall shows its wear: whole while two bricks or more remain, cracked with one.
@@ -132,6 +136,7 @@ public:
     void setScaffoldingLevel(int constructionStage);
 
     bool hasMarker() const { return mSelectedMarker != nullptr; }
+    bool hasSelectionFrame() const { return mSelectionFrame != nullptr; }
     bool hasWall() const { return mFloorWall != nullptr; }
     int wallFrame() const { return mFloorWall ? mFloorWall->currentFrame() : 0; }
     std::string scaffoldSymbol() const { return mFloorScaffolding ? mFloorScaffolding->symbol() : std::string(); }
@@ -139,7 +144,7 @@ public:
 private:
     bool soundOn() const;
     World* mParent;
-    rt::ClipPtr mSelectedMarker, mFloorWall, mFloorScaffolding;
+    rt::ClipPtr mSelectedMarker, mSelectionFrame, mFloorWall, mFloorScaffolding;
 };
 
 // The cap of a tower: one of three roof styles, wider and taller than a floor.

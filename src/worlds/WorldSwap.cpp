@@ -69,7 +69,7 @@ void World::touchBegin(const std::shared_ptr<Floor>& floor) {
         mOriginFloor = floor;
         mOriginTowerIndex = at.tower;
         mOriginFloorIndex = at.index;
-        mOriginFloor->createFloorMask();
+        mOriginFloor->markSelected();
         return;
     }
     if (mDestinationFloor) return;  // a swap is gliding
@@ -83,7 +83,7 @@ void World::touchBegin(const std::shared_ptr<Floor>& floor) {
     mDestinationFloor = floor;
     mDestinationTowerIndex = at.tower;
     mDestinationFloorIndex = at.index;
-    mDestinationFloor->createFloorMask();
+    mDestinationFloor->markSelected();
     if (mDestinationFloor == mOriginFloor) {
         clearFloorProperties();  // the origin pressed again: deselected
         return;

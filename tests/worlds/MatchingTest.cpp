@@ -80,6 +80,7 @@ TEST_F(MatchingTest, RunsAreStretchesOfFreeFloorsOfOneType) {
         for (int i : c.destroyed) {
             EXPECT_EQ(floorAt(0, i)->getShapeState(), worlds::TowerPiece::SHAPE_STATE_STRETCH);
             EXPECT_TRUE(floorAt(0, i)->hasMarker());
+            EXPECT_FALSE(floorAt(0, i)->hasSelectionFrame()) << "a matched floor only glows";
         }
     }
 }

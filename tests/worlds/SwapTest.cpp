@@ -55,6 +55,7 @@ TEST_F(SwapTest, AdjacentFloorsGlideAndTradePlacesOnTheEleventhPass) {
     EXPECT_EQ(upper->x, x);
     EXPECT_FALSE(upper->getBeingSwapped() || lower->getBeingSwapped());
     EXPECT_FALSE(upper->hasMarker() || lower->hasMarker());
+    EXPECT_FALSE(upper->hasSelectionFrame() || lower->hasSelectionFrame());
     EXPECT_FALSE(world->mOriginFloor || world->mDestinationFloor);
     EXPECT_EQ(world->mRoundSwapSound, 0);
     EXPECT_EQ(world->mCombosMade, 0);
@@ -131,7 +132,7 @@ TEST_F(SwapTest, PressesFollowThePositionRuleAndTheNeighbourTable) {
             } else {
                 EXPECT_EQ(f, floorAt(want.first, want.second));
                 EXPECT_EQ(std::make_pair(t, i), want);
-                EXPECT_TRUE(f && f->hasMarker());
+                EXPECT_TRUE(f && f->hasMarker() && f->hasSelectionFrame());
             }
         };
         expectPick(world->mOriginFloor, world->mOriginTowerIndex, world->mOriginFloorIndex, c.origin);

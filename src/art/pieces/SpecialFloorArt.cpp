@@ -1,5 +1,6 @@
-// What is laid over a floor: the warm glow of a selected floor (drawn for the multiply blend, so
-// white leaves the floor as it is and the warm edge darkens it), the brick wall that walls a
+// What is laid over a floor: the warm glow of a selected or matched floor (drawn for the multiply
+// blend, so white leaves the floor as it is and the warm edge darkens it), the frame that marks
+// the picked floor, the brick wall that walls a
 // floor in (fresh, then cracked after the first swap knocks bricks loose), and the builders'
 // scaffold in three stages, losing a level of planks each time the tower grows.
 // Every overlay covers exactly the floor, so that it never changes the floor's drawn size.
@@ -284,9 +285,51 @@ void scaffold(cairo_t* cr, int stagesLeft, const char* seed) {
     }
 }
 
+// --- SymbolSelectedFloorFrame: the sign of the floor the player picked, over its warm glow. A
+// double frame, ink outside and starlight inside, breathes in and out once a second, and a
+// little star hangs from its top edge, bobbing: a floor about to vanish only glows, so a picked
+// floor never reads as a matched one, on any façade.
+constexpr int SELECTION_FRAMES = 24;
+
+void drawSelectionFrame(cairo_t* cr, int frame) {
+    const double phase = 2 * M_PI * (frame - 1) / SELECTION_FRAMES;
+    const double breathe = 0.5 - 0.5 * std::cos(phase);  // 0 → 1 → 0 over the loop
+    const double inset = 3.5 + 2.0 * breathe;
+    Pen pen(cr, "SymbolSelectedFloorFrame", 1, 0.35);
+    const double x = inset, y = inset, w = FLOOR_W - 2 * inset, h = FLOOR_H - 2 * inset;
+    pen.roundRect(x, y, w, h, 7);
+    pen.ink(6.0, INK);
+    pen.newPath();
+    pen.roundRect(x, y, w, h, 7);
+    pen.ink(3.0, Color::hex(pal::STAR));
+    pen.newPath();
+    // Corner ticks of ink, so that the frame reads even where the façade is pale.
+    const double t = 11;
+    for (auto [cx, cy, dx, dy] : {std::tuple{x, y, 1.0, 1.0}, std::tuple{x + w, y, -1.0, 1.0},
+                                  std::tuple{x, y + h, 1.0, -1.0}, std::tuple{x + w, y + h, -1.0, -1.0}}) {
+        pen.moveTo(cx + dx * 4, cy + dy * (4 + t));
+        pen.lineTo(cx + dx * 4, cy + dy * 4);
+        pen.lineTo(cx + dx * (4 + t), cy + dy * 4);
+        pen.ink(2.2, INK);
+        pen.newPath();
+    }
+    // The hanging star, bobbing a little behind the frame's breath.
+    const double bob = 2.5 * std::sin(phase);
+    const double sx = FLOOR_W / 2, sy = y + 11 + bob;
+    pen.moveTo(sx, y);
+    pen.lineTo(sx, sy - 6);
+    pen.ink(1.6, INK);
+    pen.newPath();
+    pen.star(sx, sy, 9, 4, 5, 0.05);
+    pen.fillGradient(Color::hex(pal::STAR), Color::hex(pal::OCHRE));
+    pen.ink(2.0, INK);
+    pen.newPath();
+}
+
 void addSpecialFloors() {
     const rt::Rect bounds{0, 0, FLOOR_W, FLOOR_H};
     rt::SymbolCatalog::add({"SymbolSelectedFloorMarker", bounds, 1, drawMarker, {}, {}, {}});
+    rt::SymbolCatalog::add({"SymbolSelectedFloorFrame", bounds, SELECTION_FRAMES, drawSelectionFrame, {}, {}, {}});
     // Frame 1 while both bricks stand, frame 2 once the first swap has knocked one loose.
     rt::SymbolCatalog::add({"FloorBrickWall", bounds, 2, drawWall, {}, {}, {}});
     rt::SymbolCatalog::add({"FloorConstruction01", bounds, 1,
