@@ -20,17 +20,29 @@ const VisualEffect::Spec* VisualEffect::specOf(int type) {
     return nullptr;
 }
 
-std::shared_ptr<VisualEffect> VisualEffect::create(int effectType, const std::shared_ptr<TowerPiece>& owner) {
+std::shared_ptr<VisualEffect> VisualEffect::create(int effectType, const std::shared_ptr<TowerPiece>& owner,
+                                                   int variant) {
     if (effectType < SMALLEST_EFFECT_TYPE || effectType > BIGGEST_EFFECT_TYPE) return nullptr;
     if (effectType == EFFECT_TYPE_BOMB_WICK) {
         if (!owner) return nullptr;
         return std::make_shared<VisualEffectBombWick>(owner);
     }
-    return std::shared_ptr<VisualEffect>(new VisualEffect(*specOf(effectType)));
+    if (effectType != EFFECT_TYPE_DESTRUCTION) variant = 0;
+    return std::shared_ptr<VisualEffect>(new VisualEffect(*specOf(effectType), variant));
 }
 
-VisualEffect::VisualEffect(const Spec& s)
-    : rt::Clip(s.symbol),
+namespace {
+// Variant 0 is the effect's own symbol; variant k its symbol followed by k + 1.
+std::string variantSymbol(const char* symbol, int variant) {
+    variant %= VisualEffect::DESTRUCTION_VARIANTS;
+    if (variant < 0) variant += VisualEffect::DESTRUCTION_VARIANTS;
+    return variant == 0 ? std::string(symbol) : symbol + std::to_string(variant + 1);
+}
+}  // namespace
+
+VisualEffect::VisualEffect(const Spec& s, int variant)
+    : rt::Clip(variantSymbol(s.symbol, variant)),
+      mEffectSymbol(s.symbol),
       mEffectType(s.type),
       mFrameWidth(s.width),
       mFrameHeight(s.height),

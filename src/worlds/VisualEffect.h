@@ -24,8 +24,14 @@ public:
     static constexpr int BIGGEST_EFFECT_TYPE = 6;
     static constexpr double BRICKS_Y_OFFSET = 150;  // Y_OFFSET of both brick effects
 
-    // The effect of a type (the fuse only with an owner), or null.
-    static std::shared_ptr<VisualEffect> create(int effectType, const std::shared_ptr<TowerPiece>& owner = nullptr);
+    // The bursts of floors come in this many drawings, so that a batch up a tower varies.
+    static constexpr int DESTRUCTION_VARIANTS = 4;
+    // The effect of a type (the fuse only with an owner), or null. A destruction takes one of
+    // its variants (any number, taken round the variants); the other effects have one drawing.
+    static std::shared_ptr<VisualEffect> create(int effectType, const std::shared_ptr<TowerPiece>& owner = nullptr,
+                                                int variant = 0);
+    // Named by its effect, whichever variant draws it.
+    std::string className() const override { return mEffectSymbol; }
 
     virtual void updateAnimation();
     virtual bool getFinished();
@@ -42,7 +48,8 @@ protected:
         int frames, subframes, cycleFrame;
     };
     static const Spec* specOf(int type);
-    explicit VisualEffect(const Spec& kind);
+    explicit VisualEffect(const Spec& kind, int variant = 0);
+    std::string mEffectSymbol;
 
     int mEffectType = 0;
     double mFrameWidth = 0, mFrameHeight = 0;

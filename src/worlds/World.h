@@ -207,6 +207,7 @@ public:
     int mMinutesElapsed = 0, mSecondsElapsed = 0;
     std::shared_ptr<Combo> mCombo;
     bool mControlCombo = false;
+    int mBurstsMade = 0;  // picks each floor's burst drawing in turn
 
     // --- Display layers, bottom to top
     rt::ContainerPtr mSpriteBack, mSpriteCloudsBack, mSpriteBuildings, mSpriteEffects, mSpriteCloudsFront, mSpriteFront;
@@ -317,7 +318,9 @@ public:
 
     // ===== End of the world, visual effects and clouds (WorldEnd.cpp, WorldEffects.cpp) =====
     // An effect of a type centred on a point (the fuse needs its bomb floor as owner).
-    void createEffect(int effectType, double centerX, double centerY, const TowerPiecePtr& ownerPiece = nullptr);
+    // Effects go in under a combo label that is up, so that the label stays readable.
+    void createEffect(int effectType, double centerX, double centerY, const TowerPiecePtr& ownerPiece = nullptr,
+                      int variant = 0);
     rt::ClipPtr createCloud(int cloudIndex);
     void updateClouds();
     // One step of the ending sequence, each tick once the world is won.

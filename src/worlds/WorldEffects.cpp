@@ -4,6 +4,7 @@
 #include "maingame/Main.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
+#include "worlds/Combo.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/TowerPiece.h"
@@ -12,14 +13,17 @@
 
 namespace worlds {
 
-void World::createEffect(int effectType, double centerX, double centerY, const TowerPiecePtr& ownerPiece) {
-    auto effect = VisualEffect::create(effectType, ownerPiece);
+void World::createEffect(int effectType, double centerX, double centerY, const TowerPiecePtr& ownerPiece,
+                         int variant) {
+    auto effect = VisualEffect::create(effectType, ownerPiece, variant);
     if (!effect) return;
     if (!mVisualEffects) mVisualEffects.emplace();
     effect->x = centerX - effect->getFrameWidth() / 2;
     effect->y = centerY - effect->getFrameHeight() / 2;
     effect->mouseEnabled = false;
-    mSpriteEffects->addChild(effect);
+    const int comboAt = mCombo ? mSpriteEffects->childIndex(mCombo.get()) : -1;
+    if (comboAt >= 0) mSpriteEffects->addChildAt(effect, comboAt);
+    else mSpriteEffects->addChild(effect);
     mVisualEffects->push_back(effect);
     if (effectType == VisualEffect::EFFECT_TYPE_CONSTELLATION) mConstellationEffect = effect;
 }

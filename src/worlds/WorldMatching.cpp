@@ -119,7 +119,7 @@ void World::destructionMoment(TowerPiece& piece) {
     double centerX = piece.x + piece.width() / 2;
     double centerY = piece.y + piece.height() / 2;
     if (!piece.getShouldExplode()) {
-        createEffect(VisualEffect::EFFECT_TYPE_DESTRUCTION, centerX, centerY);
+        createEffect(VisualEffect::EFFECT_TYPE_DESTRUCTION, centerX, centerY, nullptr, mBurstsMade++);
     } else {
         playSoundIfOn(sound::SoundManager::SFX_BOMB);
         createEffect(VisualEffect::EFFECT_TYPE_EXPLOSION, centerX, centerY);

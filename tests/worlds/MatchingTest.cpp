@@ -1,5 +1,6 @@
 // Matching and scoring: which floors make runs, what marking a floor does to the objective and
 // the floors left, and how a batch turns into points, a combo label and a match sound.
+#include <algorithm>
 #include <functional>
 
 #include "maingame/Main.h"
@@ -8,6 +9,7 @@
 #include "worlds/Combo.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/TowerPiece.h"
+#include "worlds/VisualEffect.h"
 #include "worlds/World.h"
 
 using maingame::Main;
@@ -226,6 +228,26 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     EXPECT_FALSE(world->mSpriteEffects->hasChild(label.get()));
     EXPECT_DOUBLE_EQ(label->y, startY - 50);
     EXPECT_DOUBLE_EQ(label->alpha, 0);
+}
+
+// A run of four bursts floor by floor: each burst is drawn differently from its neighbours', and
+// the label that rises from the batch stays over every burst, those that come after it included.
+TEST_F(MatchingTest, ABatchsBurstsVaryAndItsLabelStaysOnTop) {
+    build({{2, 2, 2, 2}, {5}, {6}});
+    world->checkMatchingFloors(world->tower(0), "first");
+    std::vector<std::string> bursts;
+    for (int f = 0; f < 30; ++f) {
+        frame();
+        if (!world->mCombo || !world->mVisualEffects) continue;
+        const int label = world->mSpriteEffects->childIndex(world->mCombo.get());
+        ASSERT_GE(label, 0);
+        for (const auto& e : *world->mVisualEffects) {
+            EXPECT_LT(world->mSpriteEffects->childIndex(e.get()), label) << "a burst over the label";
+            EXPECT_EQ(e->className(), "VisualEffectDestruction");
+            if (std::find(bursts.begin(), bursts.end(), e->symbol()) == bursts.end()) bursts.push_back(e->symbol());
+        }
+    }
+    EXPECT_EQ(bursts.size(), 4u) << "four floors, four different bursts";
 }
 
 // Two runs marked in different towers before either bursts score as one batch of four.

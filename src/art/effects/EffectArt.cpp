@@ -1,6 +1,8 @@
 // The frame-stepped effects of a world and the shooting star of its sky. The game steps their
 // frames itself and centres each on a point by its frame size, so the size of every drawing is
 // the size the game centres, and each picture keeps its subject in the middle of it.
+#include <string>
+
 #include "art/Registry.h"
 #include "art/effects/EffectDrawings.h"
 
@@ -17,7 +19,7 @@ struct EffectSymbol {
 // The destruction, bricks, explosion and fuse sizes and frame counts are the ones the effect
 // classes step and centre; the constellation is stepped as a destruction and shares its frame.
 constexpr EffectSymbol kEffects[] = {
-    {"VisualEffectDestruction", 418, 417, 7, drawDestruction},
+    {"VisualEffectDestruction", 418, 417, 7, [](cairo_t* cr, int f) { drawDestruction(cr, f, 0); }},
     {"VisualEffectConstellation", 418, 417, 7, drawConstellation},
     {"VisualEffectBricksLeft", 134, 600, 13, drawBricksLeft},
     {"VisualEffectBricksRight", 134, 600, 13, drawBricksRight},
@@ -28,6 +30,15 @@ constexpr EffectSymbol kEffects[] = {
 void addEffects() {
     for (const EffectSymbol& e : kEffects)
         rt::SymbolCatalog::add({e.name, {0, 0, e.width, e.height}, e.frames, e.draw, {}, {}, {}});
+    const EffectSymbol& burst = kEffects[0];
+    for (int v = 1; v < DESTRUCTION_VARIANTS; ++v)
+        rt::SymbolCatalog::add({std::string(burst.name) + std::to_string(v + 1),
+                                {0, 0, burst.width, burst.height},
+                                burst.frames,
+                                [v](cairo_t* cr, int f) { drawDestruction(cr, f, v); },
+                                {},
+                                {},
+                                {}});
 }
 
 }  // namespace

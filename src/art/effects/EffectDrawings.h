@@ -5,7 +5,10 @@
 
 namespace art::fx {
 
-void drawDestruction(cairo_t* cr, int frame);    // paper stars and confetti bursting from a floor
+// Paper stars and confetti bursting from a floor, in DESTRUCTION_VARIANTS variants (0 is
+// "VisualEffectDestruction", variant k > 0 "VisualEffectDestruction" followed by k + 1).
+constexpr int DESTRUCTION_VARIANTS = 4;
+void drawDestruction(cairo_t* cr, int frame, int variant);
 void drawConstellation(cairo_t* cr, int frame);  // the victory: a tower of stars linked in gold
 void drawBricksLeft(cairo_t* cr, int frame);     // wall bricks tumbling down a floor's left side
 void drawBricksRight(cairo_t* cr, int frame);    // ... and down its right side
