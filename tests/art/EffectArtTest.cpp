@@ -88,8 +88,18 @@ class EffectArt : public testing::TestWithParam<Expected> {};
 TEST_P(EffectArt, IsRegisteredAtTheSizeAndFramesTheGameSteps) {
     const Expected& e = GetParam();
     const rt::SymbolDef& d = symbol(e.name);
-    EXPECT_EQ(d.bounds.x, 0);
-    EXPECT_EQ(d.bounds.y, 0);
+    if (std::string(e.name) == "VisualEffectBombWick") {
+        // The fuse stands at its floor's right edge, half-way down; the bomb it draws lies wholly
+        // inside the floor (128 x 91), on the floor rather than between floors or beside them.
+        const double floorW = 128, floorH = 91;
+        EXPECT_GE(floorW + d.bounds.x, 0);
+        EXPECT_LE(floorW + d.bounds.x + d.bounds.w, floorW);
+        EXPECT_GE(floorH / 2 + d.bounds.y, 0);
+        EXPECT_LE(floorH / 2 + d.bounds.y + d.bounds.h, floorH);
+    } else {
+        EXPECT_EQ(d.bounds.x, 0);
+        EXPECT_EQ(d.bounds.y, 0);
+    }
     if (e.width > 0) {
         EXPECT_EQ(d.bounds.w, e.width);
         EXPECT_EQ(d.bounds.h, e.height);

@@ -1,6 +1,7 @@
-// The mark of a bomb floor: a little round bomb hung on the floor's right edge, its fuse
-// fizzing with a flickering spark. Six frames that loop for as long as the bomb stands.
-// The picture's top-left corner sits on the floor's right edge, half-way down.
+// The mark of a bomb floor: a little round bomb sitting on the floor's sill at its right end,
+// inside the floor's outline, its fuse fizzing with a flickering spark. Six frames that loop
+// for as long as the bomb stands. The effect's point is the floor's right edge, half-way down;
+// the picture lies BOMB_LEFT, BOMB_TOP from it.
 #include <cmath>
 
 #include "art/effects/EffectDrawings.h"
@@ -18,6 +19,17 @@ constexpr double kBx = 12.5, kBy = 37.0, kBr = 11.0;  // the bomb's body
 void drawBombWick(cairo_t* cr, int frame) {
     const double phase = 2 * M_PI * (frame - 1) / kFrames;  // one turn per loop, so the loop is seamless
     Pen pen(cr, kName, frame, 0.35);
+    cairo_save(cr);
+    cairo_translate(cr, BOMB_LEFT, BOMB_TOP);
+
+    // A soft contact shadow on the sill, so the bomb sits on the floor rather than hovering.
+    Color::hex(pal::INK, 0.35).use(cr);
+    cairo_save(cr);
+    cairo_translate(cr, kBx + 1, kBy + kBr - 0.5);
+    cairo_scale(cr, 1, 0.28);
+    cairo_arc(cr, 0, 0, kBr * 1.05, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
 
     // Body: a round red bomb with a flat shadow band below and a moonlit glint.
     pen.circle(kBx, kBy, kBr);
@@ -91,6 +103,7 @@ void drawBombWick(cairo_t* cr, int frame) {
     Color::hex(0xFFFFFF, 0.9).use(cr);
     cairo_arc(cr, tipX, tipY, 1.6, 0, 2 * M_PI);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace art::fx

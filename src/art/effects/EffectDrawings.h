@@ -14,5 +14,8 @@ void drawBricksLeft(cairo_t* cr, int frame);     // wall bricks tumbling down a 
 void drawBricksRight(cairo_t* cr, int frame);    // ... and down its right side
 void drawExplosion(cairo_t* cr, int frame);      // a bomb's victim: orange puff ringed with ink smoke
 void drawBombWick(cairo_t* cr, int frame);       // the little bomb and its fizzing fuse, looping
+// The bomb's picture lies left of and above the fuse effect's point (the floor's right edge,
+// half-way down), so that it sits on its floor, inside the floor's outline.
+constexpr double BOMB_LEFT = -46, BOMB_TOP = -8;
 
 }  // namespace art::fx
