@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
                                   : static_cast<std::uint64_t>(
                                         std::chrono::steady_clock::now().time_since_epoch().count());
 
-    if (!opt.headless && !rt::openDisplay()) return 1;
+    if (!opt.headless && !rt::openWindow(opt.fullscreen)) return 1;
 
     rt::Runtime runtime(seed, app::findGameData(gameDir(argv[0])));
     art::registerAll();

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "audio/AudioBackend.h"
 #include "runtime/Compositor.h"
 #include "runtime/headless/HeadlessLoop.h"
+#include "runtime/sdl/Presenter.h"
 #include "runtime/sdl/SdlInput.h"
 
 namespace rt {
@@ -16,20 +19,24 @@ namespace {
 constexpr double TICK_MS = 1000.0 / 24.0;
 constexpr int MAX_CATCH_UP = 5;  // after a stall the game slows down rather than racing
 
+// The game's window and how frames reach it. Made as early as start-up allows, so that the
+// player sees a window at once; the game is built while it shows.
 struct Window {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    cairo_surface_t* frame = nullptr;  // the composed picture, kept from frame to frame
-    int texW = 0, texH = 0;
+    std::unique_ptr<Presenter> presenter;
 
     ~Window() {
-        if (frame) cairo_surface_destroy(frame);
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
+        presenter.reset();
         if (window) SDL_DestroyWindow(window);
     }
 };
+
+std::unique_ptr<Window> gWindow;  // opened by openWindow, taken by runWindowed
+
+bool verboseRenderer() {
+    const char* v = SDL_getenv("TT_RENDERER_VERBOSE");
+    return v && *v && *v != '0';
+}
 
 // Where the stage sits in the window's drawable pixels.
 struct Letterbox {
@@ -38,9 +45,10 @@ struct Letterbox {
     int windowW = 0, windowH = 0; // window size in screen points (event coordinates)
 };
 
-Letterbox letterbox(SDL_Window* w, SDL_Renderer* r, double stageW, double stageH) {
+Letterbox letterbox(Window& win, double stageW, double stageH) {
     Letterbox lb;
-    SDL_GetRendererOutputSize(r, &lb.pixelW, &lb.pixelH);
+    win.presenter->drawableSize(lb.pixelW, lb.pixelH);
+    SDL_Window* w = win.window;
     SDL_GetWindowSize(w, &lb.windowW, &lb.windowH);
     lb.scale = std::min(lb.pixelW / stageW, lb.pixelH / stageH);
     lb.ox = std::round((lb.pixelW - stageW * lb.scale) / 2);
@@ -55,28 +63,48 @@ void toStage(const Letterbox& lb, double wx, double wy, double& sx, double& sy) 
     sy = (py - lb.oy) / lb.scale;
 }
 
-bool present(Window& win, Compositor& comp, Stage& stage) {
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(win.renderer, &pw, &ph);
-    if (pw <= 0 || ph <= 0) return true;
-    if (!win.texture || pw != win.texW || ph != win.texH) {
-        if (win.texture) SDL_DestroyTexture(win.texture);
-        win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
-        if (!win.texture) return false;
-        win.texW = pw;
-        win.texH = ph;
+// Composes what changed since the last frame and shows it; a frame with nothing changed draws
+// and shows nothing.
+void present(Window& win, Compositor& comp, Stage& stage, bool uncovered) {
+    bool fresh = false;
+    cairo_surface_t* frame = win.presenter->frame(fresh);
+    if (!frame) return;
+    const DamageRegion& changed = comp.composeChanges(stage, stage.stageWidth(), stage.stageHeight(), frame, fresh);
+    if (fresh || uncovered) win.presenter->presentAll();
+    else if (!changed.empty()) win.presenter->present(changed.rects());
+}
+
+std::unique_ptr<Window> createWindow(bool fullscreen) {
+    auto win = std::make_unique<Window>();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    win->window = SDL_CreateWindow("Tobo's Towers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, flags);
+    if (!win->window) {
+        std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", SDL_GetError());
+        return nullptr;
     }
-    if (!win.frame || cairo_image_surface_get_width(win.frame) != pw || cairo_image_surface_get_height(win.frame) != ph) {
-        if (win.frame) cairo_surface_destroy(win.frame);
-        win.frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw, ph);
+    SDL_SetWindowMinimumSize(win->window, 320, 240);
+    RenderPathChoice choice = chooseRenderPath(probeMachine(SDL_GetCurrentVideoDriver()));
+    std::string error;
+    win->presenter = makePresenter(win->window, choice.path, error);
+    if (!win->presenter) {
+        std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", error.c_str());
+        return nullptr;
     }
-    comp.renderInto(stage, stage.stageWidth(), stage.stageHeight(), win.frame);
-    SDL_UpdateTexture(win.texture, nullptr, cairo_image_surface_get_data(win.frame),
-                      cairo_image_surface_get_stride(win.frame));
-    SDL_RenderClear(win.renderer);
-    SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
-    SDL_RenderPresent(win.renderer);
-    return true;
+    if (verboseRenderer())
+        std::fprintf(stderr, "tobo-towers: frames go through the %s (%s)\n", win->presenter->name(), choice.why.c_str());
+    SDL_ShowWindow(win->window);
+    // A black window at once; the game's first frame follows when it has been built.
+    bool fresh = false;
+    if (cairo_surface_t* frame = win->presenter->frame(fresh)) {
+        cairo_t* cr = cairo_create(frame);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(frame);
+        win->presenter->presentAll();
+    }
+    return win;
 }
 
 }  // namespace
@@ -99,25 +127,23 @@ bool openDisplay() {
     return true;
 }
 
+bool openWindow(bool fullscreen) {
+    if (gWindow) return true;
+    if (!openDisplay()) return false;
+    gWindow = createWindow(fullscreen);
+    if (!gWindow) {
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
 int runWindowed(Runtime& runtime, LoopConfig& cfg) {
-    if (!openDisplay()) return 1;
+    if (!openWindow(cfg.fullscreen)) return 1;
     int code = 0;
     {
-        Window win;
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (cfg.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        win.window = SDL_CreateWindow("Tobo's Towers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, flags);
-        if (win.window) {
-            SDL_SetWindowMinimumSize(win.window, 320, 240);
-            win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!win.window || !win.renderer) {
-            std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", SDL_GetError());
-            SDL_Quit();
-            return 1;
-        }
-        SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
+        std::unique_ptr<Window> owned = std::move(gWindow);
+        Window& win = *owned;
         if (cfg.audio && !audio::installDevice(runtime)) {
             // installDevice said why on stderr; the game plays silent.
         }
@@ -127,14 +153,18 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         double acc = TICK_MS;  // the first tick runs at once
-        bool running = true, dirty = true;
+        bool running = true, dirty = true, uncovered = false;
         bool replaying = cfg.replay.has_value();
         Pads pads;
 
         while (running) {
-            Letterbox lb = letterbox(win.window, win.renderer, stage.stageWidth(), stage.stageHeight());
+            Letterbox lb = letterbox(win, stage.stageWidth(), stage.stageHeight());
             SDL_Event e;
-            while (SDL_PollEvent(&e)) {
+            // Sleep until the next tick is due or the player does something.
+            double untilTick = TICK_MS - acc - (SDL_GetPerformanceCounter() - last) * 1000.0 / freq;
+            bool waited = untilTick >= 1 && SDL_WaitEventTimeout(&e, static_cast<int>(untilTick));
+            while (waited || SDL_PollEvent(&e)) {
+                waited = false;
                 double sx = 0, sy = 0;
                 switch (e.type) {
                     case SDL_QUIT: running = false; break;
@@ -174,6 +204,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                             feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Blur));
                         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !replaying)
                             feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Focus));
+                        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) uncovered = true;
                         dirty = true;
                         break;
                     default: break;
@@ -197,10 +228,8 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                 if (quitRequested() || (cfg.maxTicks >= 0 && runtime.clock().ticks() >= cfg.maxTicks)) running = false;
             }
             if (dirty) {
-                present(win, comp, stage);
-                dirty = false;
-            } else {
-                SDL_Delay(1);
+                present(win, comp, stage, uncovered);
+                dirty = uncovered = false;
             }
         }
         if (!cfg.screenshot.empty() && !writeScreenshot(runtime, cfg.screenshot)) code = 1;

@@ -12,4 +12,9 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg);
 // false. The game checks this before it starts, so nothing runs (or saves) unseen.
 bool openDisplay();
 
+// Opens the display and shows the game's window (black until the first frame), so that the
+// player sees it while the game is being built; runWindowed then runs in it. False, with one
+// line on stderr, when there is no display.
+bool openWindow(bool fullscreen);
+
 }  // namespace rt

@@ -1,0 +1,67 @@
+#include "runtime/Damage.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace rt {
+
+PixelRect PixelRect::united(const PixelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    int l = std::min(x, o.x), t = std::min(y, o.y);
+    int r = std::max(x + w, o.x + o.w), b = std::max(y + h, o.y + o.h);
+    return {l, t, r - l, b - t};
+}
+
+PixelRect PixelRect::clipped(const PixelRect& bounds) const {
+    int l = std::max(x, bounds.x), t = std::max(y, bounds.y);
+    int r = std::min(x + w, bounds.x + bounds.w), b = std::min(y + h, bounds.y + bounds.h);
+    if (r <= l || b <= t) return {};
+    return {l, t, r - l, b - t};
+}
+
+void DamageRegion::add(PixelRect r) {
+    if (r.empty()) return;
+    // Joining with an overlapping rectangle that the union barely grows keeps the list short;
+    // a joined rectangle may now overlap others, so look again.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < mRects.size(); ++i) {
+            const PixelRect& e = mRects[i];
+            if (!e.intersects(r)) continue;
+            PixelRect u = e.united(r);
+            if (u.area() <= e.area() + r.area()) {
+                r = u;
+                mRects.erase(mRects.begin() + static_cast<long>(i));
+                joined = true;
+                break;
+            }
+        }
+    }
+    mRects.push_back(r);
+    while (static_cast<int>(mRects.size()) > MAX_RECTS) joinCheapestPair();
+}
+
+void DamageRegion::joinCheapestPair() {
+    std::size_t bi = 0, bj = 1;
+    long long best = std::numeric_limits<long long>::max();
+    for (std::size_t i = 0; i < mRects.size(); ++i)
+        for (std::size_t j = i + 1; j < mRects.size(); ++j) {
+            long long growth = mRects[i].united(mRects[j]).area() - mRects[i].area() - mRects[j].area();
+            if (growth < best) best = growth, bi = i, bj = j;
+        }
+    mRects[bi] = mRects[bi].united(mRects[bj]);
+    mRects.erase(mRects.begin() + static_cast<long>(bj));
+}
+
+bool DamageRegion::intersects(const PixelRect& r) const {
+    return std::any_of(mRects.begin(), mRects.end(), [&](const PixelRect& e) { return e.intersects(r); });
+}
+
+long long DamageRegion::area() const {
+    long long a = 0;
+    for (auto& r : mRects) a += r.area();
+    return a;
+}
+
+}  // namespace rt

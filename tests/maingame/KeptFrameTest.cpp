@@ -1,0 +1,76 @@
+// The window keeps its frame and redraws only what changed: over the real game, a world in
+// play and a paused one, the kept frame must match a frame drawn whole.
+#include <cairo.h>
+
+#include <cstdlib>
+
+#include "maingame/Main.h"
+#include "runtime/Compositor.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using maingame::Main;
+
+class KeptFrameTest : public testing_support::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        useAssetDir(TT_SOURCE_DIR "/assets");
+        main = std::make_shared<Main>();
+        main->enterGameLevel(1);
+        runtime->stage().addChild(main);
+        frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    }
+    void TearDown() override {
+        cairo_surface_destroy(frame);
+        GameFixture::TearDown();
+    }
+    // Composes the changes of one more tick; returns the share of the window drawn.
+    double tick() {
+        ticks(1);
+        const rt::DamageRegion& d = comp.composeChanges(runtime->stage(), 960, 720, frame, false);
+        return static_cast<double>(d.area()) / (960.0 * 720.0);
+    }
+    int stalePixels() {
+        cairo_surface_t* whole = rt::Compositor().renderToSurface(runtime->stage(), 960, 720, 960, 720);
+        int n = 0;
+        for (int y = 0; y < 720; ++y) {
+            auto* a = reinterpret_cast<const std::uint8_t*>(cairo_image_surface_get_data(frame) +
+                                                            y * cairo_image_surface_get_stride(frame));
+            auto* b = reinterpret_cast<const std::uint8_t*>(cairo_image_surface_get_data(whole) +
+                                                            y * cairo_image_surface_get_stride(whole));
+            for (int i = 0; i < 960 * 4; i += 4) {
+                int gap = 0;
+                for (int c = 0; c < 3; ++c) gap = std::max(gap, std::abs(a[i + c] - b[i + c]));
+                n += gap > 2;
+            }
+        }
+        cairo_surface_destroy(whole);
+        return n;
+    }
+
+    std::shared_ptr<Main> main;
+    rt::Compositor comp;
+    cairo_surface_t* frame = nullptr;
+};
+
+TEST_F(KeptFrameTest, AWorldInPlayAndPausedKeepsAnExactFrame) {
+    comp.composeChanges(runtime->stage(), 960, 720, frame, true);
+    for (int t = 1; t <= 150; ++t) {
+        tick();
+        if (t % 15 == 0) ASSERT_EQ(stalePixels(), 0) << "tick " << t << " in play";
+    }
+    ASSERT_EQ(main->getState(), Main::STATE_STAGE_FLOW);
+    runtime->stage().focusLost();
+    for (int t = 0; t < 72; ++t) tick();  // the pause overlay settles
+    double total = 0;
+    for (int t = 1; t <= 48; ++t) {
+        double share = tick();
+        total += share;
+        if (t % 12 == 0) ASSERT_EQ(stalePixels(), 0) << "tick " << t << " paused";
+    }
+    EXPECT_GT(total, 0) << "the paused world still breathes";
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The window keeps its frame and the compositor draws only what changed. Whatever changes, the
+// kept frame must end up exactly as a frame drawn whole, and a tick with nothing changed must
+// draw nothing.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+#include "RuntimeTestSupport.h"
+#include "runtime/Clip.h"
+#include "runtime/Compositor.h"
+#include "runtime/Stage.h"
+
+namespace {
+
+class ComposeChangesTest : public testing::Test {
+protected:
+    ComposeChangesTest() {
+        rttest::addSolid("CcGround", 960, 720, 0x203040);
+        rttest::addSolid("CcTile", 60, 40, 0xC08020, 6);
+        rttest::addSolid("CcDot", 7, 7, 0xF0F0A0);
+        frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
+    }
+    ~ComposeChangesTest() override { cairo_surface_destroy(frame); }
+
+    static int channelGap(std::uint32_t a, std::uint32_t b) {
+        int gap = 0;
+        for (int shift : {0, 8, 16}) gap = std::max(gap, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+        return gap;
+    }
+    // The pixels where the kept frame differs from a whole new drawing of the stage. A faded
+    // group drawn within a smaller clip may round a filtered edge one step otherwise; a stale
+    // pixel differs by far more.
+    int differences() {
+        cairo_surface_t* whole = rt::Compositor().renderToSurface(stage, 960, 720, W, H);
+        int n = 0;
+        for (int y = 0; y < H; ++y) {
+            auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame) +
+                                                             y * cairo_image_surface_get_stride(frame));
+            auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(whole) +
+                                                             y * cairo_image_surface_get_stride(whole));
+            for (int x = 0; x < W; ++x) n += channelGap(a[x], b[x]) > 2;
+        }
+        cairo_surface_destroy(whole);
+        return n;
+    }
+    const rt::DamageRegion& compose(bool whole = false) {
+        return comp.composeChanges(stage, 960, 720, frame, whole);
+    }
+    std::shared_ptr<rt::Clip> tile(rt::Container& parent, double x, double y) {
+        auto c = std::make_shared<rt::Clip>("CcTile");
+        c->x = x;
+        c->y = y;
+        parent.addChild(c);
+        return c;
+    }
+
+    static constexpr int W = 1000, H = 720;  // letterboxed: bars of 20 pixels left and right
+    rt::Stage stage;
+    rt::Compositor comp;
+    cairo_surface_t* frame;
+};
+
+TEST_F(ComposeChangesTest, NothingChangedDrawsNothingAndEachChangeDrawsOnlyAroundItself) {
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    auto a = tile(stage, 100, 100);
+    auto b = tile(stage, 600, 400);
+    EXPECT_EQ(compose(true).rects().size(), 1u);
+    EXPECT_TRUE(compose().empty()) << "a second frame of the same stage";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"moved by under a pixel", [&] { a->x += 0.6; }},
+        {"another frame", [&] { a->gotoAndStop(3); }},
+        {"faded", [&] { a->alpha = 0.5; }},
+        {"hidden", [&] { a->visible = false; }},
+        {"shown again", [&] { a->visible = true; }},
+        {"scaled", [&] { a->scaleY = 0.8; }},
+        {"multiplied", [&] { a->blendMode = rt::BlendMode::Multiply; }},
+        {"removed", [&] { stage.removeChild(a); }},
+        {"added back", [&] { stage.addChild(a); }},
+    };
+    for (auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        const rt::DamageRegion& d = compose();
+        EXPECT_FALSE(d.empty());
+        EXPECT_LT(d.area(), 100 * 80) << "only around the tile";
+        EXPECT_FALSE(d.intersects({620, 400, 60, 40})) << "the other tile is not drawn again";
+        EXPECT_EQ(differences(), 0);
+        EXPECT_TRUE(compose().empty()) << "and then nothing more";
+    }
+    (void)b;
+}
+
+TEST_F(ComposeChangesTest, ANewObjectAtAFreedAddressIsStillSeenAsNew) {
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    auto a = tile(stage, 100, 100);
+    compose(true);
+    const void* where = a.get();
+    stage.removeChild(a);
+    a.reset();
+    // The allocator often hands the same block back: same address, same placement, other frame.
+    auto b = tile(stage, 100, 100);
+    b->gotoAndStop(5);
+    compose();
+    EXPECT_EQ(differences(), 0) << (b.get() == where ? "at the same address" : "elsewhere");
+}
+
+TEST_F(ComposeChangesTest, ReorderingAndFadedGroupsKeepTheKeptFrameExact) {
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    auto screen = std::make_shared<rt::Container>();
+    stage.addChild(screen);
+    auto low = tile(*screen, 300, 300);
+    auto high = tile(*screen, 330, 310);
+    low->gotoAndStop(2);
+    compose(true);
+
+    screen->addChild(low);  // low on top now: only the stacking order changed
+    EXPECT_FALSE(compose().empty());
+    EXPECT_EQ(differences(), 0) << "swapped stacking order";
+    screen->alpha = 0.6;
+    compose();
+    EXPECT_EQ(differences(), 0) << "the group fades";
+    high->x += 3;
+    compose();
+    EXPECT_EQ(differences(), 0) << "a child moves inside the faded group";
+    screen->alpha = 1;
+    compose();
+    EXPECT_EQ(differences(), 0) << "back to opaque";
+}
+
+// Many random changes over a stage of tiles, groups and dots; the kept frame is compared with
+// a whole drawing after every step.
+TEST_F(ComposeChangesTest, RandomChangesNeverLeaveAStalePixel) {
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    std::vector<std::shared_ptr<rt::Container>> groups;
+    std::vector<std::shared_ptr<rt::Clip>> clips;
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int g = 0; g < 3; ++g) {
+        groups.push_back(std::make_shared<rt::Container>());
+        stage.addChild(groups.back());
+        for (int i = 0; i < 8; ++i) clips.push_back(tile(*groups.back(), u(rng) * 900 - 20, u(rng) * 680 - 20));
+    }
+    for (int i = 0; i < 10; ++i) {
+        auto dot = std::make_shared<rt::Clip>("CcDot");
+        dot->x = u(rng) * 950;
+        dot->y = u(rng) * 710;
+        stage.addChild(dot);
+        clips.push_back(dot);
+    }
+    compose(true);
+    int drawnSteps = 0;
+    for (int step = 0; step < 60; ++step) {
+        for (int k = 0; k < 3; ++k) {
+            auto& c = clips[static_cast<std::size_t>(u(rng) * clips.size())];
+            int kind = static_cast<int>(u(rng) * 8);
+            switch (kind) {
+                case 0: c->x += u(rng) * 40 - 20; c->y += u(rng) * 3; break;
+                case 1: c->gotoAndStop(1 + static_cast<int>(u(rng) * 6)); break;
+                case 2: c->alpha = u(rng) < 0.3 ? 0 : u(rng); break;
+                case 3: c->visible = !c->visible; break;
+                case 4: c->scaleX = 0.5 + u(rng); c->scaleY = u(rng) < 0.2 ? -1 : 0.7 + u(rng) * 0.5; break;
+                case 5: {
+                    auto& g = groups[static_cast<std::size_t>(u(rng) * groups.size())];
+                    g->addChildAt(c, static_cast<int>(u(rng) * g->numChildren()));
+                    break;
+                }
+                case 6: groups[static_cast<std::size_t>(u(rng) * groups.size())]->alpha = u(rng) < 0.5 ? 1 : u(rng); break;
+                default: if (c->parent()) c->removeFromParent(); else stage.addChild(c); break;
+            }
+        }
+        drawnSteps += !compose().empty();
+        ASSERT_EQ(differences(), 0) << "after step " << step;
+    }
+    EXPECT_GT(drawnSteps, 40);
+}
+
+}  // namespace

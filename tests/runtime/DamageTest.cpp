@@ -1,0 +1,59 @@
+// The changed rectangles of a frame: few, covering everything added, never more than the cap.
+#include "runtime/Damage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool covers(const rt::DamageRegion& d, const rt::PixelRect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            bool in = false;
+            for (auto& e : d.rects()) in = in || (x >= e.x && y >= e.y && x < e.x + e.w && y < e.y + e.h);
+            if (!in) return false;
+        }
+    return true;
+}
+
+TEST(DamageTest, RectanglesJoinWhenThatCostsNothingAndStayApartOtherwise) {
+    struct Case {
+        const char* what;
+        std::vector<rt::PixelRect> added;
+        std::size_t rects;
+    } cases[] = {
+        {"nothing", {}, 0},
+        {"empty ones are dropped", {{5, 5, 0, 10}, {1, 1, 3, -2}}, 0},
+        {"one inside another", {{0, 0, 100, 100}, {10, 10, 5, 5}}, 1},
+        {"a twinkle twice at one place", {{40, 40, 8, 8}, {40, 40, 8, 8}}, 1},
+        {"far apart", {{0, 0, 10, 10}, {500, 500, 10, 10}}, 2},
+        {"a floor moved down a little", {{100, 100, 128, 91}, {100, 104, 128, 91}}, 1},
+        {"a join that swallows a third", {{0, 0, 50, 10}, {0, 40, 50, 10}, {0, 5, 50, 40}}, 1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::DamageRegion d;
+        for (auto& r : c.added) d.add(r);
+        EXPECT_EQ(d.rects().size(), c.rects);
+        for (auto& r : c.added)
+            if (!r.empty()) EXPECT_TRUE(covers(d, r));
+    }
+}
+
+TEST(DamageTest, ManySmallChangesAreJoinedUpToTheCapAndStillCovered) {
+    rt::DamageRegion d;
+    std::vector<rt::PixelRect> stars;
+    for (int i = 0; i < 60; ++i) stars.push_back({(i * 97) % 900, (i * 53) % 700, 6, 6});
+    for (auto& s : stars) d.add(s);
+    EXPECT_LE(d.rects().size(), static_cast<std::size_t>(rt::DamageRegion::MAX_RECTS));
+    for (auto& s : stars) EXPECT_TRUE(covers(d, s));
+    EXPECT_LT(d.area(), 960 * 720 / 2) << "joined by nearness, not into one window-sized box";
+}
+
+TEST(DamageTest, ClippingKeepsTheOverlapOnly) {
+    rt::PixelRect frame{0, 0, 960, 720};
+    EXPECT_EQ((rt::PixelRect{-5, -5, 10, 10}.clipped(frame)), (rt::PixelRect{0, 0, 5, 5}));
+    EXPECT_EQ((rt::PixelRect{950, 700, 50, 50}.clipped(frame)), (rt::PixelRect{950, 700, 10, 20}));
+    EXPECT_TRUE((rt::PixelRect{970, 0, 10, 10}.clipped(frame)).empty());
+}
+
+}  // namespace
