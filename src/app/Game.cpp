@@ -5,8 +5,7 @@
 namespace app {
 
 std::shared_ptr<rt::DisplayObject> startGame(rt::Runtime& runtime, const Options& options) {
-    auto main = std::make_shared<maingame::Main>();
-    if (options.world > 0) main->enterGameLevel(options.world);
+    auto main = std::make_shared<maingame::Main>(options.world > 0 ? options.world : maingame::Main::STORY_START);
     runtime.stage().addChild(main);
     return main;
 }

@@ -11,8 +11,10 @@ namespace maingame {
 
 using sound::SoundManager;
 
-Main::Main() {
+Main::Main(int firstWorld) {
     name = "Main";
+    bool story = firstWorld < SMALLEST_STAGE_NUMBER || firstWorld > BIGGEST_STAGE_NUMBER;
+    mShowSplashScreen = story;
     // Fields start as declared; then the services, the player's data and the tick.
     SoundManager::checkInstance();
     rt::stage().quality = "low";
@@ -21,6 +23,7 @@ Main::Main() {
     mPlayerData = rt::LocalStore::open(RECORD_NAME);
     loadPlayerInformation();
     loadLevelRecords();
+    if (!story) enterGameLevel(firstWorld);
     mConnections += rt::stage().onTick.connect([this] { mainLoop(); });
     mConnections += rt::stage().onFocusLost.connect([this] { appDeactivated(); });
     mConnections += rt::stage().onFocusGained.connect([this] { appActivated(); });
@@ -133,6 +136,7 @@ void Main::destroyWorld() {
 }
 
 void Main::onEffectFinish(const effects::EffectObject& e) {
+    if (onFilmFadeOut(e)) return;
     if (e.mType == "fadein" && mCurrentWorld && e.mObject == mCurrentWorld) {
         mCurrentWorld->setStageDependencies();
         showLevelSelection(false);

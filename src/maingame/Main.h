@@ -66,8 +66,10 @@ public:
     static constexpr const char* WORLD_FILE_PATH = "WorldSpecs";
     static constexpr const char* RECORD_NAME = "Brannoway";
 
-    // Builds the game's shell; add it to the stage right after.
-    Main();
+    // Builds the game's shell; add it to the stage right after. With `firstWorld` 1 to 11 the
+    // shell enters that world at once (the command line's --world, and tests of a world); any
+    // other number starts the story from the maker's splash.
+    explicit Main(int firstWorld = 1);
     ~Main() override;
 
     // --- Frame loop and states
@@ -88,6 +90,7 @@ public:
 
     // --- Screens: show…(true) puts a screen up, show…(false) takes it down.
     // Films, splash and credits (MainFilms.cpp).
+    static constexpr int STORY_START = 0;  // the firstWorld that starts with the splash
     void showSplashScreen(bool show);
     void showOpeningScene(bool show, bool cutscene = false);
     void showIntermissionScene(bool show, bool cutscene = false);
@@ -138,6 +141,11 @@ public:
 
 
 private:
+    template <class Film>
+    void showFilm(std::shared_ptr<Film>& film, bool show, bool cutscene, int music);
+    // The splash and the two credits screens leave through a fade-out: its end takes them down
+    // and leads on. False for any other end.
+    bool onFilmFadeOut(const effects::EffectObject& e);
     void setUpWorldMusic();
     void playResultMusic();  // the pause music in, the world's channels out
     // A world that exists while no world runs: quit to the title, waiting for its fade-in.
@@ -184,7 +192,6 @@ private:
     bool mPauseUp = false;
     std::shared_ptr<Notice> mSymbolVictory, mSymbolGameOver, mSymbolSurvivalScreen;
     rt::Connection mPauseNoticeConnection, mResultConnection;
-    int mStartWorld = 1;  // entered after start-up while the game has no title screens
 
     // Takes a screen down: its listeners detached, off the display, the field cleared.
     template <class Screen>

@@ -135,7 +135,17 @@ void Main::showEndSurvivalScreen(bool show) {
 }
 
 void Main::leaveVictory() {
-    int next = std::min(mCurrentWorldOrder + 1, static_cast<int>(BIGGEST_STAGE_NUMBER));
+    int won = mCurrentWorldOrder;
+    // Halfway and at the end of the ten worlds the story goes on in a film.
+    if (won == 5 || (won == 10 && getPlayerLevel() == 11)) {
+        setState(STATE_INVALID);
+        destroyWorld();
+        if (won == 5) showIntermissionScene(true, false);
+        else showFinalScene(true, false);
+        showVictoryScreen(false);
+        return;
+    }
+    int next = std::min(won + 1, static_cast<int>(BIGGEST_STAGE_NUMBER));
     destroyWorld();
     enterGameLevel(next);
     showVictoryScreen(false);

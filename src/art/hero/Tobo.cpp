@@ -57,6 +57,17 @@ void Tobo::draw(cairo_t* cr, const ToboLook& look) {
     drawBody(cr, look);
 }
 
+void Tobo::drawFigure(cairo_t* cr, const ToboLook& look) {
+    cairo_save(cr);
+    cairo_translate(cr, look.x, look.y);
+    cairo_scale(cr, 1, 0.22);
+    cairo_arc(cr, 0, 0, BODY_RX * 1.1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    Color::hex(pal::INK, 0.35).use(cr);
+    cairo_fill(cr);
+    drawBody(cr, look);
+}
+
 void Tobo::drawPost(cairo_t* cr, const ToboLook& look) {
     Pen pen(cr, SEED, 1);
     const Color iron = Color::hex(pal::SLATE).darker(0.25);

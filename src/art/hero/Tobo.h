@@ -31,6 +31,8 @@ class Tobo {
 public:
     // The whole picture of one frame: the lamp post, its glow, his shadow and Tobo himself.
     static void draw(cairo_t* cr, const ToboLook& look);
+    // Tobo alone, away from his post (the films): his shadow at his feet and himself.
+    static void drawFigure(cairo_t* cr, const ToboLook& look);
 
     static constexpr double POST_X = 55;   // the lamp post he climbs, at the right of his box
     static constexpr double GROUND = 234;  // the top of the paper frame's bottom border

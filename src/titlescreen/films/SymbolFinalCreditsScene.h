@@ -1,0 +1,26 @@
+#pragma once
+// The last picture after the credits: morning comes to the little town. It plays to its last
+// frame, takes no clicks, and then asks Main once to take it down.
+#include "runtime/Signal.h"
+#include "titlescreen/films/SceneClip.h"
+
+namespace maingame {
+class Main;
+}
+
+namespace titlescreen {
+
+class SymbolFinalCreditsScene : public SceneClip {
+public:
+    explicit SymbolFinalCreditsScene(maingame::Main* main);
+
+    void onFinalFrame();
+    void removeAllEventListeners() { mConnections.clear(); }
+
+private:
+    maingame::Main* mParent;
+    bool mFinished = false;
+    rt::Connections mConnections;
+};
+
+}  // namespace titlescreen

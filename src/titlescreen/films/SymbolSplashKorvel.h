@@ -1,0 +1,30 @@
+#pragma once
+// The studio's mark at start-up: it draws itself, chimes on frame 20 (with the sound setting on)
+// and on frame 72 hands over to the opening film while it fades out. It cannot be skipped.
+#include "runtime/Signal.h"
+#include "titlescreen/films/SceneClip.h"
+
+namespace maingame {
+class Main;
+}
+
+namespace titlescreen {
+
+class SymbolSplashKorvel : public SceneClip {
+public:
+    static constexpr int NUMBER_OF_ANIMATION_FRAMES = 72;
+    static constexpr int NUMBER_OF_FRAMES_TO_PLAY_SOUND = 20;
+
+    explicit SymbolSplashKorvel(maingame::Main* maingame);
+
+    void passScene();
+    void removeAllEventListeners() { mConnections.clear(); }
+    bool hasPlayedSound() const { return mControlSound; }
+
+private:
+    maingame::Main* mParent;
+    bool mControlSound = false;
+    rt::Connections mConnections;
+};
+
+}  // namespace titlescreen
