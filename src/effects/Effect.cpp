@@ -52,4 +52,10 @@ std::size_t Effect::runningEffects() { return mInstance ? mInstance->mEffectObje
 
 void Effect::resetForTests() { mInstance.reset(); }
 
+Effect::~Effect() {
+    auto records = std::move(mEffectObjects);
+    mEffectObjects.clear();
+    records.clear();
+}
+
 }  // namespace effects

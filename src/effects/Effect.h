@@ -27,7 +27,12 @@ public:
     static std::size_t runningEffects();
     static void resetForTests();
 
+    // The records go first: an object they held may be a delegate that forgets its fades as
+    // it goes.
+    ~Effect();
+
 private:
+    Effect() = default;
     struct Running {
         std::shared_ptr<EffectObject> record;
         rt::Connection onEnd;

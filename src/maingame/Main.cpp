@@ -175,8 +175,8 @@ void Main::appActivated() {
             SoundManager::pauseMusic(true, 2);
             SoundManager::pauseMusic(true, 3);
         }
-    } else if (music) {
-        SoundManager::playMusic(true, true, 0);
+    } else if (music && SoundManager::isMusicPlaying(0) != SoundManager::NO_MUSIC) {
+        SoundManager::playMusic(true, true, 0);  // the splash has no music to bring back
     }
 }
 
