@@ -1,5 +1,7 @@
 // One tick of a busy world: world 10 in play with full towers, its effects, clouds and HUD,
-// advanced through the game's own frame loop on the headless backend.
+// advanced through the game's own frame loop on the headless backend. Headless, the voices move
+// on without a sample being mixed, so this measures the world; bench/MixerBench.cpp measures
+// the mixing a sound card asks for.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -91,7 +91,13 @@ int main(int argc, char** argv) {
     art::registerAll();
     app::AutoplayHook autoplay;
     if (!opt.autoplay.empty()) autoplay = app::attachAutoplay(runtime, cfg, *bot::parseSkill(opt.autoplay), seed);
-    if (opt.headless) audio::installHeadless(runtime);
+    if (opt.headless) {
+        audio::installHeadless(runtime);
+    } else {
+        // No sound card: installDevice says so on stderr and the game plays silent.
+        cfg.openAudio = [](rt::Runtime& r) { audio::installDevice(r); };
+        cfg.closeAudio = [] { audio::shutdown(); };
+    }
     auto root = app::startGame(runtime, opt);
     int code = opt.headless ? rt::runHeadless(runtime, cfg) : rt::runWindowed(runtime, cfg);
     if (!opt.dumpTree.empty()) {

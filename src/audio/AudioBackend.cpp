@@ -1,21 +1,15 @@
 #include "audio/AudioBackend.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
 
 namespace audio {
 namespace {
 
-constexpr std::size_t CHUNK_FRAMES = 1024;
-
 struct Installed {
     rt::Connection tick;
     std::function<void()> closeDevice;
     std::int64_t ticks = 0;
-    std::vector<float> scratch;
 };
 Installed gInstalled;
 
@@ -29,20 +23,14 @@ void closeInstalled() {
 }
 
 // The tick clock both backends share: every voice's timeline moves on by the tick's share of
-// audio, then the notices it passed reach the game. Headless, the tick's audio is also mixed
-// (and thrown away) first, so what is heard and what the game observes coincide.
-void runTick(bool mixToo) {
+// audio, then the notices it passed reach the game. Headless, nobody listens: the heard side of
+// every voice moves on by the same frames without a sample being made, so what is heard and what
+// the game observes coincide.
+void runTick(bool headless) {
     Mixer& mixer = Mixer::instance();
-    const std::int64_t frames = framesInTick(gInstalled.ticks++);
-    if (mixToo) {
-        gInstalled.scratch.resize(CHUNK_FRAMES * 2);
-        for (std::int64_t left = frames; left > 0;) {
-            std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(left, CHUNK_FRAMES));
-            mixer.render(gInstalled.scratch.data(), n);
-            left -= static_cast<std::int64_t>(n);
-        }
-    }
-    mixer.advance(static_cast<std::size_t>(frames));
+    const auto frames = static_cast<std::size_t>(framesInTick(gInstalled.ticks++));
+    if (headless) mixer.skip(frames);
+    mixer.advance(frames);
     mixer.deliverEnded();
 }
 

@@ -2,8 +2,8 @@
 // How a backend gives the game its sound. Either way, at the start of every tick (the runtime's
 // beforeTick) the mixer's timeline moves on by exactly the tick's share of audio and its end
 // notices reach the game, never from the audio thread: ends, positions and isPlaying fall on the
-// same ticks in every backend. The headless backend also mixes that share itself; the SDL backend
-// lets the audio device pull its sound whenever it needs it.
+// same ticks in every backend. The headless backend moves the heard side along with it, without
+// making a sample; the SDL backend lets the audio device pull its sound whenever it needs it.
 #include <cstdint>
 #include <functional>
 
@@ -11,9 +11,9 @@
 
 namespace audio {
 
-// Headless: each tick mixes exactly the tick's share of audio (1000/24 ms; 24 ticks are 44100
-// frames) and throws it away, then delivers the end notices. Every run hears its ends on the
-// same ticks.
+// Headless: each tick moves every voice on by exactly the tick's share of audio (1000/24 ms; 24
+// ticks are 44100 frames) without making a sample, then delivers the end notices. Every run
+// hears its ends on the same ticks.
 void installHeadless(rt::Runtime& runtime);
 // Window: opens the audio device (defined beside the SDL backend); false (and one line on
 // stderr) when there is none, and the game then runs silent on the headless timing.

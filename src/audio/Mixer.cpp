@@ -10,6 +10,10 @@ namespace {
 constexpr float SAMPLE_SCALE = 1.0f / 32768.0f;
 // Above this level the sum of many voices is bent gently toward full scale instead of clipped.
 constexpr float KNEE = 0.8f;
+// The limiter turns the mix down to this level when it would go above it.
+constexpr float CEILING = 0.9f;
+// A limiter gain this close to 1 (a hundredth of a decibel) counts as fully recovered.
+constexpr float RECOVERED = 0.9989f;
 constexpr std::size_t ENDED_RESERVE = 64;
 
 double clampVolume(double v) {
@@ -184,10 +188,26 @@ void Mixer::render(float* out, std::size_t frames) {
         for (Voice& v : mVoices)
             if (v.output != Output::Quiet) mixVoice(v, out, frames);
     }
+    limit(out, frames);
+}
+
+void Mixer::skip(std::size_t frames) {
+    std::lock_guard lock(mLock);
+    for (Voice& v : mVoices)
+        if (v.output != Output::Quiet) mixVoice(v, nullptr, frames);
+}
+
+void Mixer::limit(float* out, std::size_t frames) {
+    // Most of the time the mix stays well below full scale and the limiter has recovered: then
+    // there is nothing to turn down and nothing to bend, and the block passes untouched.
+    if (mLimiterGain == 1.0f) {
+        float peak = 0;
+        for (std::size_t i = 0; i < frames * 2; ++i) peak = std::max(peak, std::fabs(out[i]));
+        if (peak <= KNEE) return;
+    }
     // A limiter rides the mix's loudness: when many sounds add up (the climb sounds of a whole
     // tower starting at once) the gain drops at once and recovers over about a tenth of a second,
     // so loud moments are turned down instead of being clipped into a buzz.
-    constexpr float CEILING = 0.9f;
     const float release = 1.0f - std::exp(-1.0f / (0.1f * 44100.0f));
     for (std::size_t f = 0; f < frames; ++f) {
         float peak = std::max(std::fabs(out[2 * f]), std::fabs(out[2 * f + 1]));
@@ -196,6 +216,8 @@ void Mixer::render(float* out, std::size_t frames) {
         out[2 * f] = softClip(out[2 * f] * mLimiterGain);
         out[2 * f + 1] = softClip(out[2 * f + 1] * mLimiterGain);
     }
+    // Recovered to within a hair of unity: call it unity, so that the quiet path above applies.
+    if (mLimiterGain > RECOVERED) mLimiterGain = 1.0f;
 }
 
 Mixer::Voice* Mixer::find(VoiceId id) {
@@ -274,11 +296,15 @@ void Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
         if (pos == frames) break;
         std::size_t n = std::min(frames - pos, s.frames() - v.heard.frame);
         std::size_t ramp = std::min<std::size_t>(n, static_cast<std::size_t>(v.rampLeft));
-        const std::int16_t* src = s.samples() + v.heard.frame * static_cast<std::size_t>(s.channels());
-        if (s.channels() == 2)
-            addFrames<2>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
-        else
-            addFrames<1>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
+        if (out) {
+            const std::int16_t* src = s.samples() + v.heard.frame * static_cast<std::size_t>(s.channels());
+            if (s.channels() == 2)
+                addFrames<2>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
+            else
+                addFrames<1>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
+        } else {
+            v.gain += v.gainStep * static_cast<float>(ramp);  // nobody listens: only the ramp moves on
+        }
         if (ramp > 0) {
             v.rampLeft -= static_cast<int>(ramp);
             if (v.rampLeft == 0) v.gain = v.targetGain;  // no drift from summed steps

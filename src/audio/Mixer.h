@@ -88,6 +88,9 @@ public:
     // --- Audio thread
     // Overwrites `out` with `frames` stereo frames (interleaved left, right; floats in -1..1).
     void render(float* out, std::size_t frames);
+    // Moves the heard side on by `frames` exactly as render() would, without making a sample:
+    // for a backend that nobody listens to.
+    void skip(std::size_t frames);
 
 private:
     // On the timeline: Playing → Ended (its notice queued) → Gone, or Playing → Gone when
@@ -130,7 +133,10 @@ private:
     // a short fade.
     void fadeOut(Voice& v);
     void advanceVoice(Voice& v, std::size_t frames);
+    // Adds the voice's next `frames` to `out`; with no `out`, only moves its heard side on.
     void mixVoice(Voice& v, float* out, std::size_t frames);
+    // The output limiter and soft clip, in place.
+    void limit(float* out, std::size_t frames);
     void sweep();
 
     mutable std::mutex mLock;

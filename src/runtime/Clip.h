@@ -22,6 +22,7 @@ public:
     int currentFrame() const { return mFrame; }
     int totalFrames() const { return mDef ? mDef->frames : 1; }
     bool isPlaying() const { return mPlaying; }
+    Clip* asClip() override { return this; }
     const std::string& symbol() const { return mSymbol; }
     std::string className() const override { return mSymbol.empty() ? DisplayObject::className() : mSymbol; }
 

@@ -13,6 +13,7 @@ typedef struct _cairo cairo_t;
 
 namespace rt {
 
+class Clip;
 class Container;
 class Stage;
 
@@ -73,6 +74,8 @@ public:
     // What the object is, for tools and tests reading the display tree: a clip's symbol name
     // ("ButtonNext", "Floor12"), otherwise the name of its class without namespace ("World").
     virtual std::string className() const;
+    // The object as a clip, or null: lets the tick find playing clips without a cast per node.
+    virtual Clip* asClip() { return nullptr; }
 
 private:
     friend class Container;

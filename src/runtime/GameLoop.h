@@ -2,6 +2,7 @@
 // What a backend loop needs to know to run the game: how long, what to replay and record,
 // where to leave the last picture.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ struct LoopConfig {
     std::string screenshot;             // PNG written on exit when not empty
     bool fullscreen = false;
     bool audio = true;
+    // The sound card, opened once the window stands and closed before it goes. The game sets
+    // these (the runtime knows nothing of its mixer); without them the window plays no sound.
+    std::function<void(Runtime&)> openAudio;
+    std::function<void()> closeAudio;
 };
 
 // Ends the loop after the current tick (the game's own quit).

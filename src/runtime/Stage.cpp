@@ -8,7 +8,7 @@ namespace rt {
 namespace {
 void advanceClips(const DisplayObjectPtr& node, std::vector<std::shared_ptr<Clip>>& out) {
     if (!node->isContainer()) return;
-    if (auto c = std::dynamic_pointer_cast<Clip>(node); c && c->isPlaying()) out.push_back(c);
+    if (Clip* c = node->asClip(); c && c->isPlaying()) out.push_back(std::static_pointer_cast<Clip>(node));
     for (auto& ch : static_cast<Container*>(node.get())->children()) advanceClips(ch, out);
 }
 }  // namespace

@@ -213,7 +213,7 @@ void SoundManager::onMusicEnded(int c, audio::VoiceId id) {
     for (int other = 0; other < NUMBER_MUSIC_CHANNELS; ++other) held = held || mCurrentMusics[other] == code;
     if (!held) {
         mMusics[code].reset();
-        rt::Log::debug(CLASS, "music " + std::to_string(code) + " deleted.");
+        rt::Log::debug(CLASS, [code] { return "music " + std::to_string(code) + " deleted."; });
     }
     mPlayPoints[c] = 0;
     mCurrentVolumes[c] = 0;
@@ -246,7 +246,8 @@ void SoundManager::stopSoundEffect(int channel) {
     SoundManager& m = *instance();
     for (int s = 0; s < NUMBER_SOUND_CHANNELS; ++s) {
         if (m.mSoundChannels[s] == audio::NO_VOICE || m.mCurrentSounds[s] != channel) continue;
-        rt::Log::debug(CLASS, "delete sound at channel " + std::to_string(channel), rt::Log::Join::Tight);
+        rt::Log::debug(
+            CLASS, [channel] { return "delete sound at channel " + std::to_string(channel); }, rt::Log::Join::Tight);
         m.mixer().stop(m.mSoundChannels[s]);
         m.mSoundChannels[s] = audio::NO_VOICE;
         m.mCurrentSounds[s] = NO_SOUND;

@@ -240,6 +240,42 @@ TEST(MixerTest, VolumeChangesAndStopsRampWithoutClicks) {
     }
 }
 
+// Headless, nobody listens: skip() moves every voice's heard side exactly as render() would, so
+// that whatever sounds afterwards (ramps half done, a fade after a stop, repeats, a loop's wrap)
+// is the same sample for sample.
+TEST(MixerTest, SkippingMovesTheHeardSideAsRenderingWould) {
+    std::vector<std::int16_t> saw(3000);
+    for (std::size_t i = 0; i < saw.size(); ++i) saw[i] = static_cast<std::int16_t>(i * 7 % 9000);
+    auto mono = Sound::fromSamples(1, saw);
+    auto stereo = Sound::fromSamples(2, saw);
+    auto run = [&](bool skipping) {
+        Mixer m;
+        VoiceId fromMiddle = m.play(stereo, 5, 3, 0.7);  // fades in, repeats from its start point
+        VoiceId looping = m.playLooping(mono, 0, 1);
+        VoiceId stopped = m.play(mono, 0, 0, 0.5);
+        std::vector<float> out(2 * 700);
+        for (int block = 0; block < 6; ++block) {
+            if (block == 2) m.setVolume(looping, 0.2);  // the ramp is still running at the switch
+            if (block == 3) m.stop(stopped);
+            if (block == 4) m.setVolume(fromMiddle, 1);
+            if (skipping)
+                m.skip(700);
+            else
+                m.render(out.data(), 700);
+            m.advance(700);
+            m.deliverEnded();
+        }
+        auto heard = render(m, 2500);
+        heard.push_back(static_cast<float>(m.activeVoices()));
+        return heard;
+    };
+    const auto rendered = run(false);
+    EXPECT_EQ(run(true), rendered);
+    // The stopped voice has faded out and the repeated one played its four passes of 1280 frames;
+    // the loop sounds on.
+    EXPECT_EQ(rendered.back(), 1.0f);
+}
+
 TEST(MixerTest, StoppedVoiceNeverReportsItsEnd) {
     Mixer m;
     EndLog ends(m);

@@ -55,4 +55,26 @@ TEST(LogTest, DebugReachesStderrOnlyWhenVerboseErrorsAlways) {
     Log::setVerbose(was);
 }
 
+// A message built from parts is built only for a line someone reads: verbose, or captured.
+TEST(LogTest, ABuiltMessageIsBuiltOnlyWhenTheLineIsWritten) {
+    const bool was = Log::verbose();
+    int built = 0;
+    auto message = [&] {
+        ++built;
+        return "music " + std::to_string(3) + " deleted.";
+    };
+    Log::setVerbose(false);
+    Log::debug("SoundManager", message);
+    EXPECT_EQ(built, 0);
+    Log::startCapture();
+    Log::debug("SoundManager", message);
+    EXPECT_EQ(Log::stopCapture(), std::vector<std::string>{"Debug : SoundManager : music 3 deleted."});
+    Log::setVerbose(true);
+    testing::internal::CaptureStderr();
+    Log::debug("PlayerInfo", message, Log::Join::Tight);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Debug: PlayerInfo: music 3 deleted.\n");
+    EXPECT_EQ(built, 2);
+    Log::setVerbose(was);
+}
+
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "audio/AudioBackend.h"
 #include "runtime/Compositor.h"
 #include "runtime/headless/HeadlessLoop.h"
 #include "runtime/sdl/Presenter.h"
@@ -144,9 +143,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
     {
         std::unique_ptr<Window> owned = std::move(gWindow);
         Window& win = *owned;
-        if (cfg.audio && !audio::installDevice(runtime)) {
-            // installDevice said why on stderr; the game plays silent.
-        }
+        if (cfg.audio && cfg.openAudio) cfg.openAudio(runtime);
 
         Compositor comp;
         Stage& stage = runtime.stage();
@@ -233,7 +230,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
             }
         }
         if (!cfg.screenshot.empty() && !writeScreenshot(runtime, cfg.screenshot)) code = 1;
-        audio::shutdown();
+        if (cfg.closeAudio) cfg.closeAudio();
     }
     SDL_Quit();
     return code;

@@ -7,10 +7,8 @@
 #include <string>
 
 namespace audio {
-class Mixer;
-}
 
-namespace rt {
+class Mixer;
 
 class SdlAudio {
 public:
@@ -20,9 +18,9 @@ public:
 
     // Opens the default output device and starts pulling from `mixer`; false with `error` set
     // when there is no device.
-    static bool open(audio::Mixer& mixer, std::string& error);
+    static bool open(Mixer& mixer, std::string& error);
     // Stops the callback and closes the device; nothing when none is open.
     static void close();
 };
 
-}  // namespace rt
+}  // namespace audio

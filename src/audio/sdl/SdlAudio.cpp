@@ -1,4 +1,4 @@
-#include "runtime/sdl/SdlAudio.h"
+#include "audio/sdl/SdlAudio.h"
 
 #include <SDL.h>
 
@@ -8,20 +8,20 @@
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
 
-namespace rt {
+namespace audio {
 namespace {
 
 SDL_AudioDeviceID gDevice = 0;
 bool gSubsystem = false;
 
 void SDLCALL pull(void* userdata, Uint8* stream, int len) {
-    auto* mixer = static_cast<audio::Mixer*>(userdata);
+    auto* mixer = static_cast<Mixer*>(userdata);
     mixer->render(reinterpret_cast<float*>(stream), static_cast<std::size_t>(len) / (2 * sizeof(float)));
 }
 
 }  // namespace
 
-bool SdlAudio::open(audio::Mixer& mixer, std::string& error) {
+bool SdlAudio::open(Mixer& mixer, std::string& error) {
     close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
@@ -29,7 +29,7 @@ bool SdlAudio::open(audio::Mixer& mixer, std::string& error) {
     }
     gSubsystem = true;
     SDL_AudioSpec want{};
-    want.freq = audio::Sound::SAMPLE_RATE;
+    want.freq = Sound::SAMPLE_RATE;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = BUFFER_FRAMES;
@@ -60,14 +60,10 @@ void SdlAudio::close() {
     }
 }
 
-}  // namespace rt
-
-namespace audio {
-
 bool installDevice(rt::Runtime& runtime) {
     std::string error;
-    if (rt::SdlAudio::open(Mixer::instance(), error)) {
-        attachDevice(runtime, [] { rt::SdlAudio::close(); });
+    if (SdlAudio::open(Mixer::instance(), error)) {
+        attachDevice(runtime, [] { SdlAudio::close(); });
         return true;
     }
     std::fprintf(stderr, "tobo-towers: no audio device (%s); the game runs silent\n", error.empty() ? "unknown" : error.c_str());
