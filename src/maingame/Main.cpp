@@ -6,6 +6,8 @@
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
 #include "worlds/World.h"
+#include "worlds/overlays/PauseOverlays.h"
+#include "worlds/overlays/ResultScreens.h"
 
 namespace maingame {
 
@@ -27,6 +29,9 @@ Main::Main(int firstWorld) {
     mConnections += rt::stage().onTick.connect([this] { mainLoop(); });
     mConnections += rt::stage().onFocusLost.connect([this] { appDeactivated(); });
     mConnections += rt::stage().onFocusGained.connect([this] { appActivated(); });
+    mConnections += rt::stage().onKeyDown.connect([this](const std::string& key) {
+        if (key == "escape") escapePressed();
+    });
 }
 
 Main::~Main() {
@@ -72,14 +77,18 @@ void Main::mainLoop() {
             }
             break;
         case STATE_STAGE_WIN:
-            // Under a result the pause music plays and the world's alerts hold still.
+            // Under a result the pause music plays (not while the game is out of focus: the
+            // music waits for the focus to come back), the figures shimmer and the world's
+            // alerts hold still.
             if (mSymbolVictory) {
-                if (music) playResultMusic();
+                if (music && !mFocusLost) playResultMusic();
+                mSymbolVictory->updateAnimation();
                 if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
             }
             break;
         case STATE_STAGE_LOSE:
-            if (music) playResultMusic();
+            if (mSymbolSurvivalScreen) mSymbolSurvivalScreen->updateAnimation();
+            if (music && !mFocusLost) playResultMusic();
             if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
             break;
         default:  // select, pause, or no known state: the world stands still
@@ -149,15 +158,15 @@ void Main::onEffectFinish(const effects::EffectObject& e) {
 }
 
 // A world quit to the title counts as none: the music then is the title's, on channel 0.
+// Under a result screen the pause card opens too; its resume hands the game back to the result.
 void Main::appDeactivated() {
     bool music = mPlayerInfo->getMusic();
+    mFocusLost = true;
     if (mCurrentWorld && !isWorldBeingLeft()) {
         if (music)
             for (int c = 0; c < 4; ++c) SoundManager::pauseMusic(false, c);
-        // Only a world that is loading, in play or held still is paused; under a result
-        // overlay there is nothing to pause.
-        if (mCurrentState == STATE_STAGE_LOAD || mCurrentState == STATE_STAGE_FLOW ||
-            mCurrentState == STATE_STAGE_SELECT || mCurrentState == STATE_STAGE_PAUSE) {
+        // A question from the pause card keeps the world still by itself.
+        if (!mSymbolQuit && !mSymbolRetry) {
             setState(STATE_STAGE_PAUSE);
             showPause(true, true);
         }
@@ -166,7 +175,10 @@ void Main::appDeactivated() {
     }
 }
 
+// Only a return after a loss: the focus the window gets when it first opens changes nothing.
 void Main::appActivated() {
+    if (!mFocusLost) return;
+    mFocusLost = false;
     bool music = mPlayerInfo->getMusic();
     if (mCurrentWorld && !isWorldBeingLeft()) {
         if (music) {

@@ -8,6 +8,7 @@
 #include "effects/EffectDelegate.h"
 #include "player/Level.h"
 #include "player/PlayerInfo.h"
+#include "runtime/Clip.h"
 #include "runtime/Container.h"
 #include "runtime/LocalStore.h"
 #include "runtime/Signal.h"
@@ -45,8 +46,6 @@ class SymbolCredits;
 }  // namespace titlescreen
 
 namespace maingame {
-
-class Notice;
 
 class Main : public rt::Container, public effects::EffectDelegate {
 public:
@@ -118,12 +117,28 @@ public:
     // The world's pause button, made by the overlays' side; the world places it in its HUD.
     std::shared_ptr<rt::DisplayObject> createPauseButton();
 
+    // Escape: during play it does what the pause button does; while the pause card is up it
+    // plays on, like the card's resume button.
+    void escapePressed();
+
     // Which screens are up (for the frame loop, the screens themselves and tests).
-    bool isPauseUp() const { return mPauseUp; }
+    bool isPauseUp() const { return mSymbolPause != nullptr; }
+    bool isQuitUp() const { return mSymbolQuit != nullptr; }
+    bool isRetryUp() const { return mSymbolRetry != nullptr; }
+    bool isResultUp() const { return mSymbolVictory || mSymbolGameOver || mSymbolSurvivalScreen; }
+    bool isWorldAnnouncementUp() const { return mAnnoucementWall || mAnnoucementBomb || mAnnoucementScaffold; }
+    bool isSurvivalAnnouncementUp() const { return mSymbolSurvivalAnnouncement != nullptr; }
     bool isVictoryUp() const { return mSymbolVictory != nullptr; }
     bool isGameOverUp() const { return mSymbolGameOver != nullptr; }
     bool isEndSurvivalUp() const { return mSymbolSurvivalScreen != nullptr; }
     bool isAnnouncementWallUp() const { return mAnnoucementWall != nullptr; }
+    bool isAnnouncementBombUp() const { return mAnnoucementBomb != nullptr; }
+    bool isAnnouncementScaffoldUp() const { return mAnnoucementScaffold != nullptr; }
+    // The overlays themselves, none while not up.
+    std::shared_ptr<worlds::SymbolPause> getPauseScreen() const { return mSymbolPause; }
+    std::shared_ptr<worlds::VictoryScreen> getVictoryScreen() const { return mSymbolVictory; }
+    std::shared_ptr<worlds::EndSurvivalScreen> getEndSurvivalScreen() const { return mSymbolSurvivalScreen; }
+    std::shared_ptr<worlds::SymbolGameOverScreen> getGameOverScreen() const { return mSymbolGameOver; }
     bool isTitleUp() const { return mSymbolTitleBackground != nullptr; }
     bool isMainMenuUp() const { return mSymbolMainMenuBackground != nullptr; }
     bool isLevelSelectionUp() const { return mSymbolLevelSelection != nullptr; }
@@ -150,12 +165,17 @@ private:
     void playResultMusic();  // the pause music in, the world's channels out
     // A world that exists while no world runs: quit to the title, waiting for its fade-in.
     bool isWorldBeingLeft() const { return mCurrentWorld && mCurrentState == STATE_INVALID; }
-    void resumeInterimPause();  // the pause notice's click
-    // A result notice over the ended world; a run that counts shows its time and points (a lost
-    // world keeps none).
-    std::shared_ptr<Notice> makeResultNotice(const std::string& title, const std::string& hint, bool withFigures);
-    void leaveVictory();      // the victory notice's click: on to the next world
-    void retryAfterResult();  // the game-over or end-of-survival notice's click: the same world again
+    // The veil lies under the topmost overlay that stands over a world, and goes with the last.
+    void refreshOverlayDim();
+    template <class Panel>
+    void showWorldAnnouncement(std::shared_ptr<Panel>& panel, bool show);
+    // Adds an overlay on top, then lays the veil under it.
+    void addOverlay(const rt::DisplayObjectPtr& overlay);
+    template <class Screen>
+    void dropOverlay(std::shared_ptr<Screen>& screen) {
+        dropScreen(screen);
+        refreshOverlayDim();
+    }
 
     int mCurrentState = STATE_INVALID;
     int mCurrentWorldOrder = 0;
@@ -187,11 +207,11 @@ private:
     std::shared_ptr<worlds::AnnoucementBomb> mAnnoucementBomb;
     std::shared_ptr<worlds::AnnoucementScaffold> mAnnoucementScaffold;
     std::shared_ptr<worlds::SymbolSurvivalAnnouncement> mSymbolSurvivalAnnouncement;
-    // Until the overlays stand, a pause and the three results are plain notices.
-    std::shared_ptr<Notice> mPauseNotice;
-    bool mPauseUp = false;
-    std::shared_ptr<Notice> mSymbolVictory, mSymbolGameOver, mSymbolSurvivalScreen;
-    rt::Connection mPauseNoticeConnection, mResultConnection;
+    std::shared_ptr<worlds::SymbolGameOverScreen> mSymbolGameOver;
+    std::shared_ptr<worlds::VictoryScreen> mSymbolVictory;
+    std::shared_ptr<worlds::EndSurvivalScreen> mSymbolSurvivalScreen;
+    rt::ClipPtr mOverlayDim;  // the veil between a world and its overlays
+    bool mFocusLost = false;  // the application lost focus and has not had it back yet
 
     // Takes a screen down: its listeners detached, off the display, the field cleared.
     template <class Screen>

@@ -10,6 +10,5 @@ void Main::showOptions(bool) {}
 void Main::showCredits(bool) {}
 void Main::showHowToPlay(bool) {}
 void Main::showLevelSelection(bool) {}
-void Main::showSurvivalAnnouncement(bool) {}
 
 }  // namespace maingame

@@ -1,166 +1,164 @@
-// The in-world and result overlays: pause, quit and retry, the three results and the
-// announcements of the special floors. Until the overlays stand, a pause shows a plain notice
-// that a click dismisses, and an ended world shows a notice with its figures whose click leads
-// on: to the next world after a victory, to the same world again after a loss.
-#include <algorithm>
-
+// Main's side of the in-world and result overlays: pause, quit and retry, the three results,
+// the announcements of the special floors and of survival mode, and the veil that lies between a
+// world and the overlay over it.
+#include "art/screens/ScreenKit.h"
 #include "maingame/Main.h"
-#include "maingame/Notice.h"
-#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
-#include "worlds/SymbolTimer.h"
 #include "worlds/World.h"
+#include "worlds/overlays/Announcements.h"
+#include "worlds/overlays/ButtonPause.h"
+#include "worlds/overlays/PauseOverlays.h"
+#include "worlds/overlays/ResultScreens.h"
 
 namespace maingame {
 
 using sound::SoundManager;
 
+namespace {
+constexpr int DIM_FADE_TICKS = 6;
+
+// The run's figures, from the world that has just ended.
+void showFigures(worlds::FiguresScreen& s, int worldOrder, const worlds::World& w) {
+    s.setLevel(worldOrder);
+    s.setSwap(w.getSwapsMade());
+    s.setCombo(w.getCombosMade());
+    s.setTime(w.getMinutesElapsed(), w.getSecondsElapsed());
+    s.setPoint(w.getPointsObtained());
+}
+}  // namespace
+
+void Main::addOverlay(const rt::DisplayObjectPtr& overlay) {
+    addChild(overlay);
+    refreshOverlayDim();
+}
+
+void Main::refreshOverlayDim() {
+    // The overlays that lie over a world, bottom to top as they can be stacked.
+    const rt::DisplayObjectPtr overlays[] = {mSymbolVictory, mSymbolGameOver, mSymbolSurvivalScreen,
+                                             mAnnoucementWall, mAnnoucementBomb, mAnnoucementScaffold,
+                                             mSymbolQuit,      mSymbolRetry,     mSymbolPause};
+    DisplayObject* top = nullptr;
+    int topIndex = -1;
+    for (const auto& o : overlays)
+        if (o && childIndex(o.get()) > topIndex) {
+            top = o.get();
+            topIndex = childIndex(o.get());
+        }
+    if (!top) {
+        if (mOverlayDim) {
+            if (rt::Stage* s = stage()) s->stopTweensOf(mOverlayDim.get());
+            removeChild(mOverlayDim);
+            mOverlayDim.reset();
+        }
+        return;
+    }
+    if (!mOverlayDim) {
+        mOverlayDim = std::make_shared<rt::Clip>(art::screens::SCREEN_DIM);
+        mOverlayDim->name = "mOverlayDim";
+        if (rt::Stage* s = stage()) s->tween(mOverlayDim, rt::TweenProperty::Alpha, rt::Ease::Linear, 0, 1, DIM_FADE_TICKS);
+    }
+    if (hasChild(mOverlayDim.get())) removeChild(mOverlayDim);
+    addChildAt(mOverlayDim, childIndex(top));
+}
+
+void Main::escapePressed() {
+    if (mSymbolPause) {
+        mSymbolPause->resume();
+        return;
+    }
+    if (mCurrentState != STATE_STAGE_FLOW || !mCurrentWorld) return;
+    auto button = std::dynamic_pointer_cast<worlds::ButtonPause>(mCurrentWorld->getButtonPause());
+    if (button && button->visible) button->press();
+}
+
+std::shared_ptr<rt::DisplayObject> Main::createPauseButton() { return std::make_shared<worlds::ButtonPause>(this); }
+
+// --- Pause, quit and retry
+
 void Main::showPause(bool show, bool pauseAllSounds) {
-    if (show) {
-        if (mPauseNotice) return;
-        rt::Stage* s = stage();
-        mPauseNotice = std::make_shared<Notice>(s ? s->stageWidth() : 960, s ? s->stageHeight() : 720, "Paused", "",
-                                                "Click anywhere to play on");
-        mPauseNoticeConnection = mPauseNotice->clicked.connect([this] { resumeInterimPause(); });
-        addChild(mPauseNotice);
-        mPauseUp = true;
-        if (mCurrentWorld) {
-            if (auto timer = mCurrentWorld->getSymbolTimer()) timer->pauseTimer(true);
-            mCurrentWorld->pauseVisualSymbols(true);
-        }
-        // The gameplay music makes way for the pause music (a focus loss has stopped it all).
-        if (!pauseAllSounds && mPlayerInfo->getMusic()) {
-            SoundManager::playMusic(true, true, 1);
-            SoundManager::pauseMusic(true, 0);
-            SoundManager::pauseMusic(true, 2);
-            SoundManager::pauseMusic(true, 3);
-        }
-    } else if (mPauseNotice) {
-        mPauseNoticeConnection.disconnect();
-        removeChild(mPauseNotice);
-        mPauseNotice.reset();
-        mPauseUp = false;
-    }
+    if (!show) return dropOverlay(mSymbolPause);
+    // A question from the pause card already holds the world still: a second card would only
+    // hide it.
+    if (mSymbolPause || mSymbolQuit || mSymbolRetry) return;
+    mSymbolPause = std::make_shared<worlds::SymbolPause>(this, pauseAllSounds);
+    addOverlay(mSymbolPause);
 }
 
-void Main::resumeInterimPause() {
-    if (!mPauseUp) return;
-    showPause(false);
-    if (!mCurrentWorld || mCurrentState != STATE_STAGE_PAUSE) return;
-    // A world paused before it was shown, or during its fade-in, goes back to the load state,
-    // which opens it and hands it to play at the end of the fade-in.
-    bool loading = mFadingIntoWorld || !hasChild(mCurrentWorld.get());
-    setState(loading ? STATE_STAGE_LOAD : STATE_STAGE_FLOW);
-    if (auto timer = mCurrentWorld->getSymbolTimer()) timer->pauseTimer(false);
-    mCurrentWorld->pauseVisualSymbols(false);
-    if (mPlayerInfo->getMusic()) {
-        SoundManager::pauseMusic(true, 1);
-        SoundManager::playMusic(true, true, 0);
-        SoundManager::playMusic(true, true, 2);
-        SoundManager::playMusic(true, true, 3);
-    }
+void Main::showQuitScreen(bool show) {
+    if (!show) return dropOverlay(mSymbolQuit);
+    if (mSymbolQuit) return;
+    mSymbolQuit = std::make_shared<worlds::SymbolQuit>(this);
+    addOverlay(mSymbolQuit);
 }
 
-// Until the announcement panels exist, the world's pause for a first special floor ends at
-// once: the floor is simply played.
-void Main::showAnnoucementWall(bool show) {
-    if (show && mCurrentState == STATE_STAGE_PAUSE && !mPauseUp) setState(STATE_STAGE_FLOW);
+void Main::showRetryScreen(bool show) {
+    if (!show) return dropOverlay(mSymbolRetry);
+    if (mSymbolRetry) return;
+    mSymbolRetry = std::make_shared<worlds::SymbolRetry>(this);
+    addOverlay(mSymbolRetry);
 }
-void Main::showAnnoucementBomb(bool show) { showAnnoucementWall(show); }
-void Main::showAnnoucementScaffold(bool show) { showAnnoucementWall(show); }
 
-std::shared_ptr<Notice> Main::makeResultNotice(const std::string& title, const std::string& hint, bool withFigures) {
-    rt::Stage* s = stage();
-    std::string figures;
-    if (withFigures)
-        figures = "Time " + worlds::SymbolTimer::format(mCurrentWorld->getMinutesElapsed(),
-                                                        mCurrentWorld->getSecondsElapsed()) +
-                  "   Points " + std::to_string(mCurrentWorld->getPointsObtained());
-    return std::make_shared<Notice>(s ? s->stageWidth() : 960, s ? s->stageHeight() : 720, title, figures, hint);
+// --- Results
+
+void Main::showGameOverScreen(bool show) {
+    if (!show) return dropOverlay(mSymbolGameOver);
+    if (mSymbolGameOver || !mCurrentWorld) return;
+    mSymbolGameOver = worlds::makeResultScreen<worlds::SymbolGameOverScreen>(this);
+    if (stage()) mSymbolGameOver->x = 0;
+    addOverlay(mSymbolGameOver);
+    if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_DEFEAT);
 }
 
 void Main::showVictoryScreen(bool show) {
-    if (show) {
-        if (mSymbolVictory || !mCurrentWorld) return;
-        mSymbolVictory = makeResultNotice("World " + std::to_string(mCurrentWorldOrder) + " cleared",
-                                          "Click anywhere to go on", true);
-        mResultConnection = mSymbolVictory->clicked.connect([this] { leaveVictory(); });
-        addChild(mSymbolVictory);
-        updateCurrentLevelRecord();
-        saveLevelRecords();
-        if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_VICTORY);
-        if (mCurrentWorldOrder + 1 > getPlayerLevel()) {
-            player::InformationRecord unlocked;
-            unlocked.level = mCurrentWorldOrder + 1;
-            savePlayerInformation(unlocked);
-            loadPlayerInformation();
-        }
-    } else if (mSymbolVictory) {
-        mResultConnection.disconnect();
-        removeChild(mSymbolVictory);
-        mSymbolVictory.reset();
-    }
-}
-
-void Main::showGameOverScreen(bool show) {
-    if (show) {
-        if (mSymbolGameOver || !mCurrentWorld) return;
-        mSymbolGameOver = makeResultNotice("The tower is full", "Click anywhere to try again", false);
-        mResultConnection = mSymbolGameOver->clicked.connect([this] { retryAfterResult(); });
-        setState(STATE_STAGE_LOSE);
-        addChild(mSymbolGameOver);
-        if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_DEFEAT);
-    } else if (mSymbolGameOver) {
-        mResultConnection.disconnect();
-        removeChild(mSymbolGameOver);
-        mSymbolGameOver.reset();
+    if (!show) return dropOverlay(mSymbolVictory);
+    if (mSymbolVictory || !mCurrentWorld) return;
+    mSymbolVictory = worlds::makeResultScreen<worlds::VictoryScreen>(this);
+    if (rt::Stage* s = stage()) mSymbolVictory->x = (s->stageWidth() - worlds::VictoryScreen::FRAME_WIDTH) / 2;
+    showFigures(*mSymbolVictory, mCurrentWorldOrder, *mCurrentWorld);
+    addOverlay(mSymbolVictory);
+    updateCurrentLevelRecord();
+    saveLevelRecords();
+    if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_VICTORY);
+    if (mCurrentWorldOrder + 1 > getPlayerLevel()) {
+        player::InformationRecord unlocked;
+        unlocked.level = mCurrentWorldOrder + 1;
+        savePlayerInformation(unlocked);
+        loadPlayerInformation();
     }
 }
 
 void Main::showEndSurvivalScreen(bool show) {
-    if (show) {
-        if (mSymbolSurvivalScreen || !mCurrentWorld) return;
-        mSymbolSurvivalScreen = makeResultNotice("Survival over", "Click anywhere to try again", true);
-        mResultConnection = mSymbolSurvivalScreen->clicked.connect([this] { retryAfterResult(); });
-        addChild(mSymbolSurvivalScreen);
-        updateCurrentLevelRecord();
-        saveLevelRecords();
-        if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_DEFEAT);
-    } else if (mSymbolSurvivalScreen) {
-        mResultConnection.disconnect();
-        removeChild(mSymbolSurvivalScreen);
-        mSymbolSurvivalScreen.reset();
-    }
+    if (!show) return dropOverlay(mSymbolSurvivalScreen);
+    if (mSymbolSurvivalScreen || !mCurrentWorld) return;
+    mSymbolSurvivalScreen = worlds::makeResultScreen<worlds::EndSurvivalScreen>(this);
+    showFigures(*mSymbolSurvivalScreen, mCurrentWorldOrder, *mCurrentWorld);
+    addOverlay(mSymbolSurvivalScreen);
+    updateCurrentLevelRecord();
+    saveLevelRecords();
+    if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_DEFEAT);
 }
 
-void Main::leaveVictory() {
-    int won = mCurrentWorldOrder;
-    // Halfway and at the end of the ten worlds the story goes on in a film.
-    if (won == 5 || (won == 10 && getPlayerLevel() == 11)) {
-        setState(STATE_INVALID);
-        destroyWorld();
-        if (won == 5) showIntermissionScene(true, false);
-        else showFinalScene(true, false);
-        showVictoryScreen(false);
-        return;
-    }
-    int next = std::min(won + 1, static_cast<int>(BIGGEST_STAGE_NUMBER));
-    destroyWorld();
-    enterGameLevel(next);
-    showVictoryScreen(false);
+// --- Announcements
+
+template <class Panel>
+void Main::showWorldAnnouncement(std::shared_ptr<Panel>& panel, bool show) {
+    if (!show) return dropOverlay(panel);
+    if (panel) return;
+    panel = std::make_shared<Panel>(this);
+    addOverlay(panel);
 }
 
-void Main::retryAfterResult() {
-    destroyWorld();
-    setState(STATE_STAGE_LOAD);
-    showGameOverScreen(false);
-    showEndSurvivalScreen(false);
+void Main::showAnnoucementWall(bool show) { showWorldAnnouncement(mAnnoucementWall, show); }
+void Main::showAnnoucementBomb(bool show) { showWorldAnnouncement(mAnnoucementBomb, show); }
+void Main::showAnnoucementScaffold(bool show) { showWorldAnnouncement(mAnnoucementScaffold, show); }
+
+// Over the main menu, with a veil of its own: there is no world under it.
+void Main::showSurvivalAnnouncement(bool show) {
+    if (!show) return dropScreen(mSymbolSurvivalAnnouncement);
+    if (mSymbolSurvivalAnnouncement || mPlayerInfo->getSurvival()) return;
+    mSymbolSurvivalAnnouncement = std::make_shared<worlds::SymbolSurvivalAnnouncement>(this);
+    addChild(mSymbolSurvivalAnnouncement);
 }
-
-void Main::showQuitScreen(bool) {}
-void Main::showRetryScreen(bool) {}
-
-std::shared_ptr<rt::DisplayObject> Main::createPauseButton() { return nullptr; }
 
 }  // namespace maingame

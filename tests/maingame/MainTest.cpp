@@ -9,6 +9,8 @@
 #include "support/GameFixture.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/World.h"
+#include "worlds/overlays/PauseOverlays.h"
+#include "worlds/overlays/ResultScreens.h"
 
 using maingame::Main;
 using sound::SoundManager;
@@ -25,11 +27,22 @@ protected:
         runtime->stage().addChild(m);
         return m;
     }
-    // A press and release in the middle of the stage, where a notice takes it.
-    void click() {
-        runtime->stage().pointerDown(480, 360);
-        runtime->stage().pointerUp(480, 360);
+    // A press and release in the middle of a named button of a screen of Main.
+    void press(const rt::Container& screen, const std::string& button) {
+        auto b = screen.getChildByName(button);
+        ASSERT_TRUE(b) << button;
+        rt::Rect r = b->localBounds();
+        double x = r.x + r.w / 2, y = r.y + r.h / 2;
+        b->globalTransform().apply(x, y);
+        runtime->stage().pointerDown(x, y);
+        runtime->stage().pointerUp(x, y);
     }
+    // The pause card's resume button.
+    void playOn(Main& m) {
+        ASSERT_TRUE(m.getPauseScreen());
+        press(*m.getPauseScreen(), "mButtonConfirm");
+    }
+    static constexpr int SLIDE_TICKS = 17;  // a result screen's slide, 0.7 s
     // Ticks until the world is in play; returns how many it took.
     int untilFlow(Main& m, int limit = 200) {
         for (int i = 1; i <= limit; ++i) {
@@ -177,8 +190,7 @@ TEST_F(MainTest, FocusLossPausesAWorldAndTheCountResumes) {
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
     auto timer = m->getCurrentWorld()->getSymbolTimer();
     int paused = timer->getGameTime();
-    runtime->stage().pointerDown(480, 360);  // the notice takes the click, not a floor
-    runtime->stage().pointerUp(480, 360);
+    playOn(*m);  // the card takes the click, not a floor
     EXPECT_FALSE(m->isPauseUp());
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
     EXPECT_EQ(m->getCurrentWorld()->mOriginFloor, nullptr);
@@ -217,7 +229,7 @@ TEST_F(MainTest, APauseBeforeOrDuringTheFadeInEndsInAShownWorld) {
         ASSERT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
         ticks(c.ticksPaused);
         runtime->stage().focusGained();
-        click();
+        playOn(*m);
         EXPECT_FALSE(m->isPauseUp());
         ASSERT_GT(untilFlow(*m), 0);
         auto w = m->getCurrentWorld();
@@ -255,8 +267,8 @@ TEST_F(MainTest, AWorldQuitToTheTitleMakesWayForTheNextOne) {
     EXPECT_FALSE(m->hasChild(quit.get()));
 }
 
-// Until the result overlays exist, an ended world shows a notice with its figures; its click
-// leads on, so a run never ends in a game that can no longer be played.
+// An ended world's result screen leads on, so a run never ends in a game that can no longer be
+// played.
 TEST_F(MainTest, AVictoryKeepsTheRecordUnlocksTheNextWorldAndLeadsToIt) {
     auto m = start();
     ASSERT_GT(untilFlow(*m), 0);
@@ -278,7 +290,8 @@ TEST_F(MainTest, AVictoryKeepsTheRecordUnlocksTheNextWorldAndLeadsToIt) {
     ticks(30);
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_WIN);
 
-    click();
+    press(*m->getVictoryScreen(), "mButtonNext");
+    ticks(SLIDE_TICKS);
     EXPECT_FALSE(m->isVictoryUp());
     EXPECT_FALSE(m->hasChild(w.get()));
     ASSERT_GT(untilFlow(*m), 0);
@@ -295,11 +308,19 @@ TEST_F(MainTest, AVictoryKeepsTheRecordUnlocksTheNextWorldAndLeadsToIt) {
     EXPECT_EQ(m->getPlayerLevel(), 2);
 }
 
-TEST_F(MainTest, ALostRunShowsItsNoticeAndAClickTriesTheSameWorldAgain) {
-    struct Loss { const char* name; void (World::*end)(); bool (Main::*up)() const; bool recorded; };
+TEST_F(MainTest, ALostRunShowsItsScreenAndRetryTriesTheSameWorldAgain) {
+    struct Loss {
+        const char* name;
+        void (World::*end)();
+        bool (Main::*up)() const;
+        bool recorded;
+        std::shared_ptr<rt::Container> (*screen)(const Main&);
+    };
     const std::vector<Loss> losses = {
-        {"game over", &World::showGameOverScreen, &Main::isGameOverUp, false},
-        {"end of survival", &World::showEndSurvivalScreen, &Main::isEndSurvivalUp, true},
+        {"game over", &World::showGameOverScreen, &Main::isGameOverUp, false,
+         [](const Main& m) -> std::shared_ptr<rt::Container> { return m.getGameOverScreen(); }},
+        {"end of survival", &World::showEndSurvivalScreen, &Main::isEndSurvivalUp, true,
+         [](const Main& m) -> std::shared_ptr<rt::Container> { return m.getEndSurvivalScreen(); }},
     };
     for (const Loss& l : losses) {
         SCOPED_TRACE(l.name);
@@ -318,21 +339,13 @@ TEST_F(MainTest, ALostRunShowsItsNoticeAndAClickTriesTheSameWorldAgain) {
         ticks(30);
         EXPECT_EQ(m->getState(), Main::STATE_STAGE_LOSE);
 
-        click();
+        press(*l.screen(*m), "mButtonRetry");
+        ticks(SLIDE_TICKS);
         EXPECT_FALSE(((*m).*l.up)());
         ASSERT_GT(untilFlow(*m), 0);
         EXPECT_NE(m->getCurrentWorld(), w);
         EXPECT_EQ(m->getCurrentWorld()->getWorldOrder(), 1);
     }
-}
-
-TEST_F(MainTest, FocusLossUnderAResultOverlayChangesNoState) {
-    auto m = start();
-    ASSERT_GT(untilFlow(*m), 0);
-    m->setState(Main::STATE_STAGE_WIN);
-    runtime->stage().focusLost();
-    EXPECT_EQ(m->getState(), Main::STATE_STAGE_WIN);
-    EXPECT_FALSE(m->isPauseUp());
 }
 
 TEST_F(MainTest, FocusLossWithNoWorldChangesNoState) {

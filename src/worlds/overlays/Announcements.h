@@ -1,0 +1,64 @@
+#pragma once
+// The one-time explanations: the first wall, bomb and scaffold a player meets stop the world and
+// show in pictures what the floor does; survival mode is explained over the main menu when it is
+// unlocked. Each has one button, "Got it", at the bottom left where the pause button stands.
+#include "runtime/Button.h"
+#include "runtime/Clip.h"
+#include "runtime/Signal.h"
+
+namespace maingame {
+class Main;
+}
+
+namespace worlds {
+
+class Announcement : public rt::Clip {
+public:
+    void onTouchButton();
+    void removeAllEventListeners();
+
+protected:
+    Announcement(maingame::Main* main, const char* symbol);
+    virtual void confirmed() = 0;  // what the button does after its sound
+    maingame::Main* mParent;
+    rt::ButtonPtr mButtonConfirm;
+
+private:
+    rt::Connections mConnections;
+};
+
+// A special floor explained: the world is frozen while it is up.
+class WorldAnnouncement : public Announcement {
+protected:
+    WorldAnnouncement(maingame::Main* main, const char* symbol, void (maingame::Main::*takeDown)(bool));
+    void confirmed() override;
+
+private:
+    void (maingame::Main::*mTakeDown)(bool);
+};
+
+class AnnoucementWall : public WorldAnnouncement {
+public:
+    explicit AnnoucementWall(maingame::Main* main);
+};
+
+class AnnoucementBomb : public WorldAnnouncement {
+public:
+    explicit AnnoucementBomb(maingame::Main* main);
+};
+
+class AnnoucementScaffold : public WorldAnnouncement {
+public:
+    explicit AnnoucementScaffold(maingame::Main* main);
+};
+
+// Survival mode explained over the main menu; it touches neither the game state nor the music.
+class SymbolSurvivalAnnouncement : public Announcement {
+public:
+    explicit SymbolSurvivalAnnouncement(maingame::Main* main);
+
+protected:
+    void confirmed() override;
+};
+
+}  // namespace worlds

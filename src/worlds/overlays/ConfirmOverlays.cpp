@@ -1,0 +1,60 @@
+#include "maingame/Main.h"
+#include "sound/SoundManager.h"
+#include "worlds/overlays/PauseOverlays.h"
+#include "worlds/overlays/WorldFreeze.h"
+
+namespace worlds {
+
+using maingame::Main;
+using sound::SoundManager;
+
+ConfirmOverlay::ConfirmOverlay(Main* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
+    mButtonConfirm = std::make_shared<rt::Button>("ButtonConfirmYes");
+    mButtonConfirm->name = "mButtonConfirm";
+    mButtonConfirm->x = 25;
+    mButtonConfirm->y = 487;
+    addChild(mButtonConfirm);
+    mButtonExit = std::make_shared<rt::Button>("ButtonExitNo");
+    mButtonExit->name = "mButtonExit";
+    mButtonExit->x = 25;
+    mButtonExit->y = 25;
+    addChild(mButtonExit);
+    mConnections += mButtonConfirm->clicked.connect([this] {
+        playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
+        if (mParent) confirm();
+    });
+    mConnections += mButtonExit->clicked.connect([this] { cancel(); });
+}
+
+void ConfirmOverlay::cancel() {
+    playOverlaySound(mParent, SoundManager::SFX_RETURN);
+    playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
+    if (!mParent) return;
+    resumeWorld(*mParent);
+    takeDown();
+}
+
+void ConfirmOverlay::removeAllEventListeners() { mConnections.clear(); }
+
+SymbolQuit::SymbolQuit(Main* main) : ConfirmOverlay(main, "SymbolQuit") { name = "mSymbolQuit"; }
+
+void SymbolQuit::confirm() {
+    // The world stays under the title until the title has faded in.
+    mParent->setState(Main::STATE_INVALID);
+    mParent->showTitlescreen(true);
+    takeDown();
+}
+
+void SymbolQuit::takeDown() { mParent->showQuitScreen(false); }
+
+SymbolRetry::SymbolRetry(Main* main) : ConfirmOverlay(main, "SymbolRetry") { name = "mSymbolRetry"; }
+
+void SymbolRetry::confirm() {
+    mParent->destroyWorld();
+    mParent->setState(Main::STATE_STAGE_LOAD);
+    takeDown();
+}
+
+void SymbolRetry::takeDown() { mParent->showRetryScreen(false); }
+
+}  // namespace worlds

@@ -1,0 +1,39 @@
+// The end of a survival run: how long Tobo held out and what the run made, beside him tired and
+// proud; then the survival world again, the main menu, or the title.
+#include "maingame/Main.h"
+#include "sound/SoundManager.h"
+#include "worlds/overlays/ResultScreens.h"
+
+namespace worlds {
+
+using maingame::Main;
+using sound::SoundManager;
+
+namespace {
+constexpr FiguresScreen::Layout kLayout = {
+    "EndSurvivalText",            EndSurvivalScreen::BASE_TEXT_X, EndSurvivalScreen::BASE_TEXT_Y,
+    EndSurvivalScreen::TOBO_X,    EndSurvivalScreen::TOBO_Y,      2,
+    EndSurvivalScreen::LEVEL_X,   EndSurvivalScreen::LEVEL_Y,     EndSurvivalScreen::SWAP_X,
+    EndSurvivalScreen::SWAP_Y,    EndSurvivalScreen::COMBO_X,     EndSurvivalScreen::COMBO_Y,
+    EndSurvivalScreen::TIME_X,    EndSurvivalScreen::TIME_Y,      EndSurvivalScreen::TIME_MARK_Y,
+    EndSurvivalScreen::POINT_X,   EndSurvivalScreen::POINT_Y,
+};
+}  // namespace
+
+EndSurvivalScreen::EndSurvivalScreen(Main* main)
+    : FiguresScreen(main, "EndSurvivalScreen", kLayout,
+                    {{"mButtonRetry", CHOICE_RETRY, SoundManager::SFX_RETURN},
+                     {"mButtonQuit", CHOICE_QUIT, SoundManager::SFX_CLICK},
+                     {"mButtonMenu", CHOICE_MENU, SoundManager::SFX_SELECTSTAGE}},
+                    CHOICE_RETRY) {
+    name = "mSymbolSurvivalScreen";
+}
+
+// The menu choice leads to the main menu alone: survival is not on the level selection.
+void EndSurvivalScreen::carryOutChoice(int choice) {
+    leaveLostWorld(choice, CHOICE_QUIT, CHOICE_MENU, CHOICE_RETRY, false);
+}
+
+void EndSurvivalScreen::takeDown() { mParent->showEndSurvivalScreen(false); }
+
+}  // namespace worlds

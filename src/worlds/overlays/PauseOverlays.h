@@ -1,0 +1,68 @@
+#pragma once
+// The overlays that stop a world in the middle of play: the pause card (play on, retry, quit)
+// and the two questions it leads to, "leave this world?" and "start it again?".
+#include "runtime/Button.h"
+#include "runtime/Clip.h"
+#include "runtime/Signal.h"
+
+namespace maingame {
+class Main;
+}
+
+namespace worlds {
+
+class SymbolPause : public rt::Clip {
+public:
+    // Freezes the world; `pauseAllSounds` true (after a focus loss) leaves the music, already
+    // stopped, alone. Over an ended world (a result screen is up) the card offers only "Play
+    // on", which hands the game back to the result screen.
+    SymbolPause(maingame::Main* main, bool pauseAllSounds = false);
+    // The resume button's action (Escape while the card is up does the same).
+    void resume();
+    void removeAllEventListeners();
+
+private:
+    void leave();
+    void retry();
+    maingame::Main* mParent;
+    bool mOverResult;
+    rt::Connections mConnections;
+};
+
+// A yes-or-no question over the frozen world: "yes" at the bottom left, where the pause button
+// stood, "no" at the top left.
+class ConfirmOverlay : public rt::Clip {
+public:
+    void removeAllEventListeners();
+
+protected:
+    ConfirmOverlay(maingame::Main* main, const char* symbol);
+    virtual void confirm() = 0;
+    virtual void takeDown() = 0;
+    maingame::Main* mParent;
+
+private:
+    void cancel();
+    rt::ButtonPtr mButtonConfirm, mButtonExit;
+    rt::Connections mConnections;
+};
+
+class SymbolQuit : public ConfirmOverlay {
+public:
+    explicit SymbolQuit(maingame::Main* main);
+
+protected:
+    void confirm() override;
+    void takeDown() override;
+};
+
+class SymbolRetry : public ConfirmOverlay {
+public:
+    explicit SymbolRetry(maingame::Main* main);
+
+protected:
+    void confirm() override;
+    void takeDown() override;
+};
+
+}  // namespace worlds

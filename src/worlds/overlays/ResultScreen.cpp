@@ -1,0 +1,76 @@
+#include "worlds/overlays/ResultScreen.h"
+
+#include "maingame/Main.h"
+#include "runtime/Stage.h"
+#include "worlds/overlays/WorldFreeze.h"
+
+namespace worlds {
+
+ResultScreen::ResultScreen(maingame::Main* main, const std::string& symbol, std::vector<Choice> choices,
+                           int firstChoice)
+    : rt::Clip(symbol), mParent(main), mChosenOption(firstChoice), mChoices(std::move(choices)) {}
+
+void ResultScreen::startSlide(double from, double to, void (ResultScreen::*atEnd)()) {
+    rt::Stage* s = mParent->stage();
+    auto tween = s->tweenSeconds(shared_from_this(), rt::TweenProperty::Y, rt::Ease::QuadOut, from, to,
+                                 maingame::Main::SLIDE_IN_SECONDS_DURATION);
+    mSlideAnimation = tween;
+    mSlideConnection = tween->finished.connect([this, atEnd] { (this->*atEnd)(); });
+}
+
+void ResultScreen::start() {
+    rt::Stage* s = mParent ? mParent->stage() : nullptr;
+    if (!s || slide() || mButtonsActive) return;
+    startSlide(s->stageHeight(), restingY(s->stageHeight()), &ResultScreen::wakeButtons);
+}
+
+void ResultScreen::wakeButtons() {
+    mSlideAnimation.reset();
+    mSlideConnection.disconnect();
+    for (const Choice& c : mChoices)
+        if (auto b = child<rt::Button>(c.button)) mButtonConnections += b->clicked.connect([this, c] { choose(c); });
+    mButtonsActive = true;
+}
+
+void ResultScreen::choose(const Choice& c) {
+    playOverlaySound(mParent, c.sound);
+    mChosenOption = c.choice;
+    if (slide()) return;  // already on its way out: only the choice changes
+    rt::Stage* s = mParent ? mParent->stage() : nullptr;
+    if (!s) return;
+    // Down from wherever the screen stands, so that it never jumps before it slides.
+    startSlide(y, s->stageHeight(), &ResultScreen::slidOut);
+}
+
+void ResultScreen::slidOut() {
+    mSlideAnimation.reset();
+    mSlideConnection.disconnect();
+    if (!mParent) return;
+    carryOutChoice(mChosenOption);
+    takeDown();
+}
+
+void ResultScreen::leaveLostWorld(int choice, int quit, int menu, int retry, bool withLevelSelection) {
+    maingame::Main& main = *mParent;
+    if (choice == retry) {
+        main.destroyWorld();
+        main.setState(maingame::Main::STATE_STAGE_LOAD);
+    } else if (choice == quit) {
+        main.setState(maingame::Main::STATE_INVALID);
+        main.showTitlescreen(true);
+    } else if (choice == menu) {
+        main.setState(maingame::Main::STATE_INVALID);
+        main.destroyWorld();
+        main.showMainMenu(true);
+        if (withLevelSelection) main.showLevelSelection(true);
+    }
+}
+
+void ResultScreen::removeAllEventListeners() {
+    mButtonConnections.clear();
+    mSlideConnection.disconnect();
+    if (auto t = slide()) t->stop();
+    mButtonsActive = false;
+}
+
+}  // namespace worlds

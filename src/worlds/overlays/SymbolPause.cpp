@@ -1,0 +1,60 @@
+#include "maingame/Main.h"
+#include "sound/SoundManager.h"
+#include "worlds/overlays/PauseOverlays.h"
+#include "worlds/overlays/WorldFreeze.h"
+
+namespace worlds {
+
+using maingame::Main;
+using sound::SoundManager;
+
+SymbolPause::SymbolPause(Main* main, bool pauseAllSounds)
+    : rt::Clip("SymbolPause"), mParent(main), mOverResult(main && main->isResultUp()) {
+    name = "mSymbolPause";
+    if (mParent) freezeWorld(*mParent, !pauseAllSounds);
+    auto bind = [this](const char* button, void (SymbolPause::*action)()) {
+        if (auto b = child<rt::Button>(button)) mConnections += b->clicked.connect([this, action] { (this->*action)(); });
+    };
+    bind("mButtonConfirm", &SymbolPause::resume);
+    if (mOverResult) {
+        // An ended world can no longer be left or restarted from here: its result screen does that.
+        for (const char* b : {"mButtonExit", "mButtonRetry"})
+            if (auto button = child<rt::Button>(b)) button->visible = false;
+    } else {
+        bind("mButtonExit", &SymbolPause::leave);
+        bind("mButtonRetry", &SymbolPause::retry);
+    }
+}
+
+void SymbolPause::resume() {
+    if (!mParent) return;
+    Main& main = *mParent;
+    playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
+    if (main.isResultUp()) {
+        // Back to the result screen: its state brings the pause music back and steps its figures.
+        main.setState(main.isVictoryUp() ? Main::STATE_STAGE_WIN : Main::STATE_STAGE_LOSE);
+    } else if (main.isWorldAnnouncementUp()) {
+        // The announcement under the card still holds the world; its own button lets it go.
+        main.setState(Main::STATE_STAGE_PAUSE);
+        if (main.getPlayerInfo().getMusic()) SoundManager::playMusic(false, true, 1);
+    } else if (main.getCurrentWorld()) {
+        resumeWorld(main);
+    }
+    main.showPause(false);
+}
+
+void SymbolPause::leave() {
+    playOverlaySound(mParent, SoundManager::SFX_RETURN);
+    mParent->showQuitScreen(true);
+    mParent->showPause(false);
+}
+
+void SymbolPause::retry() {
+    playOverlaySound(mParent, SoundManager::SFX_CLICK);
+    mParent->showRetryScreen(true);
+    mParent->showPause(false);
+}
+
+void SymbolPause::removeAllEventListeners() { mConnections.clear(); }
+
+}  // namespace worlds

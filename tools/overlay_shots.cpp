@@ -1,0 +1,81 @@
+// overlay_shots: plays a world headless, puts each overlay up over it and writes what the stage
+// then shows, for review of the overlays over a bright and a dark world.
+//   overlay_shots OUT_DIR GAME_DATA_DIR [WORLD...]     (worlds 1 and 10 by default)
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/Registry.h"
+#include "audio/AudioBackend.h"
+#include "maingame/Main.h"
+#include "runtime/LocalStore.h"
+#include "runtime/Runtime.h"
+#include "runtime/headless/HeadlessLoop.h"
+#include "worlds/World.h"
+
+namespace {
+
+struct Shot {
+    const char* name;
+    std::function<void(maingame::Main&)> open;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: overlay_shots OUT_DIR GAME_DATA_DIR [WORLD...]\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    std::vector<int> worlds;
+    for (int i = 3; i < argc; ++i) worlds.push_back(std::atoi(argv[i]));
+    if (worlds.empty()) worlds = {1, 10};
+
+    auto figures = [](maingame::Main& m) {
+        auto w = m.getCurrentWorld();
+        w->mSwapsMade = 37;
+        w->mCombosMade = 5;
+        w->mMinutesElapsed = 12;
+        w->mSecondsElapsed = 3;
+        w->mPointsObtained = 12480;
+    };
+    const std::vector<Shot> shots = {
+        {"pause", [](maingame::Main& m) { m.escapePressed(); }},
+        {"quit", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showQuitScreen(true); }},
+        {"retry", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showRetryScreen(true); }},
+        {"victory", [&](maingame::Main& m) { figures(m); m.getCurrentWorld()->showVictoryScreen(); }},
+        {"gameover", [](maingame::Main& m) { m.getCurrentWorld()->showGameOverScreen(); }},
+        {"survival", [&](maingame::Main& m) { figures(m); m.getCurrentWorld()->showEndSurvivalScreen(); }},
+        {"bomb", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showAnnoucementBomb(true); }},
+        {"wall", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showAnnoucementWall(true); }},
+        {"scaffold", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showAnnoucementScaffold(true); }},
+        {"survivalannouncement", [](maingame::Main& m) { m.showSurvivalAnnouncement(true); }},
+    };
+    art::registerAll();
+    for (int world : worlds)
+        for (const Shot& shot : shots) {
+            const fs::path data = fs::temp_directory_path() / ("overlay-shots-" + std::to_string(world));
+            fs::remove_all(data);
+            rt::LocalStore::setDataDir(data.string());
+            rt::Runtime runtime(7, argv[2]);
+            audio::installHeadless(runtime);
+            auto main = std::make_shared<maingame::Main>();
+            runtime.stage().addChild(main);
+            main->enterGameLevel(world);
+            for (int t = 0; t < 400 && main->getState() != maingame::Main::STATE_STAGE_FLOW; ++t) runtime.runTick();
+            for (int t = 0; t < 200; ++t) runtime.runTick();  // a few floors in the towers
+            shot.open(*main);
+            for (int t = 0; t < 40; ++t) runtime.runTick();  // past every slide and fade
+            const std::string file = (out / (shot.name + std::string("-world") + std::to_string(world) + ".png")).string();
+            if (!rt::writeScreenshot(runtime, file)) return 1;
+            runtime.stage().removeAllChildren();
+            audio::shutdown();
+        }
+    return 0;
+}
