@@ -54,6 +54,9 @@ protected:
         audio::shutdown();
         runtime.reset();  // the runtime before this one stops being current first
         runtime = std::make_unique<rt::Runtime>(7, TT_BUILD_DIR);
+        // Each run a new player: the first run's explanations of special floors, seen once per
+        // player, must stop the replay too.
+        std::filesystem::remove(std::filesystem::path(dataDir()) / "Brannoway.json");
         app::AutoplayHook hook;
         if (autoplay) hook = app::attachAutoplay(*runtime, cfg, bot::Skill::Expert, 7);
         audio::installHeadless(*runtime);

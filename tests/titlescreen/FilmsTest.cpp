@@ -9,6 +9,7 @@
 #include "maingame/Main.h"
 #include "sound/SoundManager.h"
 #include "support/GameFixture.h"
+#include "worlds/overlays/ResultScreens.h"
 #include "titlescreen/films/SceneClip.h"
 #include "titlescreen/films/SymbolFinalCreditsScene.h"
 #include "titlescreen/films/SymbolFinalCreditsScreen.h"
@@ -49,6 +50,16 @@ protected:
     void click() {
         runtime->stage().pointerDown(480, 360);
         runtime->stage().pointerUp(480, 360);
+    }
+    // The victory screen's next button, and the screen's slide down.
+    void pressNext(Main& m) {
+        auto next = m.getVictoryScreen()->getChildByName("mButtonNext");
+        rt::Rect r = next->localBounds();
+        double x = r.x + r.w / 2, y = r.y + r.h / 2;
+        next->globalTransform().apply(x, y);
+        runtime->stage().pointerDown(x, y);
+        runtime->stage().pointerUp(x, y);
+        ticks(17);
     }
     static int korvelSlots() {
         int n = 0;
@@ -300,7 +311,7 @@ TEST_F(FilmsTest, AWorld10VictoryLeadsThroughTheFinalFilmAndCreditsToTheMenu) {
     m->getCurrentWorld()->showVictoryScreen();
     EXPECT_EQ(m->getPlayerLevel(), 11);
     ticks(30);
-    click();
+    pressNext(*m);
     EXPECT_FALSE(m->getCurrentWorld());
     auto film = up<SymbolFinalFilm>(*m);
     ASSERT_TRUE(film);
@@ -325,7 +336,7 @@ TEST_F(FilmsTest, AWorld5VictoryLeadsThroughTheIntermissionIntoWorld6) {
     ASSERT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
     m->getCurrentWorld()->showVictoryScreen();
     ticks(30);
-    click();
+    pressNext(*m);
     EXPECT_FALSE(m->getCurrentWorld());
     ASSERT_TRUE(up<SymbolIntermissionFilm>(*m));
     ticks(200);
