@@ -87,7 +87,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
                 return fail("expected \"TICK " + k + " NAME\" with a name of 1 to " + std::to_string(MAX_INPUT_NAME) +
                             " plain characters");
         } else {
-            return fail("unknown event \"" + k + "\"");
+            return fail("unknown event \"" + shortened(k) + "\"");
         }
         script.mEvents.push_back(ev);
     }

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs them over their seeds (the shipped world files, a
+# saved record, a replay) and the inputs of every fault found so far (fuzz/regressions/).
+#
+#   fuzz/run.sh smoke                       each target for a fixed number of runs, seed 1 (a test)
+#   fuzz/run.sh long [SECONDS] [TARGET...]  each target for SECONDS (default 600); the corpus grows
+#                                           in BUILD/corpus/TARGET, crashes land in BUILD/findings/
+#
+# TARGET is world_file, record or replay. BUILD is $TT_FUZZ_BUILD, else build/fuzz.
+# A crash prints the input's file; keep it in fuzz/regressions/TARGET/ once the fault is fixed.
+set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+build=${TT_FUZZ_BUILD:-$src/build/fuzz}
+mode=${1:-smoke}
+cxx=${TT_FUZZ_CXX:-$(command -v clang++-19 || command -v clang++ || true)}
+if [ -z "$cxx" ]; then
+  echo "fuzz: no clang++ found (scripts/setup installs it)" >&2
+  exit 77
+fi
+
+gen=()
+command -v ninja >/dev/null && gen=(-G Ninja)
+cmake -S "$src" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
+  -DTT_FUZZ=ON -DTT_TESTS=OFF -DTT_BENCH=OFF >"$build.configure.log" 2>&1 ||
+  { cat "$build.configure.log" >&2; exit 1; }
+cmake --build "$build" -j "${TT_JOBS:-4}" --target fuzz_world_file fuzz_record fuzz_replay
+
+export LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+seeds() {
+  case "$1" in
+    world_file) echo "$src/assets/worlds $src/fuzz/regressions/world_file" ;;
+    record) echo "$src/fuzz/corpus/record $src/fuzz/regressions/record" ;;
+    replay) echo "$src/fuzz/corpus/replay $src/fuzz/regressions/replay" ;;
+    *) echo "fuzz: unknown target $1" >&2; exit 2 ;;
+  esac
+}
+
+case "$mode" in
+  smoke)
+    for t in world_file record replay; do
+      case "$t" in world_file) runs=6000 ;; record) runs=8000 ;; *) runs=20000 ;; esac
+      work=$(mktemp -d)
+      # shellcheck disable=SC2046
+      if ! "$build/fuzz_$t" -close_fd_mask=2 -seed=1 -runs="${TT_FUZZ_RUNS:-$runs}" -max_len=65536 -artifact_prefix="$work/" \
+           "$work" $(seeds "$t") >"$work.log" 2>&1; then
+        tail -n 40 "$work.log" >&2
+        for f in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
+          [ -e "$f" ] && { echo "fuzz: $t failed on this input (base64):" >&2; base64 "$f" | head -c 4000 >&2; echo >&2; }
+        done
+        exit 1
+      fi
+      echo "fuzz: $t: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$work.log")"
+      rm -rf "$work" "$work.log"
+    done ;;
+  long)
+    seconds=${2:-600}
+    shift $(( $# > 1 ? 2 : 1 ))
+    targets=("$@")
+    [ ${#targets[@]} -eq 0 ] && targets=(world_file record replay)
+    for t in "${targets[@]}"; do
+      mkdir -p "$build/corpus/$t" "$build/findings"
+      # shellcheck disable=SC2046
+      "$build/fuzz_$t" -close_fd_mask=2 -max_total_time="$seconds" -max_len=65536 -artifact_prefix="$build/findings/$t-" \
+        "$build/corpus/$t" $(seeds "$t") || echo "fuzz: $t found a fault; see $build/findings/" >&2
+    done ;;
+  *) echo "usage: fuzz/run.sh smoke | long [SECONDS] [TARGET...]" >&2; exit 2 ;;
+esac
