@@ -29,9 +29,7 @@ Main::Main(int firstWorld) {
     mConnections += rt::stage().onTick.connect([this] { mainLoop(); });
     mConnections += rt::stage().onFocusLost.connect([this] { appDeactivated(); });
     mConnections += rt::stage().onFocusGained.connect([this] { appActivated(); });
-    mConnections += rt::stage().onKeyDown.connect([this](const std::string& key) {
-        if (key == "escape") escapePressed();
-    });
+    mConnections += rt::stage().onKeyAction.connect([this](rt::KeyActionEvent& e) { onKeyAction(e); });
 }
 
 Main::~Main() {

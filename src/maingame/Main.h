@@ -13,6 +13,10 @@
 #include "runtime/LocalStore.h"
 #include "runtime/Signal.h"
 
+namespace rt {
+struct KeyActionEvent;
+}
+
 namespace worlds {
 class World;
 // The in-world and result overlays.
@@ -161,6 +165,7 @@ private:
     // The splash and the two credits screens leave through a fade-out: its end takes them down
     // and leads on. False for any other end.
     bool onFilmFadeOut(const effects::EffectObject& e);
+    void onKeyAction(rt::KeyActionEvent& e);  // Escape and Start pause, Ctrl+Q saves and quits
     void setUpWorldMusic();
     void playResultMusic();  // the pause music in, the world's channels out
     // A world that exists while no world runs: quit to the title, waiting for its fade-in.

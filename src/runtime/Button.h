@@ -18,6 +18,10 @@ public:
     // The click, only while enabled (onClick of DisplayObject fires either way).
     Signal<> clicked;
 
+    // The screen's way back ("Back", "No", "Play on"): Escape and the pad's B press it when it
+    // can be reached. A screen marks at most one.
+    bool isBack = false;
+
     void advanceTimeline() override {}
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/Clip.h"
+#include "runtime/FocusNavigator.h"
 
 namespace rt {
 namespace {
@@ -13,7 +14,49 @@ void advanceClips(const DisplayObjectPtr& node, std::vector<std::shared_ptr<Clip
 }
 }  // namespace
 
-Stage::Stage(double width, double height) : mWidth(width), mHeight(height) {}
+Stage::Stage(double width, double height)
+    : mWidth(width), mHeight(height), mFocus(std::make_unique<FocusNavigator>(*this)) {}
+
+Stage::~Stage() = default;
+
+void Stage::keyDown(const std::string& name) {
+    onKeyDown.emit(name);
+    route(keyAction(name));
+}
+
+void Stage::padDown(const std::string& name) {
+    onPadDown.emit(name);
+    route(padAction(name));
+}
+
+void Stage::route(KeyAction action) {
+    if (action == KeyAction::None) return;
+    bool revealing = !mKeysInUse;
+    mKeysInUse = true;
+    KeyActionEvent ev{action};
+    onKeyAction.emit(ev);
+    if (!ev.handled) mFocus->handle(action, revealing);
+    mFocus->refresh();
+}
+
+void Stage::pointerUsed() {
+    if (mSynthetic || !mKeysInUse) return;
+    mKeysInUse = false;
+    mFocus->refresh();
+}
+
+void Stage::pressAt(double x, double y) {
+    double oldX = mPointerX, oldY = mPointerY;
+    bool was = mSynthetic;
+    mSynthetic = true;
+    pointerDown(x, y);
+    pointerUp(x, y);
+    // The mouse did not move: what it hovers is what lies under it again.
+    mPointerX = oldX;
+    mPointerY = oldY;
+    updateHover(oldX, oldY);
+    mSynthetic = was;
+}
 
 void Stage::tick() {
     auto posted = std::move(mPosted);
@@ -30,6 +73,7 @@ void Stage::tick() {
     for (auto& c : playing) c->advanceTimeline();
 
     onTick.emit();
+    mFocus->refresh();
 }
 
 TweenPtr Stage::tween(std::shared_ptr<DisplayObject> target, TweenProperty p, Ease e, double from, double to,
@@ -95,6 +139,7 @@ void Stage::updateHover(double x, double y) {
 }
 
 void Stage::pointerMove(double x, double y) {
+    pointerUsed();
     mPointerX = x;
     mPointerY = y;
     if (auto d = mDrag.lock()) {

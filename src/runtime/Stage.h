@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "runtime/Container.h"
+#include "runtime/KeyActions.h"
 #include "runtime/Tween.h"
 
 namespace rt {
 
+class FocusNavigator;
+
 class Stage : public Container {
 public:
     Stage(double width = 960, double height = 720);
+    ~Stage() override;
 
     double stageWidth() const { return mWidth; }
     double stageHeight() const { return mHeight; }
@@ -51,13 +55,26 @@ public:
     double pointerX() const { return mPointerX; }
     double pointerY() const { return mPointerY; }
 
+    // A press and release at a stage point made by the keys (Enter on a focused button, Space
+    // on a floor): the same path as the mouse's, but it does not count as using the pointer.
+    void pressAt(double x, double y);
+
     // --- Keys and game-controller buttons, by name: SDL's key name in lower case ("escape",
-    // "left", "return", "space", "tab", "q") and SDL's game-controller button name ("a", "b",
-    // "start", "dpleft"). Fed by the backend (or a replay) before the tick they belong to.
+    // "left", "return", "space", "tab", "q", "ctrl+q", "shift+tab") and SDL's game-controller
+    // button name ("a", "b", "start", "dpleft"). Fed by the backend (or a replay) before the tick
+    // they belong to.
     Signal<const std::string&> onKeyDown;
     Signal<const std::string&> onPadDown;
-    void keyDown(const std::string& name) { onKeyDown.emit(name); }
-    void padDown(const std::string& name) { onPadDown.emit(name); }
+    // Each key or button that means something (KeyActions.h) then goes to onKeyAction's
+    // handlers in the order they connected; the first that acts on it marks it handled. What no
+    // handler took goes to the focus navigator: buttons, focus ring and the screen's way back.
+    Signal<KeyActionEvent&> onKeyAction;
+    void keyDown(const std::string& name);
+    void padDown(const std::string& name);
+    // True from a key or pad action until the pointer is next used: what the keyboard's marks
+    // (focus ring, floor cursor) show by.
+    bool keysInUse() const { return mKeysInUse; }
+    FocusNavigator& focus() { return *mFocus; }
 
     // --- Focus of the application
     Signal<> onFocusLost;
@@ -69,6 +86,8 @@ private:
     DisplayObjectPtr hit(const DisplayObjectPtr& node, const Transform& parentT, double x, double y);
     std::vector<DisplayObjectPtr> chainOf(const DisplayObjectPtr& target);
     void updateHover(double x, double y);
+    void route(KeyAction action);
+    void pointerUsed();
 
     double mWidth, mHeight;
     std::vector<std::function<void()>> mPosted;
@@ -79,6 +98,9 @@ private:
     Rect mDragBounds;
     double mDragDX = 0, mDragDY = 0;
     double mPointerX = 0, mPointerY = 0;
+    bool mKeysInUse = false;
+    bool mSynthetic = false;  // inside pressAt
+    std::unique_ptr<FocusNavigator> mFocus;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

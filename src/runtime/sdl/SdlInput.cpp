@@ -37,6 +37,8 @@ std::string keyPressName(const SDL_KeyboardEvent& key) {
     std::string name = SDL_GetKeyName(sym);
     if (name.empty()) return {};
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // Shift matters only for the named keys (Shift+Tab goes back), never for a letter's case.
+    if ((key.keysym.mod & KMOD_SHIFT) && name.size() > 1) name = "shift+" + name;
     if (key.keysym.mod & KMOD_CTRL) name = "ctrl+" + name;
     return name;
 }

@@ -9,7 +9,8 @@
 namespace rt {
 
 // The name a key press goes by: SDL's key name in lower case ("left", "return", "escape"), with
-// "ctrl+" in front while Control is held ("ctrl+q"). Empty for presses the game does not hear:
+// "ctrl+" in front while Control is held ("ctrl+q") and "shift+" before a named key while Shift is
+// ("shift+tab"). Empty for presses the game does not hear:
 // a modifier key alone, a key with no name, and the auto-repeat of a held key other than the
 // arrows and Tab (a held Escape must not flicker the pause open and shut).
 std::string keyPressName(const SDL_KeyboardEvent& key);

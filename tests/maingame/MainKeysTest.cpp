@@ -1,0 +1,74 @@
+// The game's own keys: Escape (or the pad's Start) pauses a world in play and closes the pause
+// again; Ctrl+Q saves and quits from anywhere.
+#include <filesystem>
+
+#include "maingame/Main.h"
+#include "runtime/GameLoop.h"
+#include "support/GameFixture.h"
+#include "worlds/World.h"
+
+using maingame::Main;
+using testing_support::GameFixture;
+
+namespace {
+
+class MainKeysTest : public GameFixture {
+protected:
+    std::shared_ptr<Main> start() {
+        useAssetDir(TT_SOURCE_DIR "/assets");
+        auto m = std::make_shared<Main>();
+        runtime->stage().addChild(m);
+        return m;
+    }
+    bool untilFlow(Main& m) {
+        for (int i = 0; i < 200; ++i) {
+            ticks(1);
+            if (m.getState() == Main::STATE_STAGE_FLOW) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(MainKeysTest, EscapeAndStartPauseAWorldInPlayAndCloseThePause) {
+    for (const char* how : {"key escape", "pad start", "pad b"}) {
+        SCOPED_TRACE(how);
+        auto m = start();
+        auto press = [&] {
+            std::string h = how;
+            if (h.rfind("key ", 0) == 0) runtime->stage().keyDown(h.substr(4));
+            else runtime->stage().padDown(h.substr(4));
+        };
+        press();  // still loading: nothing to pause
+        EXPECT_FALSE(m->isPauseUp());
+        ASSERT_TRUE(untilFlow(*m));
+        ticks(5);
+        double frames = m->getFramesPassed();
+        press();
+        EXPECT_TRUE(m->isPauseUp());
+        EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
+        ticks(30);
+        EXPECT_EQ(m->getFramesPassed(), frames);
+        press();
+        EXPECT_FALSE(m->isPauseUp());
+        EXPECT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
+        ticks(1);
+        EXPECT_EQ(m->getFramesPassed(), frames + 1);
+        runtime->stage().removeChild(m);
+    }
+}
+
+TEST_F(MainKeysTest, CtrlQSavesAndQuitsFromAnywhere) {
+    auto m = start();
+    ticks(3);  // loading a world
+    std::filesystem::remove_all(dataDir());
+    std::filesystem::create_directories(dataDir());
+    rt::clearQuit();
+    runtime->stage().keyDown("q");  // a q alone is no quit
+    EXPECT_FALSE(rt::quitRequested());
+    runtime->stage().keyDown("ctrl+q");
+    EXPECT_TRUE(rt::quitRequested());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir()) / "Brannoway.json"));
+    rt::clearQuit();
+}
+
+}  // namespace
