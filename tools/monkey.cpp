@@ -1,0 +1,86 @@
+// monkey: long monkey runs. Each seed is a fresh game in a process of its own, played by the
+// monkey for the given ticks with the game's invariants checked after every tick; a run that
+// breaks a rule or dies (a crash, a sanitizer report) is listed with its seed, which replays it.
+// Build it in the test tree to run it under ASan and UBSan.
+//
+//   monkey [--seeds N] [--first-seed S] [--ticks T] [--jobs J] [--data DIR]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "app/DataDir.h"
+#include "bot/MonkeyRun.h"
+
+int main(int argc, char** argv) {
+    int seeds = 50, jobs = 4;
+    unsigned long long first = 1;
+    long long ticks = 50000;
+    std::string data;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string k = argv[i], v = argv[i + 1];
+        try {
+            if (k == "--seeds") seeds = std::stoi(v);
+            else if (k == "--first-seed") first = std::stoull(v);
+            else if (k == "--ticks") ticks = std::stoll(v);
+            else if (k == "--jobs") jobs = std::max(1, std::stoi(v));
+            else if (k == "--data") data = v;
+            else {
+                std::cerr << "monkey: unknown option \"" << k << "\"\n";
+                return 2;
+            }
+        } catch (...) {
+            std::cerr << "monkey: " << k << ": bad value \"" << v << "\"\n";
+            return 2;
+        }
+    }
+    if (argc % 2 == 0) {
+        std::cerr << "monkey: " << argv[argc - 1] << " needs a value\n";
+        return 2;
+    }
+    if (data.empty()) data = app::findGameData(std::filesystem::canonical("/proc/self/exe").parent_path().string());
+
+    std::map<pid_t, unsigned long long> running;
+    int started = 0, finished = 0, bad = 0;
+    auto reap = [&] {
+        int status = 0;
+        pid_t pid = ::wait(&status);
+        auto it = running.find(pid);
+        if (it == running.end()) return;
+        ++finished;
+        bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!clean) {
+            ++bad;
+            if (WIFSIGNALED(status))
+                std::printf("seed %llu: died of signal %d\n", it->second, WTERMSIG(status));
+            else if (WEXITSTATUS(status) != 1)
+                std::printf("seed %llu: exited with %d\n", it->second, WEXITSTATUS(status));
+        }
+        running.erase(it);
+    };
+    while (finished < seeds) {
+        while (started < seeds && static_cast<int>(running.size()) < jobs) {
+            unsigned long long seed = first + static_cast<unsigned long long>(started++);
+            std::fflush(stdout);
+            pid_t pid = ::fork();
+            if (pid == 0) {
+                bot::MonkeyResult r = bot::runMonkey(seed, ticks, data);
+                std::string screens;
+                for (const auto& s : r.screens) screens += " " + s;
+                std::printf("seed %llu (%s): %lld ticks, %d events, screens:%s\n", seed, r.start.c_str(),
+                            static_cast<long long>(r.ticks), r.events, screens.c_str());
+                for (const auto& v : r.violations) std::printf("seed %llu: %s\n", seed, v.c_str());
+                std::fflush(stdout);
+                std::_Exit(r.violations.empty() ? 0 : 1);
+            }
+            running[pid] = seed;
+        }
+        reap();
+    }
+    std::printf("%d run(s), %d broke a rule or died\n", seeds, bad);
+    return bad ? 1 : 0;
+}

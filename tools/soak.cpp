@@ -1,0 +1,103 @@
+// soak: survival played by the built-in player for a long time (two million ticks by default,
+// over 23 hours of game time), headless, with the memory the process holds sampled as it goes.
+// Each run that ends is retried at once, as a player would. Memory should stay flat.
+//
+//   soak [--ticks N] [--samples K] [--seed S] [--skill casual|expert] [--world W] [--data DIR]
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/DataDir.h"
+#include "bot/Autoplay.h"
+#include "bot/Session.h"
+#include "maingame/Main.h"
+#include "runtime/Log.h"
+#include "worlds/World.h"
+
+namespace {
+
+// Resident memory of this process in MiB.
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long ticks = 2000000;
+    int samples = 40, world = 11;
+    unsigned long long seed = 1;
+    bot::Skill skill = bot::Skill::Expert;
+    std::string data;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string k = argv[i], v = argv[i + 1];
+        try {
+            if (k == "--ticks") ticks = std::stoll(v);
+            else if (k == "--samples") samples = std::max(1, std::stoi(v));
+            else if (k == "--seed") seed = std::stoull(v);
+            else if (k == "--world") world = std::clamp(std::stoi(v), 1, 11);
+            else if (k == "--data") data = v;
+            else if (k == "--skill" && bot::parseSkill(v)) skill = *bot::parseSkill(v);
+            else {
+                std::cerr << "soak: unknown option or value \"" << k << " " << v << "\"\n";
+                return 2;
+            }
+        } catch (...) {
+            std::cerr << "soak: " << k << ": bad value \"" << v << "\"\n";
+            return 2;
+        }
+    }
+    if (data.empty()) data = app::findGameData(std::filesystem::canonical("/proc/self/exe").parent_path().string());
+    rt::Log::setVerbose(false);
+
+    bot::Autoplay player(skill, seed);
+    bot::Session session(seed, data, [&player](rt::Stage& stage) { return player.act(stage); });
+    session.start(world);
+    maingame::Main& main = session.main();
+
+    const long long every = std::max(1LL, ticks / samples);
+    double first = 0, peak = 0, last = 0;
+    int runs = 0, bestGroup = 0, group = 0;
+    double objective = 0;
+    bool ended = false;
+    std::weak_ptr<worlds::World> seen;  // a new attempt may take the old one's address
+    auto started = std::chrono::steady_clock::now();
+    std::printf("%12s %10s %6s %8s %10s\n", "tick", "RSS MiB", "runs", "group", "best group");
+    for (long long t = 1; t <= ticks; ++t) {
+        session.tick();
+        auto w = main.getCurrentWorld();
+        if (w && seen.lock() != w) {
+            seen = w;
+            group = 0;
+            objective = 0;
+        }
+        if (w && w->mSurvivalMode && w->mSurvivalObjective > objective) {
+            objective = w->mSurvivalObjective;
+            bestGroup = std::max(bestGroup, ++group);
+        }
+        bool over = main.isEndSurvivalUp() || main.isGameOverUp() || main.isVictoryUp();
+        if (over && !ended) ++runs;
+        ended = over;
+        if (t % every == 0 || t == ticks) {
+            last = residentMiB();
+            if (first == 0) first = last;
+            peak = std::max(peak, last);
+            std::printf("%12lld %10.1f %6d %8d %10d\n", t, last, runs, group, bestGroup);
+            std::fflush(stdout);
+        }
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%lld ticks in %.0f s (%.0f ticks a second); %d run(s) ended, best survival group %d\n", ticks,
+                seconds, ticks / std::max(seconds, 1e-9), runs, bestGroup);
+    std::printf("memory: %.1f MiB at the first sample, %.1f MiB at most, %.1f MiB at the end\n", first, peak, last);
+    return 0;
+}
