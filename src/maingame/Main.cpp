@@ -5,6 +5,7 @@
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
+#include "titlescreen/SymbolTitleBackground.h"
 #include "worlds/World.h"
 #include "worlds/overlays/PauseOverlays.h"
 #include "worlds/overlays/ResultScreens.h"
@@ -152,6 +153,8 @@ void Main::onEffectFinish(const effects::EffectObject& e) {
         if (mCurrentState != STATE_STAGE_PAUSE)
             setState(isAnnouncementWallUp() ? STATE_STAGE_SELECT : STATE_STAGE_FLOW);
         mFadingIntoWorld = false;
+    } else if (e.mType == "fadein" && mSymbolTitleBackground && e.mObject == mSymbolTitleBackground) {
+        destroyWorld();  // the world quit to the title goes once the title stands
     }
 }
 

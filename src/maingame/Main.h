@@ -146,6 +146,9 @@ public:
     bool isTitleUp() const { return mSymbolTitleBackground != nullptr; }
     bool isMainMenuUp() const { return mSymbolMainMenuBackground != nullptr; }
     bool isLevelSelectionUp() const { return mSymbolLevelSelection != nullptr; }
+    bool isOptionsUp() const { return mSymbolOptionsMenu != nullptr; }
+    bool isCreditsUp() const { return mSymbolCredits != nullptr; }
+    bool isHowToPlayUp() const { return mSymbolHowToPlay != nullptr; }
 
     // --- Saved player data
     void savePlayerInformation(const player::InformationRecord& info);
@@ -227,6 +230,10 @@ private:
         keep->removeAllEventListeners();
         removeChild(keep);
     }
+
+    template <class Panel>
+    bool showPanel(std::shared_ptr<Panel>& field, bool show);
+    void updateMenuPads();  // the menu's pads take clicks only while no panel covers them
 
     rt::Connections mConnections;
 };

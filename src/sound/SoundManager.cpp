@@ -66,6 +66,7 @@ void SoundManager::setMusic(int musicCode, int musicChannel, double volumeFracti
     m.mMusicsFading[c] = false;
     m.mMusicsLooping[c] = false;
     m.mMusicsPausing[c] = false;
+    m.mSilentWhenSwitchedOff[c] = false;  // a new piece is not the one that was silent
     if (!m.mMusics[musicCode]) {
         m.mMusics[musicCode] = audio::Sound::load(musicPath(gameDir(), musicCode));
         rt::Log::debug(CLASS, MUSIC_ASSETS[musicCode].loadedLine);
@@ -149,11 +150,18 @@ void SoundManager::toggleMusic(bool turnOn) {
     checkInstance();
     SoundManager& m = *instance();
     if (m.mMusicEnabled && !turnOn) {
+        // A piece that was not heard (a world's layers faded out or never started under the
+        // menu) must not come back audible when the music is turned on again.
+        for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c)
+            m.mSilentWhenSwitchedOff[c] = m.mCurrentMusics[c] != NO_MUSIC &&
+                                          (m.mMusicChannels[c] == audio::NO_VOICE || m.mMusicsPausing[c]);
         for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c) pauseMusic(false, c);
         m.mMusicEnabled = false;
     } else if (!m.mMusicEnabled && turnOn) {
         m.mMusicEnabled = true;
-        for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c) playMusic(false, m.mMusicsLooping[c], c);
+        for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c)
+            if (!m.mSilentWhenSwitchedOff[c]) playMusic(false, m.mMusicsLooping[c], c);
+        m.mSilentWhenSwitchedOff.fill(false);
     }
 }
 

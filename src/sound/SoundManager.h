@@ -77,7 +77,8 @@ public:
     static void pauseMusic(bool withFade, int musicChannel = 0);
     // The per-tick volume ramp, the last step of every tick.
     static void updateMusicPlayback();
-    // Music switch of the options: off pauses every channel without fade, on restarts them.
+    // Music switch of the options: off pauses every channel without fade, on restarts them (all
+    // but the pieces that were not heard when it went off, which stay stopped and silent).
     static void toggleMusic(bool turnOn);
     static bool isMusicEnabled();
     // The code set on the channel (also while paused or silent), NO_MUSIC if none.
@@ -135,6 +136,7 @@ private:
     std::array<bool, NUMBER_MUSIC_CHANNELS> mMusicsFading{};
     std::array<bool, NUMBER_MUSIC_CHANNELS> mMusicsLooping{};
     std::array<bool, NUMBER_MUSIC_CHANNELS> mMusicsPausing{};
+    std::array<bool, NUMBER_MUSIC_CHANNELS> mSilentWhenSwitchedOff{};  // stay stopped when the music comes back
 
     std::array<audio::SoundPtr, NUMBER_MUSIC_SYMBOLS> mMusics{};  // none until set, released at a piece's end
     std::array<audio::SoundPtr, NUMBER_SOUND_SYMBOLS> mSounds{};

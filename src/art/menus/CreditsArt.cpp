@@ -1,0 +1,65 @@
+// The credits: a page naming the game, the studio that made it, and — as their licences ask —
+// the libraries, the sound font and the typefaces that ship or render with the game.
+#include "art/Registry.h"
+#include "art/menus/MenuInk.h"
+
+namespace art::menus {
+namespace {
+
+constexpr double W = 760, H = 640;
+
+struct Credit {
+    const char* what;
+    const char* who;
+};
+// What the game is made with, and under which licence each part comes.
+constexpr Credit MAKERS[] = {
+    {"Game design and code", "the Korvel team"},
+    {"Pictures and animation", "the Korvel team"},
+    {"Music and sound", "the Korvel team"},
+};
+constexpr Credit PARTS[] = {
+    {"SDL2", "window, input and sound - zlib licence"},
+    {"cairo", "drawing - LGPL 2.1 or MPL 1.1"},
+    {"nlohmann/json", "the saved game - MIT licence"},
+    {"MuseScore General", "sound font of the music - MIT licence"},
+    {"Quicksand", "typeface - SIL Open Font Licence 1.1"},
+    {"Comic Neue", "typeface - SIL Open Font Licence 1.1"},
+    {"DejaVu Sans", "fallback typeface - Bitstream Vera licence"},
+};
+
+void drawCredits(cairo_t* cr, int) {
+    paperCard(cr, "SymbolCreditsBackground", 0, 0, W, H);
+    pageBorder(cr, "SymbolCreditsBackground", 16, 16, W - 32, H - 32);
+    letters(cr, "SymbolCreditsBackground-title", "Tobo's Towers", 52, W / 2, 70, 460, Color::hex(pal::WINDOW), 3.4);
+    inkLine(cr, "a night-time puzzle of towers, made by the Korvel studio", 19, W / 2, 122, Align::Centre,
+            Color::hex(pal::INK_SOFT), true);
+    flourish(cr, "SymbolCreditsBackground-rule1", W / 2, 146, 200);
+    double y = 186;
+    for (const Credit& c : MAKERS) {
+        inkLine(cr, c.what, 20, W / 2 - 12, y, Align::Right, Color::hex(pal::INK), true);
+        inkLine(cr, c.who, 20, W / 2 + 12, y, Align::Left, Color::hex(pal::TERRACOTTA), true);
+        y += 30;
+    }
+    letters(cr, "SymbolCreditsBackground-with", "Made with", 30, W / 2, y + 22, 260, Color::hex(pal::SAGE), 2.4);
+    y += 66;
+    const double split = W / 2 - 60;  // the licences are the longer column
+    for (const Credit& c : PARTS) {
+        inkLine(cr, c.what, 18, split - 12, y, Align::Right, Color::hex(pal::INK), true);
+        inkLine(cr, c.who, 18, split + 12, y, Align::Left, Color::hex(pal::INK_SOFT), true);
+        y += 27;
+    }
+    flourish(cr, "SymbolCreditsBackground-rule2", W / 2, y + 8, 200);
+    inkLine(cr, "Thank you for playing, and good night!", 20, W / 2, y + 46, Align::Centre,
+            Color::hex(pal::PLUM), true);
+}
+
+void addCredits() {
+    rt::SymbolCatalog::add({"SymbolCreditsBackground", {0, 0, W + 8, H + 10}, 1, drawCredits, {}, {}, {}});
+    rt::SymbolCatalog::add(
+        {"SymbolCredits", {}, 1, {}, {placed("SymbolCreditsBackground", "mSymbolCreditsBackground", 0, 0)}, {}, {}});
+}
+
+}  // namespace
+ART_SYMBOLS(addCredits)
+}  // namespace art::menus

@@ -1,0 +1,218 @@
+#include "art/menus/MenuInk.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "art/effects/EffectKit.h"
+#include "runtime/SymbolCatalog.h"
+
+namespace art::menus {
+
+Look lookOf(int frame) { return frame >= 3 ? Look::Down : frame == 2 ? Look::Over : Look::Up; }
+
+double liftOf(Look look) { return look == Look::Over ? -2 : look == Look::Down ? 2 : 0; }
+
+namespace {
+// The outline of a torn card: straight runs with small irregular bites.
+void tornPath(Pen& pen, double x, double y, double w, double h) {
+    Wobble& r = pen.random();
+    auto edge = [&](double x0, double y0, double x1, double y1, bool first) {
+        double len = std::hypot(x1 - x0, y1 - y0);
+        int n = std::max(2, static_cast<int>(len / 14));
+        double nx = -(y1 - y0) / len, ny = (x1 - x0) / len;
+        for (int i = first ? 0 : 1; i <= n; ++i) {
+            double t = static_cast<double>(i) / n;
+            double bite = (i == 0 || i == n) ? 0 : r.range(-1.8, 1.8);
+            double px = x0 + (x1 - x0) * t + nx * bite, py = y0 + (y1 - y0) * t + ny * bite;
+            if (first && i == 0)
+                cairo_move_to(pen.cr(), px, py);
+            else
+                cairo_line_to(pen.cr(), px, py);
+        }
+    };
+    edge(x + 4, y, x + w - 4, y, true);
+    edge(x + w - 4, y, x + w, y + 4, false);
+    edge(x + w, y + 4, x + w, y + h - 4, false);
+    edge(x + w, y + h - 4, x + w - 4, y + h, false);
+    edge(x + w - 4, y + h, x + 4, y + h, false);
+    edge(x + 4, y + h, x, y + h - 4, false);
+    edge(x, y + h - 4, x, y + 4, false);
+    edge(x, y + 4, x + 4, y, false);
+    cairo_close_path(pen.cr());
+}
+}  // namespace
+
+void paperCard(cairo_t* cr, std::string_view seed, double x, double y, double w, double h, const Color& paper) {
+    cairo_save(cr);
+    Pen shadowPen(cr, seed, 1);
+    tornPath(shadowPen, x + 5, y + 7, w, h);
+    Color::hex(pal::INK, 0.28).use(cr);
+    cairo_fill(cr);
+    Pen pen(cr, seed, 1);
+    tornPath(pen, x, y, w, h);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    pen.fillGradient(paper.lighter(0.18), paper.darker(0.05));
+    cairo_save(cr);
+    cairo_clip(cr);
+    paperGrain(cr, x, y, w, h, 0.07);
+    // A faint warm vignette toward the edges, as old paper has.
+    cairo_pattern_t* v = cairo_pattern_create_radial(x + w / 2, y + h / 2, std::min(w, h) * 0.3, x + w / 2,
+                                                     y + h / 2, std::hypot(w, h) * 0.62);
+    Color e = Color::hex(pal::PAPER_EDGE);
+    cairo_pattern_add_color_stop_rgba(v, 0, e.r, e.g, e.b, 0);
+    cairo_pattern_add_color_stop_rgba(v, 1, e.r, e.g, e.b, 0.45);
+    cairo_set_source(cr, v);
+    cairo_paint(cr);
+    cairo_pattern_destroy(v);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, outline);
+    cairo_path_destroy(outline);
+    Color::hex(pal::INK_SOFT, 0.85).use(cr);
+    cairo_set_line_width(cr, 2.0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void pageBorder(cairo_t* cr, std::string_view seed, double x, double y, double w, double h) {
+    Pen pen(cr, seed, 2, 0.4);
+    pen.rect(x, y, w, h);
+    pen.ink(1.8, Color::hex(pal::INK_SOFT));
+    cairo_new_path(cr);
+    pen.rect(x + 6, y + 6, w - 12, h - 12);
+    pen.ink(0.9, Color::hex(pal::INK_SOFT, 0.8));
+    cairo_new_path(cr);
+    // Corner dots, as a printer's ornament.
+    for (double cx : {x + 3, x + w - 3})
+        for (double cy : {y + 3, y + h - 3}) {
+            Color::hex(pal::INK_SOFT).use(cr);
+            cairo_arc(cr, cx, cy, 3, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+}
+
+void badge(cairo_t* cr, std::string_view seed, double x, double y, double w, double h, const Color& fill, Look look) {
+    double lift = liftOf(look);
+    double r = std::min(h / 2, 18.0);
+    Pen pen(cr, seed, 1);
+    // The stamp's shadow stays on the paper; the badge lifts off it or sinks into it.
+    pen.roundRect(x + 3, y + 5, w, h, r);
+    pen.fillFlat(Color::hex(pal::INK, look == Look::Down ? 0.18 : 0.38));
+    cairo_new_path(cr);
+    Color body = look == Look::Over ? fill.lighter(0.12) : look == Look::Down ? fill.darker(0.1) : fill;
+    pen.roundRect(x, y + lift, w, h, r);
+    pen.fillGradient(body.lighter(0.22), body.darker(0.08));
+    pen.ink(3.0);
+    cairo_new_path(cr);
+    // An inner stamped rule.
+    pen.roundRect(x + 5, y + 5 + lift, w - 10, h - 10, std::max(2.0, r - 5));
+    pen.ink(1.1, Color::hex(pal::INK, 0.55));
+    cairo_new_path(cr);
+}
+
+void letters(cairo_t* cr, std::string_view seed, std::string_view text, double size, double cx, double cy,
+             double maxWidth, const Color& fill, double inkWidth) {
+    fx::stampText(cr, seed, text, size, cx, cy, maxWidth, fill, inkWidth);
+}
+
+void inkLine(cairo_t* cr, std::string_view text, double size, double x, double y, Align align, const Color& c,
+             bool bold, const char* font) {
+    const std::string s(text);
+    cairo_save(cr);
+    cairo_select_font_face(cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, s.c_str(), &te);
+    double px = x;
+    if (align == Align::Centre) px = x - te.x_advance / 2;
+    if (align == Align::Right) px = x - te.x_advance;
+    cairo_move_to(cr, px, y);
+    c.use(cr);
+    cairo_show_text(cr, s.c_str());
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+double inkParagraph(cairo_t* cr, std::string_view text, double size, double x, double y, double width, Align align,
+                    const Color& c, double leading) {
+    cairo_save(cr);
+    cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    std::vector<std::string> lines;
+    std::istringstream words{std::string(text)};
+    std::string word, line;
+    while (words >> word) {
+        std::string next = line.empty() ? word : line + " " + word;
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, next.c_str(), &te);
+        if (te.x_advance > width && !line.empty()) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = next;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    cairo_restore(cr);
+    double baseline = y + size;
+    double ax = align == Align::Centre ? x + width / 2 : align == Align::Right ? x + width : x;
+    for (const std::string& l : lines) {
+        inkLine(cr, l, size, ax, baseline, align, c, true);
+        baseline += size * leading;
+    }
+    return baseline - size * leading + size * 0.4;
+}
+
+void drawSymbol(cairo_t* cr, const char* symbol, int frame, double x, double y, double scale) {
+    const rt::SymbolDef* def = rt::SymbolCatalog::find(symbol);
+    if (!def || !def->draw) return;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    def->draw(cr, def->drawFrame ? def->drawFrame(frame) : frame);
+    cairo_restore(cr);
+}
+
+void note(Pen& pen, double x, double y, double size, double stem) {
+    pen.ellipse(x, y, size, size * 0.78);
+    pen.fillAndInk(Color::hex(pal::INK), 1.1);
+    pen.moveTo(x + size * 0.85, y - 1);
+    pen.lineTo(x + size * 0.85, y - stem);
+    pen.ink(2.1);
+    cairo_new_path(pen.cr());
+}
+
+rt::ChildPlacement placed(const std::string& className, const std::string& instance, double x, double y) {
+    rt::ChildPlacement p;
+    p.className = className;
+    p.instanceName = instance;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+void flourish(cairo_t* cr, std::string_view seed, double cx, double cy, double w) {
+    Pen pen(cr, seed, 3, 0.3);
+    cairo_t* c = pen.cr();
+    cairo_save(c);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(c, cx - w / 2, cy);
+    for (int i = 1; i <= 8; ++i) {
+        double t = i / 8.0;
+        cairo_line_to(c, cx - w / 2 + w * t, cy + std::sin(t * M_PI * 4) * 3);
+    }
+    Color::hex(pal::INK_SOFT).use(c);
+    cairo_set_line_width(c, 1.6);
+    cairo_stroke(c);
+    for (double ex : {cx - w / 2 - 5, cx + w / 2 + 5}) {
+        cairo_arc(c, ex, cy, 2.6, 0, 2 * M_PI);
+        cairo_fill(c);
+    }
+    pen.star(cx, cy, 6, 2.5, 4, 0);
+    pen.fillAndInk(Color::hex(pal::OCHRE), 1.2);
+    cairo_restore(c);
+}
+
+}  // namespace art::menus

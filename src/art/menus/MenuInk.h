@@ -1,0 +1,56 @@
+#pragma once
+// The drawing vocabulary of the title screens and menus: torn paper cards, ink-stamped badges
+// with their three looks, hand-lettered titles and set paragraphs of ink text. Everything in the
+// book's palette and ink.
+#include <cairo.h>
+
+#include <string>
+#include <string_view>
+
+#include "art/Style.h"
+#include "runtime/SymbolCatalog.h"
+
+namespace art::menus {
+
+// Button looks by frame: 1 up, 2 over (lifted), 3 down (pressed into the paper).
+enum class Look { Up = 1, Over = 2, Down = 3 };
+Look lookOf(int frame);
+// How far a look lifts the drawing (negative: up) and how deep its shadow falls.
+double liftOf(Look look);
+
+// A card of warm paper with a torn edge, a soft shadow and grain.
+void paperCard(cairo_t* cr, std::string_view seed, double x, double y, double w, double h,
+               const Color& paper = Color::hex(pal::PAPER));
+// A thin double ink rule just inside a card, the border of a printed page.
+void pageBorder(cairo_t* cr, std::string_view seed, double x, double y, double w, double h);
+
+// An ink-stamped badge: a rounded plate of `fill` with a thick wobbly rim and a stamp shadow,
+// lifted or pressed by its look.
+void badge(cairo_t* cr, std::string_view seed, double x, double y, double w, double h, const Color& fill, Look look);
+
+// Hand-lettered words centred on (cx, cy): ink rim, light fill, stamp shadow; shrunk to fit.
+void letters(cairo_t* cr, std::string_view seed, std::string_view text, double size, double cx, double cy,
+             double maxWidth, const Color& fill, double inkWidth = 3.0);
+
+enum class Align { Left, Centre, Right };
+// One line of ink text at the baseline y.
+void inkLine(cairo_t* cr, std::string_view text, double size, double x, double y, Align align = Align::Left,
+             const Color& c = Color::hex(pal::INK), bool bold = false, const char* font = "Quicksand");
+// Words set in lines no wider than `width` from the top y; returns the y under the last line.
+double inkParagraph(cairo_t* cr, std::string_view text, double size, double x, double y, double width,
+                    Align align = Align::Left, const Color& c = Color::hex(pal::INK), double leading = 1.3);
+
+// Another drawing of the game (a floor, a roof, Tobo…) at (x, y), scaled: the menus show the
+// pieces the player will meet, never a second version of them.
+void drawSymbol(cairo_t* cr, const char* symbol, int frame, double x, double y, double scale);
+
+// A musical note in ink: its head centred on (x, y), its stem rising `stem` high.
+void note(Pen& pen, double x, double y, double size, double stem);
+
+// A child placed in a menu picture: its class or symbol, its instance name and its place.
+rt::ChildPlacement placed(const std::string& className, const std::string& instance, double x, double y);
+
+// A little flourish of ink: a wavy rule with a dot at each end, centred on (cx, cy).
+void flourish(cairo_t* cr, std::string_view seed, double cx, double cy, double w);
+
+}  // namespace art::menus

@@ -1,0 +1,136 @@
+// The options panel: a paper card with two drawn switches (sound, music) and the credits badge;
+// and the return button that slides up beside every menu panel.
+#include <cmath>
+
+#include "art/Registry.h"
+#include "art/menus/MenuInk.h"
+
+namespace art::menus {
+namespace {
+
+constexpr double CARD_W = 520, CARD_H = 430;
+constexpr double SWITCH_X = 318, SWITCH_W = 132, SWITCH_H = 58;
+constexpr double SOUND_Y = 128, MUSIC_Y = 216;
+constexpr double CREDITS_X = 150, CREDITS_Y = 318, CREDITS_W = 220, CREDITS_H = 62;
+constexpr double RETURN_W = 112, RETURN_H = 86;
+
+// A toggle switch: a rounded slot, its knob to the right and lit when on, to the left and dark
+// when off; a small word under the slot says which.
+void drawSwitch(cairo_t* cr, int frame, bool on) {
+    Look look = lookOf(frame);
+    double lift = liftOf(look);
+    const char* seed = on ? "ButtonOn" : "ButtonOff";
+    Pen pen(cr, seed, 1);
+    const double w = SWITCH_W, h = 40, y = 2 + lift;
+    pen.roundRect(2, 5, w, h, h / 2);
+    pen.fillFlat(Color::hex(pal::INK, 0.3));
+    cairo_new_path(cr);
+    Color slot = on ? Color::hex(pal::SAGE) : Color::hex(pal::SLATE).darker(0.15);
+    if (look == Look::Over) slot = slot.lighter(0.12);
+    pen.roundRect(0, y, w, h, h / 2);
+    pen.fillGradient(slot.darker(0.15), slot.lighter(0.1));
+    pen.ink(2.6);
+    cairo_new_path(cr);
+    double kx = on ? w - h / 2 : h / 2, ky = y + h / 2;
+    if (on) softGlow(cr, kx, ky, 30, 26, Color::hex(pal::WINDOW), 0.55, 0.5, 0.4);
+    pen.circle(kx, ky, h / 2 - 4);
+    pen.fillAndInk(on ? Color::hex(pal::WINDOW) : Color::hex(pal::PAPER_SHADOW), 2.2);
+    if (on) {
+        pen.star(kx, ky, 8, 3.5, 5, 0);
+        pen.fillAndInk(Color::hex(pal::STAR), 1.0);
+    }
+    inkLine(cr, on ? "on" : "off", 17, on ? 26 : w - 30, y + h / 2 + 6, Align::Centre, Color::hex(pal::PAPER), true);
+}
+
+void drawCreditsBadge(cairo_t* cr, int frame) {
+    Look look = lookOf(frame);
+    badge(cr, "ButtonCredits", 0, 0, CREDITS_W, CREDITS_H, Color::hex(pal::LILAC), look);
+    double lift = liftOf(look);
+    Pen pen(cr, "ButtonCredits", 2);
+    // A little scroll.
+    pen.roundRect(22, 18 + lift, 30, 26, 4);
+    pen.fillAndInk(Color::hex(pal::PAPER), 1.5);
+    for (int i = 0; i < 3; ++i) {
+        pen.moveTo(27, 25 + i * 6 + lift);
+        pen.lineTo(47, 25 + i * 6 + lift);
+        pen.ink(0.9, Color::hex(pal::INK_SOFT));
+        cairo_new_path(cr);
+    }
+    letters(cr, "ButtonCredits-word", "Credits", 30, CREDITS_W / 2 + 20, CREDITS_H / 2 + lift, CREDITS_W - 90,
+            Color::hex(pal::PAPER), 2.6);
+}
+
+void drawOptionsCard(cairo_t* cr, int) {
+    paperCard(cr, "SymbolOptionsMenu", 0, 0, CARD_W, CARD_H);
+    pageBorder(cr, "SymbolOptionsMenu", 14, 14, CARD_W - 28, CARD_H - 28);
+    letters(cr, "SymbolOptionsMenu-title", "Options", 50, CARD_W / 2, 62, 300, Color::hex(pal::SKY), 3.2);
+    flourish(cr, "SymbolOptionsMenu-rule", CARD_W / 2, 100, 160);
+    Pen pen(cr, "SymbolOptionsMenu-icons", 1);
+    // Sound: a bell; music: two quavers.
+    const double ix = 92;
+    double sy = SOUND_Y + SWITCH_H / 2 - 4;
+    pen.moveTo(ix - 14, sy + 12);
+    pen.curveTo(ix - 14, sy - 16, ix + 14, sy - 16, ix + 14, sy + 12);
+    pen.close();
+    pen.fillAndInk(Color::hex(pal::OCHRE), 2.0);
+    pen.circle(ix, sy + 15, 4);
+    pen.fillAndInk(Color::hex(pal::OCHRE).darker(0.2), 1.4);
+    double my = MUSIC_Y + SWITCH_H / 2 - 4;
+    for (double nx : {ix - 10, ix + 10}) note(pen, nx, my + 12, 7, 26);
+    pen.moveTo(ix - 4, my - 14);
+    pen.lineTo(ix + 16, my - 18);
+    pen.ink(4.0);
+    cairo_new_path(cr);
+    letters(cr, "SymbolOptionsMenu-sound", "Sound", 32, 196, SOUND_Y + 22, 150, Color::hex(pal::TERRACOTTA), 2.4);
+    letters(cr, "SymbolOptionsMenu-music", "Music", 32, 196, MUSIC_Y + 22, 150, Color::hex(pal::TERRACOTTA), 2.4);
+}
+
+// The way back: an ink badge with a curling arrow pointing down, the way the panel will go.
+void drawReturn(cairo_t* cr, int frame) {
+    Look look = lookOf(frame);
+    double lift = liftOf(look);
+    badge(cr, "ButtonReturn", 6, 6, RETURN_W - 12, RETURN_H - 14, Color::hex(pal::TERRACOTTA), look);
+    Pen pen(cr, "ButtonReturn-arrow", 1);
+    const double cx = RETURN_W / 2, cy = RETURN_H / 2 - 10 + lift;
+    cairo_t* c = pen.cr();
+    cairo_save(c);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    cairo_arc_negative(c, cx, cy + 2, 14, -0.2, M_PI + 0.4);
+    Color::hex(pal::INK).use(c);
+    cairo_set_line_width(c, 8);
+    cairo_stroke_preserve(c);
+    Color::hex(pal::PAPER).use(c);
+    cairo_set_line_width(c, 4);
+    cairo_stroke(c);
+    cairo_restore(c);
+    double ax = cx - 14 * std::cos(M_PI + 0.4), ay = cy + 2 - 14 * std::sin(M_PI + 0.4);
+    pen.polygon({{ax - 9, ay - 2}, {ax + 9, ay - 2}, {ax, ay + 10}});
+    pen.fillAndInk(Color::hex(pal::PAPER), 2.0);
+    inkLine(cr, "back", 17, cx, RETURN_H - 20 + lift, Align::Centre, Color::hex(pal::PAPER), true);
+}
+
+void addOptions() {
+    rt::SymbolCatalog::add({"ButtonOn", {-2, -2, SWITCH_W + 8, SWITCH_H}, 3, [](cairo_t* cr, int f) {
+                                drawSwitch(cr, f, true);
+                            }, {}, {}, {}});
+    rt::SymbolCatalog::add({"ButtonOff", {-2, -2, SWITCH_W + 8, SWITCH_H}, 3, [](cairo_t* cr, int f) {
+                                drawSwitch(cr, f, false);
+                            }, {}, {}, {}});
+    rt::SymbolCatalog::add({"ButtonCredits", {-2, -4, CREDITS_W + 8, CREDITS_H + 10}, 3, drawCreditsBadge, {}, {}, {}});
+    rt::SymbolCatalog::add({"ButtonReturn", {0, 0, RETURN_W, RETURN_H}, 3, drawReturn, {}, {}, {}});
+    rt::SymbolCatalog::add({"SymbolOptionsMenu",
+                            {0, 0, CARD_W + 8, CARD_H + 10},
+                            1,
+                            drawOptionsCard,
+                            {placed("ButtonOn", "mButtonOnSound", SWITCH_X, SOUND_Y),
+                             placed("ButtonOff", "mButtonOffSound", SWITCH_X, SOUND_Y),
+                             placed("ButtonOn", "mButtonOnMusic", SWITCH_X, MUSIC_Y),
+                             placed("ButtonOff", "mButtonOffMusic", SWITCH_X, MUSIC_Y),
+                             placed("ButtonCredits", "mButtonCredits", CREDITS_X, CREDITS_Y)},
+                            {},
+                            {}});
+}
+
+}  // namespace
+ART_SYMBOLS(addOptions)
+}  // namespace art::menus

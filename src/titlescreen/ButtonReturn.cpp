@@ -1,0 +1,32 @@
+#include "titlescreen/ButtonReturn.h"
+
+#include "maingame/Main.h"
+#include "runtime/Runtime.h"
+#include "titlescreen/MenuSound.h"
+
+namespace titlescreen {
+
+ButtonReturn::ButtonReturn(maingame::Main* main) : rt::Button("ButtonReturn"), mParent(main) {
+    name = "mButtonReturn";
+}
+
+std::shared_ptr<ButtonReturn> ButtonReturn::create(maingame::Main* main) {
+    auto b = std::make_shared<ButtonReturn>(main);
+    double h = rt::stage().stageHeight();
+    b->slide(h, h - b->height());
+    return b;
+}
+
+void ButtonReturn::dismiss() {
+    playMenuSound(*mParent, sound::SoundManager::SFX_RETURN);
+    double h = rt::stage().stageHeight();
+    slide(h - height(), h);
+}
+
+void ButtonReturn::slide(double from, double to) {
+    if (auto running = mSlideAnimation.lock()) running->stop();
+    mSlideAnimation = rt::stage().tweenSeconds(shared_from_this(), rt::TweenProperty::Y, rt::Ease::QuadOut, from, to,
+                                               maingame::Main::SLIDE_IN_SECONDS_DURATION);
+}
+
+}  // namespace titlescreen

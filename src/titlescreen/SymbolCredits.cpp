@@ -1,0 +1,16 @@
+#include "titlescreen/SymbolCredits.h"
+
+#include "maingame/Main.h"
+
+namespace titlescreen {
+
+SymbolCredits::SymbolCredits(maingame::Main* main) : SlidingPanel(main, "SymbolCredits") { name = "mSymbolCredits"; }
+
+double SymbolCredits::slideHeight() const {
+    auto background = getChildByName("mSymbolCreditsBackground");
+    return background ? background->height() : height();
+}
+
+void SymbolCredits::onSlidOut() { mParent->showCredits(false); }
+
+}  // namespace titlescreen

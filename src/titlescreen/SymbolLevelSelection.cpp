@@ -1,0 +1,119 @@
+#include "titlescreen/SymbolLevelSelection.h"
+
+#include <cstdio>
+
+#include "maingame/Main.h"
+#include "titlescreen/ButtonLevelSelection.h"
+#include "titlescreen/MenuSound.h"
+
+namespace titlescreen {
+
+using sound::SoundManager;
+
+namespace {
+std::string twoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+}  // namespace
+
+SymbolLevelSelection::SymbolLevelSelection(maingame::Main* main) : SlidingPanel(main, "SymbolLevelSelection") {
+    name = "mSymbolLevelSelection";
+    for (int i = 0; i < WORLDS; ++i) {
+        mButtonLevel[i] = child<ButtonLevelSelection>("ButtonLevel" + twoDigits(i + 1));
+        if (i > 0) mButtonDisabled[i] = getChildByName("ButtonDisabled" + twoDigits(i + 1));
+    }
+    for (int f = 0; f < FILMS; ++f) mButtonCutscene[f] = child<rt::Button>("mButtonCutscene" + twoDigits(f + 1));
+    updateButtons();
+}
+
+std::string SymbolLevelSelection::timeText(int minutes, int seconds) {
+    return "time: " + std::to_string(minutes) + "'" + std::to_string(seconds) + "\"";
+}
+
+void SymbolLevelSelection::setUsable(rt::DisplayObject* obj, bool usable) {
+    if (!obj) return;
+    obj->visible = usable;
+    if (auto* b = dynamic_cast<rt::Button*>(obj)) b->setEnabled(usable);
+}
+
+void SymbolLevelSelection::listen(const std::shared_ptr<rt::Button>& button, rt::Connection& into) {
+    if (!button || into.connected()) return;
+    rt::Button* b = button.get();
+    into = b->clicked.connect([this, b] { onTouchButtonLevel(b); });
+}
+
+void SymbolLevelSelection::updateButtons() {
+    const int level = mParent->getPlayerLevel();
+    const auto& records = mParent->getLevelArray();
+    const int recordCount = static_cast<int>(records.size());
+    for (int i = 1; i < WORLDS; ++i) setUsable(mButtonLevel[i].get(), false);
+    setUsable(mButtonCutscene[1].get(), false);
+    setUsable(mButtonCutscene[2].get(), false);
+
+    if (auto& first = mButtonLevel[0]) {
+        listen(first, mLevelClicks[0]);
+        first->setTextLevel("1");
+        if (level >= 1 && recordCount >= 1) first->setTextTime(timeText(records[0].getMinutes(), records[0].getSeconds()));
+    }
+    listen(mButtonCutscene[0], mFilmClicks[0]);
+
+    for (int n = 2; n <= WORLDS; ++n) {
+        auto& button = mButtonLevel[n - 1];
+        if (level < n || !button) continue;
+        setUsable(button.get(), true);
+        button->setTextLevel(std::to_string(n));
+        if (recordCount >= n) button->setTextTime(timeText(records[n - 1].getMinutes(), records[n - 1].getSeconds()));
+        if (auto& locked = mButtonDisabled[n - 1]) locked->visible = false;
+        listen(button, mLevelClicks[n - 1]);
+    }
+    if (level >= 6) {
+        setUsable(mButtonCutscene[1].get(), true);
+        listen(mButtonCutscene[1], mFilmClicks[1]);
+    }
+    if (level > 10) {
+        setUsable(mButtonCutscene[2].get(), true);
+        listen(mButtonCutscene[2], mFilmClicks[2]);
+    }
+}
+
+void SymbolLevelSelection::onTouchButtonLevel(rt::DisplayObject* clicked) {
+    for (int i = 0; i < WORLDS; ++i) {
+        if (clicked != mButtonLevel[i].get()) continue;
+        playMenuSound(*mParent, SoundManager::SFX_SELECTSTAGE);
+        mParent->enterGameLevel(i + 1);
+        return;
+    }
+    if (mButtonReturn && clicked == mButtonReturn.get()) {
+        returnStep();
+        return;
+    }
+    using Replay = void (maingame::Main::*)(bool, bool);
+    constexpr Replay FILM_SHOWS[FILMS] = {&maingame::Main::showOpeningScene, &maingame::Main::showIntermissionScene,
+                                          &maingame::Main::showFinalScene};
+    for (int f = 0; f < FILMS; ++f) {
+        if (clicked != mButtonCutscene[f].get()) continue;
+        playMenuSound(*mParent, SoundManager::SFX_CLICK);
+        maingame::Main* main = mParent;  // this panel is gone after the next call
+        main->showLevelSelection(false);
+        main->showMainMenu(false);
+        (main->*FILM_SHOWS[f])(true, true);
+        return;
+    }
+}
+
+double SymbolLevelSelection::returnButtonX(double buttonWidth) const {
+    auto inner = getChildByName("mSymbolInsideLevelSelection");
+    return (inner ? inner->x : 0) - buttonWidth + 14;
+}
+
+void SymbolLevelSelection::onSlidOut() { mParent->showLevelSelection(false); }
+
+void SymbolLevelSelection::removeAllEventListeners() {
+    SlidingPanel::removeAllEventListeners();
+    for (auto& c : mLevelClicks) c.disconnect();
+    for (auto& c : mFilmClicks) c.disconnect();
+}
+
+}  // namespace titlescreen

@@ -1,0 +1,77 @@
+#include "titlescreen/SymbolOptionsMenu.h"
+
+#include "maingame/Main.h"
+#include "titlescreen/MenuSound.h"
+
+namespace titlescreen {
+
+using sound::SoundManager;
+
+SymbolOptionsMenu::SymbolOptionsMenu(maingame::Main* main) : SlidingPanel(main, "SymbolOptionsMenu") {
+    name = "mSymbolOptionsMenu";
+    mButtonOnSound = child<rt::Button>("mButtonOnSound");
+    mButtonOffSound = child<rt::Button>("mButtonOffSound");
+    mButtonOnMusic = child<rt::Button>("mButtonOnMusic");
+    mButtonOffMusic = child<rt::Button>("mButtonOffMusic");
+    mButtonCredits = child<rt::Button>("mButtonCredits");
+    showSettings();
+    for (auto* b : {&mButtonOnSound, &mButtonOffSound, &mButtonOnMusic, &mButtonOffMusic, &mButtonCredits}) {
+        if (!*b) continue;
+        rt::Button* button = b->get();
+        mButtonConnections += button->clicked.connect([this, button] { onClick(button); });
+    }
+}
+
+void SymbolOptionsMenu::showSettings() {
+    auto show = [](const rt::ButtonPtr& on, const rt::ButtonPtr& off, bool setting) {
+        if (on) {
+            on->visible = setting;
+            on->setEnabled(setting);
+        }
+        if (off) {
+            off->visible = !setting;
+            off->setEnabled(!setting);
+        }
+    };
+    auto& info = mParent->getPlayerInfo();
+    show(mButtonOnSound, mButtonOffSound, info.getSound());
+    show(mButtonOnMusic, mButtonOffMusic, info.getMusic());
+}
+
+void SymbolOptionsMenu::onClick(rt::Button* button) {
+    auto& info = mParent->getPlayerInfo();
+    if (button == mButtonOnSound.get()) {
+        info.setSound(false);
+        info.updateAndSavePlayerInformation();
+    } else if (button == mButtonOffSound.get()) {
+        info.setSound(true);
+        playMenuSound(*mParent, SoundManager::SFX_TOGGLE);
+        info.updateAndSavePlayerInformation();
+    } else if (button == mButtonOnMusic.get()) {
+        info.setMusic(false);
+        playMenuSound(*mParent, SoundManager::SFX_TOGGLE);
+        info.updateAndSavePlayerInformation();
+        SoundManager::toggleMusic(false);
+    } else if (button == mButtonOffMusic.get()) {
+        info.setMusic(true);
+        playMenuSound(*mParent, SoundManager::SFX_TOGGLE);
+        SoundManager::toggleMusic(true);
+        SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME, 0);
+        SoundManager::playMusic(false, true, 0);
+        info.updateAndSavePlayerInformation();
+    } else if (button == mButtonCredits.get()) {
+        returnStep();
+        mParent->showCredits(true);
+        return;
+    }
+    showSettings();
+}
+
+void SymbolOptionsMenu::onSlidOut() { mParent->showOptions(false); }
+
+void SymbolOptionsMenu::removeAllEventListeners() {
+    SlidingPanel::removeAllEventListeners();
+    mButtonConnections.clear();
+}
+
+}  // namespace titlescreen

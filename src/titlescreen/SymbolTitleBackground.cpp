@@ -1,0 +1,27 @@
+#include "titlescreen/SymbolTitleBackground.h"
+
+#include "maingame/Main.h"
+#include "titlescreen/MenuSound.h"
+#include "titlescreen/OptionSelected.h"
+
+namespace titlescreen {
+
+SymbolTitleBackground::SymbolTitleBackground(maingame::Main* main)
+    : rt::Clip("SymbolTitleBackground"), mParent(main) {
+    name = "mSymbolTitleBackground";
+    if (auto title = child<rt::Clip>("mSymbolTitleAnimation")) title->play();
+    mButtonPlay = child<OptionSelected>("mButtonPlay");
+    if (!mButtonPlay) return;
+    mConnections += mButtonPlay->onPress.connect([this](const rt::PointerEvent&) { mButtonPlay->animate(); });
+    mConnections += mButtonPlay->onClick.connect([this](const rt::PointerEvent&) {
+        playMenuSound(*mParent, sound::SoundManager::SFX_CLICK);
+        mParent->showTitlescreen(false);
+    });
+}
+
+void SymbolTitleBackground::removeAllEventListeners() {
+    mConnections.clear();
+    if (mButtonPlay) mButtonPlay->removeAllEventListeners();
+}
+
+}  // namespace titlescreen

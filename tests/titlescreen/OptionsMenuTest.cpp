@@ -1,0 +1,91 @@
+// The options panel: each switch shows the setting, a click flips it, saves it at once and does
+// to the sound what the player asked.
+#include "runtime/LocalStore.h"
+#include "sound/SoundManager.h"
+#include "support/MenuFixture.h"
+
+using maingame::Main;
+using sound::SoundManager;
+
+namespace {
+
+class OptionsMenuTest : public testing_support::MenuFixture {
+protected:
+    void openOptions() {
+        start();
+        clickAndSettle("mButtonPlay");
+        clickAndSettle("mSymbolTouchPadCredits");
+        ASSERT_TRUE(main->isOptionsUp());
+    }
+    int toggles() const {
+        int n = 0;
+        for (int s = 0; s < SoundManager::NUMBER_SOUND_CHANNELS; ++s)
+            if (SoundManager::soundSlotCode(s) == SoundManager::SFX_TOGGLE) ++n;
+        return n;
+    }
+};
+
+TEST_F(OptionsMenuTest, SoundSwitchSavesAtOnceAndOnlyTurningItOnSounds) {
+    openOptions();
+    ASSERT_TRUE(find("mButtonOnSound"));
+    EXPECT_FALSE(find("mButtonOffSound"));
+    click("mButtonOnSound");
+    EXPECT_FALSE(main->getPlayerInfo().getSound());
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Sound"), false);
+    EXPECT_EQ(toggles(), 0);
+    ASSERT_TRUE(find("mButtonOffSound"));
+    click("mButtonOffSound");
+    EXPECT_TRUE(main->getPlayerInfo().getSound());
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Sound"), true);
+    EXPECT_EQ(toggles(), 1);
+
+    // Shown again as chosen the next time the options open.
+    click("mButtonOnSound");
+    clickAndSettle("mButtonReturn", 30);
+    clickAndSettle("mSymbolTouchPadCredits");
+    EXPECT_TRUE(find("mButtonOffSound"));
+    EXPECT_TRUE(find("mButtonOnMusic"));
+}
+
+TEST_F(OptionsMenuTest, MusicOffStopsEveryChannelAndOnRestartsTheThemeFromItsBeginning) {
+    openOptions();
+    ticks(48);
+    click("mButtonOnMusic");
+    EXPECT_FALSE(main->getPlayerInfo().getMusic());
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Music"), false);
+    for (int c = 0; c < SoundManager::NUMBER_MUSIC_CHANNELS; ++c)
+        EXPECT_EQ(SoundManager::musicChannel(c).playback, audio::NO_VOICE) << c;
+    click("mButtonOffMusic");
+    EXPECT_TRUE(main->getPlayerInfo().getMusic());
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Music"), true);
+    auto theme = SoundManager::musicChannel(0);
+    EXPECT_EQ(theme.code, SoundManager::MUSIC_MAINTHEME);
+    EXPECT_TRUE(theme.looping);
+    EXPECT_DOUBLE_EQ(audio::Mixer::instance().positionMs(theme.playback), 0);
+}
+
+// After a world, its layers sink to silence under the menu. Turning the music off and on must
+// bring back the menu's theme only, not the world's silent layers at full volume.
+TEST_F(OptionsMenuTest, TheWorldsSilentLayersStaySilentWhenTheMusicComesBack) {
+    start();
+    clickAndSettle("mButtonPlay");
+    main->enterGameLevel(1);
+    for (int i = 0; i < 100 && main->getState() != Main::STATE_STAGE_FLOW; ++i) ticks(1);
+    ASSERT_EQ(main->getState(), Main::STATE_STAGE_FLOW);
+    main->setState(Main::STATE_INVALID);
+    main->destroyWorld();
+    main->showMainMenu(true);
+    ticks(120);  // channels 1 to 3 have faded out
+    clickAndSettle("mSymbolTouchPadCredits");
+    click("mButtonOnMusic");
+    click("mButtonOffMusic");
+    ticks(2);
+    EXPECT_NE(SoundManager::musicChannel(0).playback, audio::NO_VOICE);
+    for (int c : {1, 2, 3}) {
+        auto ch = SoundManager::musicChannel(c);
+        bool heard = ch.playback != audio::NO_VOICE && ch.currentVolume > 0;
+        EXPECT_FALSE(heard) << "channel " << c;
+    }
+}
+
+}  // namespace
