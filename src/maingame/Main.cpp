@@ -35,6 +35,7 @@ Main::Main(int firstWorld) {
 
 Main::~Main() {
     effects::Effect::forget(this);
+    dropMenuScreens();  // a panel still sliding must not call back a shell that is gone
     if (mCurrentWorld) mCurrentWorld->removeAllEventListeners();
 }
 

@@ -234,6 +234,7 @@ private:
     template <class Panel>
     bool showPanel(std::shared_ptr<Panel>& field, bool show);
     void updateMenuPads();  // the menu's pads take clicks only while no panel covers them
+    void dropMenuScreens();
 
     rt::Connections mConnections;
 };

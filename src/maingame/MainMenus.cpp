@@ -103,4 +103,13 @@ void Main::updateMenuPads() {
     mSymbolMainMenuBackground->setPadsEnabled(!covered);
 }
 
+void Main::dropMenuScreens() {
+    dropScreen(mSymbolLevelSelection);
+    dropScreen(mSymbolOptionsMenu);
+    dropScreen(mSymbolCredits);
+    dropScreen(mSymbolHowToPlay);
+    dropScreen(mSymbolMainMenuBackground);
+    dropScreen(mSymbolTitleBackground);
+}
+
 }  // namespace maingame

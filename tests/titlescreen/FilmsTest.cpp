@@ -186,11 +186,14 @@ TEST_F(FilmsTest, AClickEndsAFilmAtOnceForTheStoryOrTheReplay) {
             EXPECT_FALSE(SoundManager::musicChannel(0).pausing);
             click();
             EXPECT_FALSE(film.find(*m));
-            if (replay || film.length != 1200) {
+            // The film's music fades away; where the title, the menu or the closing credits
+            // follow at once, they start the main theme instead.
+            if (!replay && film.length == 552) {
                 EXPECT_TRUE(SoundManager::musicChannel(0).pausing);
                 EXPECT_TRUE(SoundManager::musicChannel(0).fading);
-            } else {  // the closing credits start the main theme at once
+            } else {
                 EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_MAINTHEME);
+                EXPECT_FALSE(SoundManager::musicChannel(0).pausing);
             }
             if (replay) {
                 EXPECT_FALSE(film.storyWentOn(*m));
