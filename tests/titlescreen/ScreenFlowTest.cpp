@@ -221,6 +221,9 @@ TEST_F(ScreenFlowTest, SurvivalUnlocksOnceAndIsThereOnLaterStarts) {
     EXPECT_TRUE(main->getPlayerInfo().getSurvival());
     EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Survival"), true);
     EXPECT_FALSE(find("mSymbolMainMenu"));
+    // The announcement of survival stands over the menu until the player has read it.
+    ASSERT_TRUE(click("mButtonConfirm"));
+    EXPECT_FALSE(find("mButtonConfirm"));
     ASSERT_TRUE(click("mSymbolTouchPadSurvival"));
     EXPECT_EQ(main->getState(), Main::STATE_STAGE_LOAD);
     EXPECT_EQ(main->getCurrentWorldOrder(), 11);
@@ -234,6 +237,10 @@ TEST_F(ScreenFlowTest, SurvivalUnlocksOnceAndIsThereOnLaterStarts) {
     EXPECT_TRUE(find("mSymbolTouchPadSurvival"));
     EXPECT_TRUE(find("mSymbolMainMenu"));
     EXPECT_DOUBLE_EQ(find("mSymbolMainMenuSurvival")->alpha, 1);
+    main->showMainMenu(false);
+    main->showMainMenu(true, true);  // the final credits seen again: no second announcement
+    ticks(30);
+    EXPECT_FALSE(find("mButtonConfirm"));
 }
 
 }  // namespace
