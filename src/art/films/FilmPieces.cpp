@@ -67,15 +67,16 @@ void addPieces() {
         softGlow(cr, 260, 260, 255, 255, Color::hex(pal::WINDOW), 0.75, 0.3, 0.4);
         softGlow(cr, 260, 260, 90, 90, Color::hex(0xFFFFFF), 0.6, 0.3, 0.5);
     });
-    // Fog rolling over the land: a wide soft bank with a wavy top.
-    for (auto [name, alpha] : {std::pair{"FilmFogBank", 0.85}, std::pair{"FilmFogThin", 0.5}}) {
+    // Fog rolling over the land: a wide soft bank of overlapping lobes, thinning at its ends.
+    for (auto [name, alpha] : {std::pair{"FilmFogBank", 0.8}, std::pair{"FilmFogThin", 0.45}}) {
         addStill(name, 1600, 420, [alpha, name](cairo_t* cr) {
-            for (double ox : {0.0, 640.0}) {
-                cairo_save(cr);
-                cairo_translate(cr, ox, 0);
-                scenery::mist(cr, name, 120, 300, Color::hex(0xC9CED8), alpha);
-                scenery::mist(cr, std::string(name) + "2", 200, 220, Color::hex(0xE4E6EC), alpha * 0.8);
-                cairo_restore(cr);
+            Wobble w(name, 1);
+            for (double x = 120; x < 1480; x += w.range(60, 110)) {
+                double ends = std::min(1.0, std::min(x - 60, 1540 - x) / 260);
+                double rx = w.range(120, 200), ry = w.range(70, 120), y = w.range(170, 250);
+                scenery::glowEllipse(cr, x, y, rx, ry, Color::hex(0xC9CED8), alpha * ends * w.range(0.6, 0.95));
+                scenery::glowEllipse(cr, x + 30, y + 60, rx * 0.8, ry * 0.7, Color::hex(0xE4E6EC),
+                                     alpha * ends * 0.7);
             }
         });
     }

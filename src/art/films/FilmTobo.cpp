@@ -1,6 +1,7 @@
 // Tobo as the films show him: walking with his hand lamp, looking up at the towers, holding the
 // lamp high, climbing his post, asleep, and his eyes seen close. Each is the game's own figure
 // with other numbers; loops keep only a few distinct pictures.
+#include <algorithm>
 #include <cmath>
 
 #include "art/Registry.h"
@@ -20,8 +21,10 @@ constexpr double FEET_X = 70, FEET_Y = 170, SCALE = 1.5;
 void rightHand(const ToboLook& l, double& hx, double& hy) {
     double s = std::max(0.6, l.squash);
     double rx = 21 / std::sqrt(s), ry = 29 * s, cy = -ry - 3;
-    double sx = rx * 0.82, sy = cy + ry * 0.12;
-    double len = 11.5 * (1 - 0.3 * std::pow(std::sin(l.armR), 2)) + 4;
+    bool front = l.grip + l.reach > 0.5;
+    double sx = rx * (front ? 0.92 : 0.82), sy = cy + ry * 0.12;
+    double stretch = 1 + 0.9 * std::clamp(l.reach * 2 - 1, 0.0, 1.0);
+    double len = 11.5 * stretch * (1 - 0.3 * std::pow(std::sin(l.armR), 2)) + 4;
     double x = sx + std::sin(l.armR) * len, y = sy + std::cos(l.armR) * len;
     hx = x * std::cos(l.lean) - y * std::sin(l.lean);
     hy = x * std::sin(l.lean) + y * std::cos(l.lean);
@@ -39,8 +42,8 @@ void withLamp(cairo_t* cr, ToboLook l, double x, double y, double scale, double 
     if (light >= 0) {
         double hx, hy;
         rightHand(l, hx, hy);
-        // The lamp is small in his hand: it hangs from his fist.
-        cairo_translate(cr, hx, hy - 1);
+        // The lamp is small in his hand: it hangs from his fist, or rides on it held high.
+        cairo_translate(cr, hx, hy - (l.reach > 0.5 ? 14 : 1));
         cairo_scale(cr, 0.62, 0.62);
         handLamp(cr, 0, 0, light);
     }
@@ -106,7 +109,8 @@ void addWalks() {
     for (auto [name, star] : {std::pair{"FilmToboLampHigh", false}, std::pair{"FilmToboLampHighStar", true}}) {
         addLoop(name, BOX_W, BOX_H, 8, 3, [star](cairo_t* cr, int p) {
             ToboLook l;
-            l.armR = 2.75;
+            l.armR = 2.6;
+            l.reach = 1;
             l.armL = 0.5;
             l.lookY = -1;
             l.lookX = 0.5;
@@ -149,15 +153,16 @@ void addEyes() {
     addLoop("FilmToboEyes", W, H, 4, 2, [](cairo_t* cr, int p) {
         scenery::sky(cr, {{0, 0x14183A}, {1, 0x2A1F3D}});
         ToboLook l;
-        l.lookX = -0.35 + 0.1 * p;
-        l.lookY = -0.4;
-        l.brow = 0.35;
-        l.mouth = 0.1;
-        l.mouthWidth = 0.3;
+        l.x = l.y = 0;
+        l.lookX = -0.3 + 0.1 * p;
+        l.lookY = -0.6;
+        l.brow = 0.1;
+        l.mouth = 0.55;
+        l.mouthWidth = 0.35;
         l.tuft = 0.6;
-        double s = 9.5;
+        double s = 8.5;  // his face fills the picture
         cairo_save(cr);
-        cairo_translate(cr, W / 2, H / 2 + 40 * s * 0.1 + 255);
+        cairo_translate(cr, W / 2, 300 + 38 * s);
         cairo_scale(cr, s, s);
         l.lantern = 0;
         Tobo::drawFigure(cr, l);

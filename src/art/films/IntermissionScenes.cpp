@@ -2,6 +2,7 @@
 // way. Six scenes (see STORY.md); scenes 4 to 6 are layers of one picture, 4 at the back.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/Registry.h"
 #include "art/films/FilmKit.h"
@@ -34,7 +35,7 @@ void addScene1() {
             place(p, k, 420 + i * 85 + pan * 0.3, 70 + 40 * std::sin(i * 1.7), ease(f, on, on + 8));
         }
         loop(p, "mTobo");
-        place(p, "mTobo", 260 + pan * 0.6, 470 - 170 + 30);
+        place(p, "mTobo", 250 + pan * 1.125, 575 - 170 * 1.25, 1, 1.25);
         setAlpha(p, "mCaption", ease(f, 20, 34) * (1 - ease(f, 170, 184)));
     });
 }
@@ -79,14 +80,11 @@ void addScene4() {
     addPicture("SymbolIntermissionScene04", 72,
                [](cairo_t* cr) {
                    scenery::sky(cr, {{0, 0x5E6477}, {0.55, 0x9CA2B2}, {1, 0xB9BECB}});
-                   // Towers lost in the fog: grey shapes with no light in them.
-                   Pen pen(cr, "FilmInter04", 1);
-                   for (int t = 0; t < 3; ++t) {
-                       double cx = 180 + t * 300, top = 120 + (t % 2) * 60;
-                       pen.rect(cx - 55, top, 110, 720 - top);
-                       pen.fillFlat(Color::hex(0x7D8396, 0.7));
-                       cairo_new_path(cr);
-                   }
+                   // Towers lost in the fog: their floors grey, no light left in them.
+                   const std::vector<int> floors[] = {{4, 11, 25, 8, 33, 16}, {19, 6, 40, 13, 27}, {22, 9, 30, 5, 38, 15}};
+                   for (int t = 0; t < 3; ++t) tower(cr, 180 + t * 300, 760 - (t % 2) * 30, 0.85, t + 1, floors[t]);
+                   Color::hex(0x9CA2B2, 0.72).use(cr);
+                   cairo_paint(cr);
                    scenery::mist(cr, "FilmInter04", 380, 340, Color::hex(0xD5D8E0), 0.8);
                },
                {{"FilmFogThin", "mFog"}}, [](rt::Container& p, int f) {

@@ -148,7 +148,7 @@ void addScene2() {
             double t = ease(f, start, start + 110);
             double x = DREAM_FROM[i].x + 30 * std::sin(f * 0.05 + i) * t;
             double y = DREAM_FROM[i].y - 230 * t;
-            double s = 0.25 + 0.25 * t;
+            double s = 0.4 + 0.3 * t;
             double a = ease(f, start, start + 14);
             place(p, "mDream" + std::to_string(i), x - 64 * s, y - 45 * s, a, s);
             place(p, "mGlow" + std::to_string(i), x - 110 * s * 1.4, y - 90 * s * 1.4, a, s * 1.4);

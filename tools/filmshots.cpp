@@ -1,0 +1,61 @@
+// filmshots: plays a film or the closing credits headless and writes the stage at given ticks,
+// for looking at every scene: one PNG per tick, and a contact sheet of them all at half size.
+//   filmshots OUT_DIR opening|intermission|final|credits|creditsscene TICK...
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "art/Registry.h"
+#include "audio/AudioBackend.h"
+#include "maingame/Main.h"
+#include "runtime/Compositor.h"
+#include "runtime/LocalStore.h"
+#include "runtime/Runtime.h"
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: filmshots OUT_DIR opening|intermission|final|credits|creditsscene TICK...\n");
+        return 2;
+    }
+    std::string out = argv[1], film = argv[2];
+    rt::LocalStore::setDataDir(out + "/data");
+    rt::Runtime runtime(1, ".");
+    art::registerAll();
+    audio::installHeadless(runtime);
+    auto main = std::make_shared<maingame::Main>(1);
+    main->setState(maingame::Main::STATE_INVALID);
+    runtime.stage().addChild(main);
+    if (film == "opening") main->showOpeningScene(true, true);
+    else if (film == "intermission") main->showIntermissionScene(true, true);
+    else if (film == "final") main->showFinalScene(true, true);
+    else if (film == "credits") main->showFinalCredits(true);
+    else if (film == "creditsscene") main->showCreditsFinalScene(true);
+    else return 2;
+    rt::Compositor compositor;
+    const int shots = argc - 3, cols = 2, rows = (shots + 1) / 2;
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480 * cols, 360 * rows);
+    cairo_t* cr = cairo_create(sheet);
+    int done = 0;
+    for (int i = 3; i < argc; ++i) {
+        int tick = std::atoi(argv[i]);
+        while (done < tick) {
+            runtime.runTick();
+            ++done;
+        }
+        std::string file = out + "/" + film + "-" + std::to_string(tick) + ".png";
+        if (!compositor.writePng(runtime.stage(), 960, 720, file)) return 1;
+        cairo_surface_t* small = compositor.renderToSurface(runtime.stage(), 960, 720, 480, 360);
+        int k = i - 3;
+        cairo_set_source_surface(cr, small, 480 * (k % cols), 360 * (k / cols));
+        cairo_paint(cr);
+        cairo_surface_destroy(small);
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(sheet, (out + "/" + film + "-sheet.png").c_str());
+    cairo_surface_destroy(sheet);
+    runtime.stage().removeAllChildren();
+    return 0;
+}
