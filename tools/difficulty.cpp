@@ -91,14 +91,15 @@ bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
 std::string encode(const bot::TrialResult& r) {
     std::ostringstream s;
     s << r.won << ' ' << r.lost << ' ' << r.ticks << ' ' << r.seconds << ' ' << r.swaps << ' ' << r.combos << ' '
-      << r.points << ' ' << r.destroyed << ' ' << r.survivalGroup << ' ' << (r.error.empty() ? 0 : 1) << '\n';
+      << r.points << ' ' << r.destroyed << ' ' << r.survivalGroup << ' ' << r.stalled << ' ' << (r.error.empty() ? 0 : 1)
+      << '\n';
     return s.str();
 }
 bool decode(const std::string& line, bot::TrialResult& r) {
     std::istringstream s(line);
     int failed = 0;
     s >> r.won >> r.lost >> r.ticks >> r.seconds >> r.swaps >> r.combos >> r.points >> r.destroyed >> r.survivalGroup >>
-        failed;
+        r.stalled >> failed;
     if (failed) r.error = "never came into play";
     return static_cast<bool>(s);
 }
@@ -124,7 +125,10 @@ std::vector<bot::TrialResult> runAll(const std::vector<Job>& jobs, const Args& a
         const Job& j = jobs[index];
         std::fprintf(stderr, "\r%zu/%zu  world %d %s seed %llu: %s      ", done, jobs.size(), j.world,
                      bot::skillName(j.skill), static_cast<unsigned long long>(j.seed),
-                     results[index].won ? "won" : results[index].lost ? "lost" : "unfinished");
+                     results[index].won       ? "won"
+                     : results[index].lost    ? "lost"
+                     : results[index].stalled ? "stalled"
+                                              : "unfinished");
     };
     while (done < jobs.size()) {
         while (next < jobs.size() && static_cast<int>(running.size()) < a.jobs) {
@@ -193,19 +197,20 @@ int main(int argc, char** argv) {
     if (!csv) std::cerr << "difficulty: cannot write " << a.csv << "\n";
     if (csv)
         std::fprintf(csv, "world,skill,runs,wins,win_rate,median_seconds_to_win,median_swaps,median_combos,"
-                          "median_points,median_survival_group,best_survival_group\n");
-    std::printf("| world | skill | wins | median time to win | swaps | combos | points | survival group |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+                          "median_points,median_survival_group,best_survival_group,stalled\n");
+    std::printf("| world | skill | wins | median time to win | swaps | combos | points | survival group | stalled |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (std::size_t i = 0; i < jobs.size();) {
         std::size_t j = i;
         std::vector<double> secs, swaps, combos, points, groups;
-        int wins = 0, failures = 0;
+        int wins = 0, failures = 0, stalls = 0;
         for (; j < jobs.size() && jobs[j].world == jobs[i].world && jobs[j].skill == jobs[i].skill; ++j) {
             const bot::TrialResult& r = results[j];
             if (!r.error.empty()) ++failures;
+            if (r.stalled) ++stalls;
             bool counts = r.won || jobs[j].world == 11;
             if (r.won) ++wins, secs.push_back(r.seconds);
-            // A survival run that outlasts the limit counts the time it was given.
+            // A survival run that outlasts the limit (or stalls) counts the time it was given.
             if (jobs[j].world == 11) secs.push_back(r.lost ? r.seconds : r.ticks / 24.0);
             if (counts) {
                 swaps.push_back(r.swaps);
@@ -217,7 +222,7 @@ int main(int argc, char** argv) {
         int runs = static_cast<int>(j - i);
         bool survival = jobs[i].world == 11;
         double bestGroup = groups.empty() ? 0 : *std::max_element(groups.begin(), groups.end());
-        std::printf("| %d%s | %s | %s | %s | %.0f | %.0f | %.0f | %s |\n", jobs[i].world, survival ? " (survival)" : "",
+        std::printf("| %d%s | %s | %s | %s | %.0f | %.0f | %.0f | %s | %d |\n", jobs[i].world, survival ? " (survival)" : "",
                     bot::skillName(jobs[i].skill),
                     survival ? "–" : (std::to_string(wins) + "/" + std::to_string(runs)).c_str(),
                     survival ? (clock(median(secs)) + " survived").c_str()
@@ -226,11 +231,12 @@ int main(int argc, char** argv) {
                     survival ? (std::to_string(static_cast<int>(median(groups))) + " (best " +
                                 std::to_string(static_cast<int>(bestGroup)) + ")")
                                    .c_str()
-                             : "–");
+                             : "–",
+                    stalls);
         if (csv)
-            std::fprintf(csv, "%d,%s,%d,%d,%.3f,%.1f,%.1f,%.1f,%.1f,%.1f,%.0f\n", jobs[i].world,
+            std::fprintf(csv, "%d,%s,%d,%d,%.3f,%.1f,%.1f,%.1f,%.1f,%.1f,%.0f,%d\n", jobs[i].world,
                          bot::skillName(jobs[i].skill), runs, wins, static_cast<double>(wins) / runs, median(secs),
-                         median(swaps), median(combos), median(points), median(groups), bestGroup);
+                         median(swaps), median(combos), median(points), median(groups), bestGroup, stalls);
         if (failures) std::fprintf(stderr, "difficulty: world %d: %d run(s) never came into play\n", jobs[i].world, failures);
         i = j;
     }

@@ -37,11 +37,17 @@ std::vector<rt::InputEvent> Monkey::act(rt::Stage& stage) {
     // The guide watches all the time; its hands only count while it leads.
     std::vector<rt::InputEvent> guided = mGuide.act(stage);
     if (mTick >= mPhaseEnd) {
-        mGuided = !mGuided;
-        mPhaseEnd = mTick + (mGuided ? 100 + pick(500) : 30 + pick(200));
+        // Long stretches of purposeful play, so that worlds are won and the films and results
+        // reached, broken by short bursts of mischief, and now and then hands off the controls
+        // long enough for a tower to fill up.
+        double r = uniform(0, 1);
+        mPhase = mPhase != Phase::Guided ? Phase::Guided : r < 0.85 ? Phase::Mischief : Phase::Idle;
+        mPhaseEnd = mTick + (mPhase == Phase::Guided ? 300 + pick(1500)
+                             : mPhase == Phase::Mischief ? 20 + pick(120)
+                                                         : 800 + pick(2000));
     }
-    if (mGuided) out.insert(out.end(), guided.begin(), guided.end());
-    else if (uniform(0, 1) < 0.3) mischief(stage, out);
+    if (mPhase == Phase::Guided) out.insert(out.end(), guided.begin(), guided.end());
+    else if (mPhase == Phase::Mischief && uniform(0, 1) < 0.3) mischief(stage, out);
     mEvents += static_cast<int>(out.size());
     return out;
 }

@@ -34,7 +34,8 @@ private:
     Autoplay mGuide;
     std::int64_t mTick = 0;
     std::int64_t mPhaseEnd = 0;
-    bool mGuided = true;
+    enum class Phase { Guided, Mischief, Idle };
+    Phase mPhase = Phase::Guided;
     std::map<std::int64_t, std::vector<rt::InputEvent>> mPending;  // drags and focus returns under way
     int mEvents = 0;
 };

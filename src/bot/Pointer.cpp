@@ -40,9 +40,9 @@ void click(std::vector<rt::InputEvent>& out, double x, double y) {
     out.push_back({0, Kind::Release, x, y});
 }
 
-std::vector<rt::DisplayObject*> findByName(rt::Stage& stage, const std::string& name) {
+std::vector<rt::DisplayObject*> findByName(rt::DisplayObject& root, const std::string& name) {
     std::vector<rt::DisplayObject*> out;
-    collect(stage, name, out);
+    collect(root, name, out);
     return out;
 }
 

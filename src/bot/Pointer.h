@@ -20,7 +20,7 @@ std::optional<std::pair<double, double>> pressPoint(rt::Stage& stage, const rt::
 // A move, a press and a release at that point.
 void click(std::vector<rt::InputEvent>& out, double x, double y);
 
-// Every object shown on the stage with that instance name, in drawing order.
-std::vector<rt::DisplayObject*> findByName(rt::Stage& stage, const std::string& name);
+// Every object under `root` (itself included) with that instance name, in drawing order.
+std::vector<rt::DisplayObject*> findByName(rt::DisplayObject& root, const std::string& name);
 
 }  // namespace bot

@@ -7,6 +7,9 @@
 #include "worlds/World.h"
 
 namespace bot {
+namespace {
+constexpr std::int64_t STALL_TICKS = 5 * 60 * 24;
+}
 
 TrialResult runTrial(const TrialSetup& setup) {
     using maingame::Main;
@@ -17,6 +20,7 @@ TrialResult runTrial(const TrialSetup& setup) {
     Main& main = session.main();
     double objective = 0;
     bool played = false;
+    std::int64_t metAt = -1;  // the tick the current objective was met
     for (std::int64_t t = 0; t < setup.tickLimit; ++t) {
         session.tick();
         r.ticks = t + 1;
@@ -31,6 +35,12 @@ TrialResult runTrial(const TrialSetup& setup) {
         r.combos = world->getCombosMade();
         r.destroyed = world->mDestroyedFloors;
         if (world->mSymbolScore) r.points = world->mSymbolScore->getScore();
+        if (!world->mMinimumReached || world->mPlayerWon) metAt = -1;
+        else if (metAt < 0) metAt = r.ticks;
+        if (metAt >= 0 && main.getState() == Main::STATE_STAGE_FLOW && r.ticks - metAt > STALL_TICKS) {
+            r.stalled = true;
+            break;
+        }
         r.won = main.isVictoryUp();
         r.lost = main.isGameOverUp() || main.isEndSurvivalUp();
         if (setup.afterTick && !setup.afterTick(main, r.ticks)) break;

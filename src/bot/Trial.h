@@ -32,6 +32,9 @@ struct TrialResult {
     int seconds = 0;               // the world's own clock at a win or the end of a survival run
     int swaps = 0, combos = 0, points = 0, destroyed = 0;
     int survivalGroup = 0;         // survival only: the group reached, from 1
+    // The objective was met but the towers were never cleared for five minutes of play: the
+    // world can no longer be won (nor, in survival, lost). The trial stops there.
+    bool stalled = false;
     std::string error;             // the world never came into play
 };
 
