@@ -147,13 +147,15 @@ void Main::destroyWorld() {
 void Main::onEffectFinish(const effects::EffectObject& e) {
     if (onFilmFadeOut(e)) return;
     if (e.mType == "fadein" && mCurrentWorld && e.mObject == mCurrentWorld) {
+        mFadingIntoWorld = false;
+        // Quit to the title while it faded in: the world is only waiting to be dropped.
+        if (isWorldBeingLeft()) return;
         mCurrentWorld->setStageDependencies();
         showLevelSelection(false);
         // A focus loss during the fade-in already paused the world: it stays paused until
         // the player resumes it. Otherwise only the wall announcement holds the world still.
         if (mCurrentState != STATE_STAGE_PAUSE)
             setState(isAnnouncementWallUp() ? STATE_STAGE_SELECT : STATE_STAGE_FLOW);
-        mFadingIntoWorld = false;
     } else if (e.mType == "fadein" && mSymbolTitleBackground && e.mObject == mSymbolTitleBackground) {
         destroyWorld();  // the world quit to the title goes once the title stands
     }

@@ -267,6 +267,18 @@ TEST_F(MainTest, AWorldQuitToTheTitleMakesWayForTheNextOne) {
     EXPECT_FALSE(m->hasChild(quit.get()));
 }
 
+// Quit to the title while the world still fades in: the end of that fade-in leaves the game on
+// the title instead of playing a world that is only waiting to be dropped.
+TEST_F(MainTest, AWorldQuitDuringItsFadeInStaysLeft) {
+    auto m = start();
+    ticks(5);
+    ASSERT_TRUE(m->isFadingIntoWorld());
+    m->setState(Main::STATE_INVALID);  // what the quit card's confirm does
+    ticks(30);
+    EXPECT_EQ(m->getState(), Main::STATE_INVALID);
+    EXPECT_FALSE(m->isFadingIntoWorld());
+}
+
 // An ended world's result screen leads on, so a run never ends in a game that can no longer be
 // played.
 TEST_F(MainTest, AVictoryKeepsTheRecordUnlocksTheNextWorldAndLeadsToIt) {

@@ -164,11 +164,7 @@ TEST_F(FilmsTest, WithoutClicksAFilmLastsItsLengthThenTheStoryGoesOn) {
         EXPECT_FALSE(film.storyWentOn(*m));
         ticks(1);
         EXPECT_FALSE(film.find(*m));
-        // The opening film's title belongs to the menus: until they stand, only the film's
-        // leaving is seen.
-        if (film.length != 984 || m->isTitleUp()) {
-            EXPECT_TRUE(film.storyWentOn(*m));
-        }
+        EXPECT_TRUE(film.storyWentOn(*m));
         runtime->stage().removeAllChildren();
     }
 }
@@ -198,8 +194,11 @@ TEST_F(FilmsTest, AClickEndsAFilmAtOnceForTheStoryOrTheReplay) {
             if (replay) {
                 EXPECT_FALSE(film.storyWentOn(*m));
                 EXPECT_FALSE(m->isTitleUp());
-            } else if (film.length != 984 || m->isTitleUp()) {
+                EXPECT_TRUE(m->isMainMenuUp());
+                EXPECT_TRUE(m->isLevelSelectionUp());
+            } else {
                 EXPECT_TRUE(film.storyWentOn(*m));
+                EXPECT_FALSE(m->isLevelSelectionUp());
             }
             runtime->stage().removeAllChildren();
         }
@@ -305,7 +304,7 @@ TEST_F(FilmsTest, TheCreditsScreenEndsByItselfOnItsLastFrame) {
 }
 
 // A world-10 victory leads through the final film and both credits to the main menu.
-TEST_F(FilmsTest, AWorld10VictoryLeadsThroughTheFinalFilmAndCreditsToTheMenu) {
+TEST_F(FilmsTest, AWorld10VictoryLeadsThroughTheFinalFilmAndCreditsToSurvivalUnlocked) {
     useAssetDir(TT_SOURCE_DIR "/assets");
     auto m = std::make_shared<Main>(10);
     runtime->stage().addChild(m);
@@ -329,6 +328,21 @@ TEST_F(FilmsTest, AWorld10VictoryLeadsThroughTheFinalFilmAndCreditsToTheMenu) {
     ticks(scene->totalFrames() + 24);
     EXPECT_FALSE(up<SymbolFinalCreditsScene>(*m));
     EXPECT_EQ(m->getState(), Main::STATE_INVALID);
+    // The main menu, whose survival page fades in and unlocks survival with its announcement.
+    EXPECT_TRUE(m->isMainMenuUp());
+    EXPECT_FALSE(m->isLevelSelectionUp());
+    int announcements = 0;
+    for (int t = 0; t < 60; ++t) {
+        bool before = m->isSurvivalAnnouncementUp();
+        ticks(1);
+        if (!before && m->isSurvivalAnnouncementUp()) ++announcements;
+    }
+    EXPECT_TRUE(m->getPlayerInfo().getSurvival());
+    EXPECT_EQ(announcements, 1);
+    // Survival is unlocked now: the announcement never comes again.
+    m->showSurvivalAnnouncement(false);
+    m->showSurvivalAnnouncement(true);
+    EXPECT_FALSE(m->isSurvivalAnnouncementUp());
 }
 
 TEST_F(FilmsTest, AWorld5VictoryLeadsThroughTheIntermissionIntoWorld6) {

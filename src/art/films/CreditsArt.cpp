@@ -21,16 +21,19 @@ using Page = std::vector<Line>;
 
 // The same names as the credits panel of the menu.
 const std::vector<Page> PAGES = {
-    {{"Tobo's Towers", 46, true}, {"a storybook puzzle game", 22, false}, {"made by the studio Korvel", 24, false}},
-    {{"Story, design and art", 26, true}, {"the Korvel team", 24, false}, {"Music and sound", 26, true},
-     {"the Korvel team", 24, false}, {"Programming and testing", 26, true}, {"the Korvel team", 24, false}},
-    {{"Built with", 26, true}, {"SDL2 — zlib licence", 24, false},
-     {"cairo — GNU LGPL 2.1 or Mozilla Public Licence 1.1", 21, false}, {"Music played with", 26, true},
-     {"the MuseScore General soundfont — MIT licence", 21, false}},
-    {{"Lettering", 26, true}, {"Comic Neue — SIL Open Font Licence 1.1", 22, false},
-     {"Quicksand — SIL Open Font Licence 1.1", 22, false}, {"DejaVu Sans — Bitstream Vera licence", 22, false}},
-    {{"Thank you for playing!", 38, true}, {"Tobo and the whole town wish you", 22, false},
-     {"a sky full of stars.", 22, false}},
+    {{"Tobo's Towers", 46, true}, {"a night-time puzzle of towers", 22, false},
+     {"made by the Korvel studio", 24, false}},
+    {{"Game design and code", 26, true}, {"the Korvel team", 24, false}, {"Pictures and animation", 26, true},
+     {"the Korvel team", 24, false}, {"Music and sound", 26, true}, {"the Korvel team", 24, false}},
+    {{"Made with", 26, true}, {"SDL2 — window, input and sound — zlib licence", 21, false},
+     {"cairo — drawing — LGPL 2.1 or MPL 1.1", 21, false},
+     {"nlohmann/json — the saved game — MIT licence", 21, false},
+     {"MuseScore General — sound font of the music — MIT licence", 21, false}},
+    {{"Lettering", 26, true}, {"Quicksand — SIL Open Font Licence 1.1", 22, false},
+     {"Comic Neue — SIL Open Font Licence 1.1", 22, false},
+     {"DejaVu Sans — fallback — Bitstream Vera licence", 22, false}},
+    {{"Thank you for playing,", 38, true}, {"and good night!", 38, true},
+     {"Tobo and the whole town wish you a sky full of stars.", 20, false}},
 };
 constexpr int PAGE_FRAMES = 110;  // a page fades in, holds long enough to read, and fades out
 constexpr int FADE = 14;

@@ -1,7 +1,5 @@
 #include "titlescreen/films/SymbolOpeningFilm.h"
 
-#include <algorithm>
-
 #include "maingame/Main.h"
 
 namespace titlescreen {
@@ -24,10 +22,6 @@ SymbolOpeningFilm::SymbolOpeningFilm(maingame::Main* maingame, bool cutscene)
     : SymbolFilm("SymbolOpeningFilm", maingame, cutscene, "SymbolOpeningScene", 5, CUES, END_OPENING_SCENE) {}
 
 void SymbolOpeningFilm::removeFromMain() { mParent->showOpeningScene(false); }
-void SymbolOpeningFilm::continueStory() {
-    mParent->showTitlescreen(true);
-    // Without a title screen the story goes straight on into the player's world.
-    if (!mParent->isTitleUp()) mParent->enterGameLevel(std::min(mParent->getPlayerLevel(), 10));
-}
+void SymbolOpeningFilm::continueStory() { mParent->showTitlescreen(true); }
 
 }  // namespace titlescreen
