@@ -18,9 +18,10 @@ add_custom_command(OUTPUT ${TT_ICON_OUT}/hicolor/256x256/apps/tobo-towers.png
 add_custom_target(app_icons ALL DEPENDS ${TT_ICON_OUT}/hicolor/256x256/apps/tobo-towers.png)
 
 install(TARGETS tobo-towers RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${TT_OUT}/worlds ${TT_OUT}/sound
+install(DIRECTORY ${TT_OUT}/worlds
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tobo-towers
   PATTERN "*.stamp" EXCLUDE PATTERN "*.tmp" EXCLUDE)
+# The sound files are installed by cmake/Sounds.cmake, one by one.
 install(DIRECTORY ${TT_ICON_OUT}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES packaging/tobo-towers.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/tobo-towers.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -1,5 +1,6 @@
 # The game's music and sound effects, baked from assets/sound into ${CMAKE_BINARY_DIR}/sound
-# by tools/build_sounds.sh (abc2midi, fluidsynth with the General MIDI soundfont, sox).
+# by tools/build_sounds.sh (abc2midi, fluidsynth with the General MIDI soundfont, sox, oggenc)
+# as Ogg Vorbis files; the renders they are encoded from stay in the script's scratch folder.
 # Each asset is its own build step, so only what changed is rebuilt and the rest runs in
 # parallel; the three world layers are one step because they are levelled together.
 
@@ -28,14 +29,14 @@ function(tt_render_sound outputs sources comment)
 endfunction()
 
 foreach(name IN LISTS TT_MUSIC_PIECES)
-  tt_render_sound(${TT_SOUND_OUT}/music/${name}.wav ${TT_SOUND_SRC}/music/${name}.abc "Rendering music ${name}" ${name})
+  tt_render_sound(${TT_SOUND_OUT}/music/${name}.ogg ${TT_SOUND_SRC}/music/${name}.abc "Rendering music ${name}" ${name})
 endforeach()
 
 set(layer_src)
 set(layer_out)
 foreach(name IN LISTS TT_MUSIC_LAYERS)
   list(APPEND layer_src ${TT_SOUND_SRC}/music/${name}.abc)
-  list(APPEND layer_out ${TT_SOUND_OUT}/music/${name}.wav)
+  list(APPEND layer_out ${TT_SOUND_OUT}/music/${name}.ogg)
 endforeach()
 tt_render_sound("${layer_out}" "${layer_src}" "Rendering the world music layers" ${TT_MUSIC_LAYERS})
 
@@ -48,7 +49,7 @@ foreach(name IN LISTS TT_SOUND_EFFECTS)
   else()
     message(FATAL_ERROR "Sound effect ${name} has no source in ${TT_SOUND_SRC}/sfx (${name}.sh or ${name}.abc)")
   endif()
-  tt_render_sound(${TT_SOUND_OUT}/sfx/${name}.wav "${src}" "Rendering sound effect ${name}" ${name})
+  tt_render_sound(${TT_SOUND_OUT}/sfx/${name}.ogg "${src}" "Rendering sound effect ${name}" ${name})
 endforeach()
 
 # An effect may move between a recipe and a score: CMake looks again when a file is added
@@ -56,3 +57,12 @@ endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TT_SOUND_SRC}/sfx ${TT_SOUND_SRC}/music)
 
 add_custom_target(sound_assets ALL DEPENDS ${TT_SOUND_FILES})
+
+# Installed are exactly the files the game plays, whatever else the folder holds.
+include(GNUInstallDirs)
+set(TT_SOUND_MUSIC_FILES ${TT_SOUND_FILES})
+list(FILTER TT_SOUND_MUSIC_FILES INCLUDE REGEX "/music/[^/]+$")
+set(TT_SOUND_SFX_FILES ${TT_SOUND_FILES})
+list(FILTER TT_SOUND_SFX_FILES INCLUDE REGEX "/sfx/[^/]+$")
+install(FILES ${TT_SOUND_MUSIC_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tobo-towers/sound/music)
+install(FILES ${TT_SOUND_SFX_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tobo-towers/sound/sfx)

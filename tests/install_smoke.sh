@@ -13,6 +13,8 @@ for f in bin/tobo-towers share/tobo-towers/worlds/WorldSpecs1.txt \
   [ -e "$p/$f" ] || { echo "install_smoke: $f was not installed" >&2; exit 1; }
 done
 ls "$p/share/tobo-towers/sound/music" | grep -q . || { echo "install_smoke: no music installed" >&2; exit 1; }
+[ -z "$(find "$p/share/tobo-towers/sound" -type f ! -name '*.ogg')" ] \
+  || { echo "install_smoke: files the game does not play were installed with its sounds" >&2; exit 1; }
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$p/share/applications/tobo-towers.desktop"; fi
 if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net --explain "$p/share/metainfo/tobo-towers.metainfo.xml" >/dev/null; fi
 cd "$tmp"

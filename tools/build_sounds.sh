@@ -4,10 +4,12 @@
 #   tools/build_sounds.sh <source dir> <output dir> [asset name ...]
 #
 # <source dir> holds music/<Name>.abc (scores) and sfx/<Name>.sh (sox recipes) or
-# sfx/<Name>.abc (short jingles). Every asset lands as <output dir>/music/<Name>.wav or
-# <output dir>/sfx/<Name>.wav: PCM WAV, 44100 Hz, 16-bit, stereo, the only format the game's
-# decoder reads. Without names every asset is considered; an asset is rebuilt only when its
-# file is missing or older than its source, this script or the shared recipe helpers.
+# sfx/<Name>.abc (short jingles). Every asset lands as <output dir>/music/<Name>.ogg or
+# <output dir>/sfx/<Name>.ogg: Ogg Vorbis, 44100 Hz, stereo, encoded by oggenc from a 16-bit
+# render that never leaves the scratch folder (the game streams the music and decodes the
+# effects whole). Without names every asset is considered; an asset is rebuilt only when its
+# file is missing or older than its source, this script or the shared recipe helpers. A WAV
+# left in the output folder by an older build is removed: only what the game ships stays there.
 #
 # Music: abc2midi turns a score into MIDI, fluidsynth renders it with the General MIDI
 # soundfont. A looping piece is rendered twice in a row and exactly one loop length is kept
@@ -37,8 +39,8 @@ SELF="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOURCE[0]
 
 SOUNDFONT=${TT_SOUNDFONT:-/usr/share/sounds/sf3/MuseScore_General.sf3}
 RATE=44100
-for tool in abc2midi mftext fluidsynth sox; do
-  command -v "$tool" >/dev/null || die "$tool is missing (packages: abcmidi fluidsynth sox)"
+for tool in abc2midi mftext fluidsynth sox oggenc; do
+  command -v "$tool" >/dev/null || die "$tool is missing (packages: abcmidi fluidsynth sox vorbis-tools)"
 done
 [ -r "$SOUNDFONT" ] || die "soundfont $SOUNDFONT is missing (package: musescore-general-soundfont-small)"
 
@@ -71,7 +73,10 @@ SFX_LOOP=SoundDanger1   # repeated back to back by the game while a tower is in 
 SFX_ROOM=0.4      # room under the scored jingles
 MUSIC_TARGET=-15   # dB, weighted RMS of the loudest 3 s
 SFX_TARGET=-14     # dB, weighted RMS of the loudest 0.1 s
-PEAK_MAX=-1        # dBFS
+PEAK_MAX=-1.5      # dBFS before encoding: the encoded file's peaks stay under -1 dBFS
+# Vorbis quality (oggenc -q): music about 128 kbit/s, effects a little finer for their attacks.
+OGG_MUSIC=4
+OGG_SFX=5
 WEIGHT=(highpass 50 treble 4 1.5k)
 
 # fluidsynth renders dry: its reverb and chorus are modulated and would make the two passes
@@ -181,13 +186,21 @@ gain_for() {
     g = t + o - l; if (p + g > m) g = m - p; printf "%.3f\n", g }'
 }
 
-# finish IN GAIN OUT: level and convert to the game's format, written atomically.
+# finish IN GAIN OUT QUALITY: level, render to 16-bit in the scratch folder and encode to the
+# game's format, written atomically. The stream's serial number is fixed, so that the same
+# render always gives the same file.
+FIN_N=0
 finish() {
-  local in=$1 g=$2 out=$3 tmp
+  local in=$1 g=$2 out=$3 q=$4 pcm tmp
   [ "$g" != silent ] || die "$in is silent"
+  pcm="$TMP/finish$((FIN_N += 1)).wav"
   tmp="$(dirname "$out")/.$(basename "$out").tmp"
-  sox -R -V1 "$in" "${WAV_OPTS[@]}" "$tmp" gain "$g"
+  sox -R -V1 "$in" "${WAV_OPTS[@]}" "$pcm" gain "$g"
+  oggenc -Q -q "$q" -s 1 -o "$tmp" "$pcm" || die "oggenc failed on $in"
+  [ "$(samples_of "$tmp")" = "$(samples_of "$pcm")" ] || die "$out: the encoded file lost samples"
+  rm -f "$pcm"
   mv -f "$tmp" "$out"
+  rm -f "${out%.ogg}.wav"
 }
 
 render_midi() { fluidsynth "${FLUID_OPTS[@]}" -F "$2" "$SOUNDFONT" "$1" >/dev/null 2>&1 </dev/null \
@@ -238,15 +251,15 @@ render_music() {
   echo "$s"
 }
 
-report() { printf '%-18s %9s samples %7.3f s  peak %6s dBFS  rms %6s dB\n' "$(basename "$1" .wav)" \
+report() { printf '%-18s %9s samples %7.3f s  peak %6s dBFS  rms %6s dB\n' "$(basename "$1" .ogg)" \
   "$(samples_of "$1")" "$(awk -v s="$(samples_of "$1")" -v r=$RATE 'BEGIN { print s / r }')" \
   "$(peak "$1")" "$(sox -V1 "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')"; }
 
 build_music() {
-  local name=$1 mode=$2 len=$3 off=$4 room=$5 out="$OUT/music/$1.wav" g
+  local name=$1 mode=$2 len=$3 off=$4 room=$5 out="$OUT/music/$1.ogg" g
   render_music "$name" "$mode" "$len" "$room" >/dev/null
   g=$(gain_for "$TMP/$name.raw.wav" 3 "$MUSIC_TARGET" "$off")
-  finish "$TMP/$name.raw.wav" "$g" "$out"
+  finish "$TMP/$name.raw.wav" "$g" "$out" "$OGG_MUSIC"
   report "$out"
 }
 
@@ -268,8 +281,8 @@ build_layers() {
   gsum=$(gain_for "$TMP/all.wav" 3 100 0)   # only the peak limit applies
   g=$(awk -v a="$g" -v b="$gsum" 'BEGIN { g = (a < b) ? a : b; printf "%.3f\n", g - 6.0206 }')
   for n in "${LAYERS[@]}"; do
-    finish "$TMP/$n.raw.wav" "$g" "$OUT/music/$n.wav"
-    report "$OUT/music/$n.wav"
+    finish "$TMP/$n.raw.wav" "$g" "$OUT/music/$n.ogg" "$OGG_MUSIC"
+    report "$OUT/music/$n.ogg"
   done
 }
 
@@ -279,7 +292,7 @@ music_entry() { local e; for e in "${MUSIC[@]}"; do [ "${e%% *}" = "$1" ] && { e
 # file as $1 and a scratch folder of its own as the working directory; it may write any sample
 # format, the build levels and converts it. A scored effect is rendered like the music.
 build_sfx() {
-  local name=$1 src out="$OUT/sfx/$1.wav" work="$TMP/sfx-$1" g tail=0.006 cut=-66d
+  local name=$1 src out="$OUT/sfx/$1.ogg" work="$TMP/sfx-$1" g tail=0.006 cut=-66d
   src=$(sfx_src "$name"); mkdir -p "$work"
   case "$src" in
     *.abc)
@@ -305,7 +318,7 @@ build_sfx() {
     sox -V1 "$work/trim.wav" "$work/cut.wav" fade h 0.003 -0 "$tail"
   fi
   g=$(gain_for "$work/cut.wav" 0.1 "$SFX_TARGET" 0)
-  finish "$work/cut.wav" "$g" "$out"
+  finish "$work/cut.wav" "$g" "$out" "$OGG_SFX"
   report "$out"
 }
 
@@ -331,17 +344,17 @@ for n in "${want[@]}"; do
       [ $layers_done -eq 1 ] && continue
       layers_done=1
       srcs=(); outs=()
-      for l in "${LAYERS[@]}"; do srcs+=("$(music_src "$l")"); outs+=("$OUT/music/$l.wav"); done
+      for l in "${LAYERS[@]}"; do srcs+=("$(music_src "$l")"); outs+=("$OUT/music/$l.ogg"); done
       need=0
       for o in "${outs[@]}"; do stale "$o" "${srcs[@]}" && need=1; done
       [ $need -eq 1 ] && { build_layers; built=$((built + 3)); }
     else
       src=$(music_src "$n")
-      stale "$OUT/music/$n.wav" "$src" && { build_music "$n" "$mode" "$len" "$off" "$room"; built=$((built + 1)); }
+      stale "$OUT/music/$n.ogg" "$src" && { build_music "$n" "$mode" "$len" "$off" "$room"; built=$((built + 1)); }
     fi
   else
     src=$(sfx_src "$n")
-    stale "$OUT/sfx/$n.wav" "$src" "${lib[@]}" && { build_sfx "$n"; built=$((built + 1)); }
+    stale "$OUT/sfx/$n.ogg" "$src" "${lib[@]}" && { build_sfx "$n"; built=$((built + 1)); }
   fi
 done
 echo "build_sounds: $built asset(s) rebuilt in $OUT"

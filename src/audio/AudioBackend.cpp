@@ -44,6 +44,7 @@ std::int64_t framesInTick(std::int64_t tick) {
 void installHeadless(rt::Runtime& runtime) {
     closeInstalled();
     gInstalled.ticks = 0;
+    Mixer::instance().setListening(false);
     gInstalled.tick = runtime.beforeTick.connect([] { runTick(true); });
 }
 
@@ -51,6 +52,7 @@ void attachDevice(rt::Runtime& runtime, std::function<void()> closeDevice) {
     closeInstalled();
     gInstalled.closeDevice = std::move(closeDevice);
     gInstalled.ticks = 0;
+    Mixer::instance().setListening(true);
     // The device renders on its own clock; the game's view of every voice stays on this one.
     gInstalled.tick = runtime.beforeTick.connect([] { runTick(false); });
 }

@@ -15,6 +15,8 @@ constexpr float CEILING = 0.9f;
 // A limiter gain this close to 1 (a hundredth of a decibel) counts as fully recovered.
 constexpr float RECOVERED = 0.9989f;
 constexpr std::size_t ENDED_RESERVE = 64;
+// Decoded at once when a streaming voice starts (about 0.19 s); the ticks decode the rest.
+constexpr std::size_t FIRST_DECODE_FRAMES = 8192;
 
 double clampVolume(double v) {
     if (!(v > 0)) return 0;  // NaN too
@@ -79,8 +81,15 @@ VoiceId Mixer::start(SoundPtr sound, double startMs, int loops, bool looping, do
     Voice v;
     v.sound = sound ? std::move(sound) : Sound::silent();
     v.startFrame = std::min(msToFrame(startMs), v.sound->frames());
-    v.timeline = v.heard = Cursor{v.startFrame, loops};
+    v.timeline = v.heard = PlayCursor{v.startFrame, loops};
     v.looping = looping;
+    if (mListening && v.sound->streamed()) {
+        // Enough to sound until the next tick's prefetch; the voice is not shared yet.
+        if ((v.stream = StreamBuffer::open(*v.sound, plan(v)))) {
+            v.stream->decode(v.stream->due(0, v.heard, FIRST_DECODE_FRAMES));
+            v.stream->commit();
+        }
+    }
     v.volume = clampVolume(volume);
     if (v.startFrame > 0) {
         // Coming in on the middle of a waveform: fade in over a few milliseconds.
@@ -139,7 +148,7 @@ std::size_t Mixer::activeVoices() const {
 }
 
 void Mixer::advance(std::size_t frames) {
-    std::lock_guard lock(mLock);
+    std::unique_lock lock(mLock);
     mPassed.clear();
     for (Voice& v : mVoices) {
         if (v.life == Life::Playing) {
@@ -156,6 +165,34 @@ void Mixer::advance(std::size_t frames) {
     std::stable_sort(mPassed.begin(), mPassed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [frame, id] : mPassed) mEnded.push_back(id);
     sweep();
+    lock.unlock();
+    prefetch();
+}
+
+void Mixer::prefetch() {
+    if (!mListening) return;
+    mPrefetch.clear();
+    {
+        std::lock_guard lock(mLock);
+        for (Voice& v : mVoices) {
+            if (!v.sound->streamed() || v.output == Output::Quiet) continue;
+            if (!v.stream) v.stream = StreamBuffer::open(*v.sound, plan(v));
+            if (!v.stream) continue;
+            if (std::size_t n = v.stream->due(v.heardFrames, v.heard)) mPrefetch.push_back({v.stream, n});
+        }
+    }
+    // Decoding takes the longest; the audio thread goes on meanwhile.
+    for (auto& p : mPrefetch) p.stream->decode(p.frames);
+    std::lock_guard lock(mLock);
+    for (auto& p : mPrefetch) p.stream->commit();
+    mPrefetch.clear();
+}
+
+void Mixer::setListening(bool listening) { mListening = listening; }
+
+std::size_t Mixer::openStreams() const {
+    std::lock_guard lock(mLock);
+    return static_cast<std::size_t>(std::count_if(mVoices.begin(), mVoices.end(), [](const Voice& v) { return v.stream != nullptr; }));
 }
 
 void Mixer::deliverEnded() {
@@ -229,20 +266,6 @@ Mixer::Voice* Mixer::find(VoiceId id) {
 
 const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
 
-Mixer::Turn Mixer::turn(const Voice& v, Cursor& c) {
-    const std::size_t length = v.sound->frames();
-    if (c.repeatsLeft > 0 && v.startFrame < length) {
-        --c.repeatsLeft;
-        c.frame = v.startFrame;
-        return Turn::Repeat;
-    }
-    if (v.looping && length > 0) {
-        c.frame = 0;
-        return Turn::Wrap;
-    }
-    return Turn::Finish;
-}
-
 void Mixer::rampTo(Voice& v, float gain, int frames) {
     v.targetGain = gain;
     v.rampLeft = frames;
@@ -295,21 +318,29 @@ void Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
         }
         if (pos == frames) break;
         std::size_t n = std::min(frames - pos, s.frames() - v.heard.frame);
-        std::size_t ramp = std::min<std::size_t>(n, static_cast<std::size_t>(v.rampLeft));
-        if (out) {
-            const std::int16_t* src = s.samples() + v.heard.frame * static_cast<std::size_t>(s.channels());
-            if (s.channels() == 2)
-                addFrames<2>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
-            else
-                addFrames<1>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
-        } else {
-            v.gain += v.gainStep * static_cast<float>(ramp);  // nobody listens: only the ramp moves on
+        const std::int16_t* src = nullptr;
+        if (!out) {
+            // nobody listens
+        } else if (!s.streamed()) {
+            src = s.samples() + v.heard.frame * static_cast<std::size_t>(s.channels());
+        } else if (std::size_t held = v.stream ? v.stream->readable(v.heardFrames, src) : 0) {
+            n = std::min(n, held);
         }
+        // A stream not decoded this far (a stalled game) stays silent and moves on: it must not
+        // fall behind what the game observes.
+        const std::size_t ramp = std::min<std::size_t>(n, static_cast<std::size_t>(v.rampLeft));
+        if (src && s.channels() == 2)
+            addFrames<2>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
+        else if (src)
+            addFrames<1>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
+        else
+            v.gain += v.gainStep * static_cast<float>(ramp);
         if (ramp > 0) {
             v.rampLeft -= static_cast<int>(ramp);
             if (v.rampLeft == 0) v.gain = v.targetGain;  // no drift from summed steps
         }
         v.heard.frame += n;
+        v.heardFrames += n;
         v.begun = true;
         pos += n;
         if (v.output == Output::Fading && v.rampLeft == 0) v.output = Output::Quiet;

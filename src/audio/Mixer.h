@@ -22,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "audio/PlayCursor.h"
 #include "audio/Sound.h"
+#include "audio/StreamBuffer.h"
 #include "runtime/Signal.h"
 
 namespace audio {
@@ -80,6 +82,12 @@ public:
     void deliverEnded();
     // Every voice gone, every notice dropped.
     void reset();
+    // Whether anything will hear the voices (true for a new mixer). While nobody listens,
+    // music that streams is not decoded; when listening starts, it is decoded from wherever
+    // its voices are heard.
+    void setListening(bool listening);
+    // Voices that hold a decoder and its buffer: for tests and diagnostics.
+    std::size_t openStreams() const;
 
     // Game thread only: one call per voice that played to its end (or, for a looping voice,
     // reached its end and went on). isPlaying() tells the two apart.
@@ -99,18 +107,15 @@ private:
     // On the heard side: Sounding → Fading → Quiet, or Sounding → Quiet at the end of its last
     // pass. A voice is swept away once it is Gone and Quiet.
     enum class Output { Sounding, Fading, Quiet };
-    // Where one side of a voice stands in its asset.
-    struct Cursor {
-        std::size_t frame = 0;  // next frame to play
-        int repeatsLeft = 0;
-    };
     struct Voice {
         VoiceId id = NO_VOICE;
         SoundPtr sound;
         std::size_t startFrame = 0;  // where each repeat begins
         bool looping = false;        // goes on from frame 0 after its end
-        Cursor timeline;             // moved by advance(): what the game observes
-        Cursor heard;                // moved by render(): what the player hears
+        PlayCursor timeline;         // moved by advance(): what the game observes
+        PlayCursor heard;            // moved by render(): what the player hears
+        std::size_t heardFrames = 0;  // frames the heard side has played, passes included
+        std::shared_ptr<StreamBuffer> stream;  // music that streams, while someone listens
         Life life = Life::Playing;
         Output output = Output::Sounding;
         bool begun = false;           // render() has played at least one of its frames
@@ -121,13 +126,13 @@ private:
         float gainStep = 0;          // per frame while ramping
         int rampLeft = 0;
     };
-    // What a cursor does on reaching the end of its asset.
-    enum class Turn { Repeat, Wrap, Finish };
-
     VoiceId start(SoundPtr sound, double startMs, int loops, bool looping, double volume);
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;
-    static Turn turn(const Voice& v, Cursor& c);
+    static PlayPlan plan(const Voice& v) { return {v.sound->frames(), v.startFrame, v.looping}; }
+    static Turn turn(const Voice& v, PlayCursor& c) { return turnAtEnd(plan(v), c); }
+    // Decodes the streaming voices on to StreamBuffer::AHEAD beyond where they are heard.
+    void prefetch();
     void rampTo(Voice& v, float gain, int frames);
     // Lets the heard side go quiet without a click: at once if nothing was heard yet, else with
     // a short fade.
@@ -145,6 +150,12 @@ private:
     std::vector<std::pair<std::size_t, VoiceId>> mPassed;  // one advance()'s ends, by frame
     VoiceId mNextId = 1;
     float mLimiterGain = 1;  // the output limiter's gain, audio thread only
+    bool mListening = true;  // game thread only
+    struct Prefetch {
+        std::shared_ptr<StreamBuffer> stream;
+        std::size_t frames;
+    };
+    std::vector<Prefetch> mPrefetch;  // game thread only, kept for its capacity
 };
 
 }  // namespace audio

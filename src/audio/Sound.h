@@ -1,12 +1,19 @@
 #pragma once
-// One decoded audio asset of the game: 16-bit samples at 44100 Hz, mono or stereo, held in memory
-// and shared by every voice that plays it. Immutable once made, so the audio thread may read it
-// while the game thread lets go of it.
+// One audio asset of the game: 16-bit samples at 44100 Hz, mono or stereo, shared by every voice
+// that plays it. Immutable once made, so the audio thread may read it while the game thread lets
+// go of it.
+//
+// An effect is decoded whole when it is loaded. A piece of music in Ogg Vorbis stays encoded in
+// memory (a tenth of its decoded size) and each voice that plays it decodes a little ahead of
+// where it is heard; its length is known from the start, so nothing the game observes waits for
+// the decoding.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "audio/VorbisDecoder.h"
 
 namespace audio {
 
@@ -17,27 +24,38 @@ class Sound {
 public:
     static constexpr int SAMPLE_RATE = 44100;
 
-    // Reads a WAV file. A missing or unreadable file writes one error line and gives a silent
-    // sound of no length: the game goes on without it.
+    // Reads an Ogg Vorbis or WAV file (told apart by their contents) and decodes it whole. A
+    // missing or unreadable file writes one error line and gives a silent sound of no length:
+    // the game goes on without it.
     static SoundPtr load(const std::string& path);
+    // The same for a piece of music: an Ogg Vorbis file is kept encoded and streams as it plays;
+    // a WAV file is decoded whole.
+    static SoundPtr loadStreamed(const std::string& path);
     // From interleaved samples (channels 1 or 2); used for generated sounds and in tests.
     static SoundPtr fromSamples(int channels, std::vector<std::int16_t> samples);
+    // From the bytes of an Ogg Vorbis file that streams; null with `error` set when they are not one.
+    static SoundPtr fromEncoded(Bytes bytes, std::string& error);
     // No length, no sound.
     static SoundPtr silent();
 
     int channels() const { return mChannels; }
     std::size_t frames() const { return mFrames; }
     double lengthMs() const { return mFrames * 1000.0 / SAMPLE_RATE; }
-    // Interleaved, channels() values per frame.
+    // Interleaved, channels() values per frame; empty for a sound that streams.
     const std::int16_t* samples() const { return mSamples.data(); }
     bool empty() const { return mFrames == 0; }
+    // A sound that streams: its samples come from a decoder on encoded().
+    bool streamed() const { return mEncoded != nullptr; }
+    const Bytes& encoded() const { return mEncoded; }
 
     Sound(int channels, std::vector<std::int16_t> samples);
+    Sound(int channels, std::size_t frames, Bytes encoded);
 
 private:
     int mChannels;
     std::size_t mFrames;
     std::vector<std::int16_t> mSamples;
+    Bytes mEncoded;
 };
 
 }  // namespace audio

@@ -1,10 +1,9 @@
 #include "audio/WavReader.h"
 
 #include <bit>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 
+#include "audio/FileBytes.h"
 #include "audio/Sound.h"
 
 namespace audio {
@@ -23,23 +22,9 @@ bool tagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 
 }  // namespace
 
 std::optional<WavData> WavReader::read(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = std::string("cannot open (") + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    std::streamoff size = in.tellg();
-    if (size < 0) {
-        error = "cannot read";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        error = "cannot read";
-        return std::nullopt;
-    }
-    return parse(bytes, error);
+    Bytes bytes = readFileBytes(path, error);
+    if (!bytes) return std::nullopt;
+    return parse(*bytes, error);
 }
 
 std::optional<WavData> WavReader::parse(const std::vector<std::uint8_t>& bytes, std::string& error) {

@@ -41,11 +41,11 @@ const std::array<const char*, 23> EFFECT_ASSETS = {{
 }};
 
 std::string musicPath(const std::string& gameDir, int musicCode) {
-    return gameDir + "/sound/music/" + MUSIC_ASSETS[static_cast<std::size_t>(musicCode)].name + ".wav";
+    return gameDir + "/sound/music/" + MUSIC_ASSETS[static_cast<std::size_t>(musicCode)].name + ".ogg";
 }
 
 std::string effectPath(const std::string& gameDir, int soundCode) {
-    return gameDir + "/sound/sfx/" + EFFECT_ASSETS[static_cast<std::size_t>(soundCode)] + ".wav";
+    return gameDir + "/sound/sfx/" + EFFECT_ASSETS[static_cast<std::size_t>(soundCode)] + ".ogg";
 }
 
 }  // namespace sound

@@ -1,13 +1,13 @@
 #pragma once
 // The game's audio assets by code: the eight music pieces (sound/music) and the 23 effects
-// (sound/sfx), each a WAV file named after the asset in the game's folder.
+// (sound/sfx), each an Ogg Vorbis file named after the asset in the game's folder.
 #include <array>
 #include <string>
 
 namespace sound {
 
 struct MusicAsset {
-    const char* name;        // file name without ".wav"
+    const char* name;        // file name without ".ogg"
     const char* loadedLine;  // the debug message written when the piece is loaded
 };
 

@@ -68,7 +68,7 @@ void SoundManager::setMusic(int musicCode, int musicChannel, double volumeFracti
     m.mMusicsPausing[c] = false;
     m.mSilentWhenSwitchedOff[c] = false;  // a new piece is not the one that was silent
     if (!m.mMusics[musicCode]) {
-        m.mMusics[musicCode] = audio::Sound::load(musicPath(gameDir(), musicCode));
+        m.mMusics[musicCode] = audio::Sound::loadStreamed(musicPath(gameDir(), musicCode));
         rt::Log::debug(CLASS, MUSIC_ASSETS[musicCode].loadedLine);
     }
     m.mCurrentMusics[c] = musicCode;

@@ -17,8 +17,14 @@ namespace audiotest {
 std::vector<std::uint8_t> wavBytes(const std::vector<std::int16_t>& samples, int channels = 2, int rate = 44100,
                                    int bits = 16, int formatTag = 1);
 void writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes);
+// The bytes of an Ogg Vorbis file of the interleaved samples at 44100 Hz (or `rate`), encoded
+// with libvorbis at `quality` (-0.1 .. 1).
+std::vector<std::uint8_t> oggBytes(const std::vector<std::int16_t>& samples, int channels = 2, float quality = 0.4f,
+                                   int rate = 44100);
 // A 44100 Hz 16-bit WAV of a soft 220 Hz tone, `frames` long.
 void writeTone(const std::filesystem::path& p, std::size_t frames, int channels = 2);
+// The same tone as an Ogg Vorbis file, as the game's own sounds are.
+void writeOggTone(const std::filesystem::path& p, std::size_t frames, int channels = 2);
 // Interleaved samples that all hold `value`.
 std::vector<std::int16_t> constant(std::size_t frames, int channels, std::int16_t value);
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "audio/AudioTestSupport.h"
 #include "audio/Mixer.h"
-#include "audio/WavReader.h"
+#include "audio/FileBytes.h"
+#include "audio/VorbisDecoder.h"
 #include "runtime/Log.h"
 #include "sound/SoundAssets.h"
 #include "sound/SoundManager.h"
@@ -38,10 +40,10 @@ protected:
         sDir = freshTempDir("SoundManagerTest");
         for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code) {
             bool film = code == SM::MUSIC_OVERTURE || code == SM::MUSIC_CUTSCENE_02 || code == SM::MUSIC_CUTSCENE_03;
-            writeTone(sound::musicPath(sDir.string(), code), framesOf(film ? FILM_SECONDS : LOOP_SECONDS), 1);
+            writeOggTone(sound::musicPath(sDir.string(), code), framesOf(film ? FILM_SECONDS : LOOP_SECONDS), 1);
         }
         for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code)
-            writeTone(sound::effectPath(sDir.string(), code), framesOf(EFFECT_SECONDS), 1);
+            writeOggTone(sound::effectPath(sDir.string(), code), framesOf(EFFECT_SECONDS), 1);
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(sDir); }
     std::filesystem::path sharedGameDir() const override { return sDir; }
@@ -264,6 +266,7 @@ TEST_F(SoundManagerTest, SettingAPieceLoadsItOnceAndRestartsItFromTheBeginning) 
     SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, 0, 0.7);
     SM::playMusic(true, true, 0);
     ticks(24);
+    EXPECT_EQ(mixer().openStreams(), 0u) << "headless, nobody listens: nothing is decoded";
     SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, 0, 0.7);
     EXPECT_TRUE(rt::Log::captured().empty());
     auto v = channel(0);
@@ -455,15 +458,16 @@ TEST(SoundAssetsTest, BuiltFilesDecodeWithPlausibleLengthsAndHeadroom) {
     auto check = [](const std::string& path, double minSeconds, double maxSeconds) {
         Stats s;
         std::string error;
-        auto wav = audio::WavReader::read(path, error);
-        EXPECT_TRUE(wav) << path << ": " << error;
-        if (!wav) return s;
-        s.frames = wav->samples.size() / static_cast<std::size_t>(wav->channels);
+        audio::Bytes bytes = audio::readFileBytes(path, error);
+        auto pcm = bytes ? audio::VorbisDecoder::decodeAll(bytes, error) : std::nullopt;
+        EXPECT_TRUE(pcm) << path << ": " << error;
+        if (!pcm) return s;
+        s.frames = pcm->samples.size() / static_cast<std::size_t>(pcm->channels);
         s.seconds = s.frames / 44100.0;
-        for (std::int16_t v : wav->samples) s.peak = std::max(s.peak, std::abs(static_cast<int>(v)));
+        for (std::int16_t v : pcm->samples) s.peak = std::max(s.peak, std::abs(static_cast<int>(v)));
         EXPECT_GE(s.seconds, minSeconds) << path;
         EXPECT_LE(s.seconds, maxSeconds) << path;
-        EXPECT_LT(s.peak, 32440) << path << " reaches full scale";
+        EXPECT_LT(s.peak, 29205) << path << " peaks above -1 dBFS";
         EXPECT_GT(s.peak, 300) << path << " is all but silent";
         return s;
     };
@@ -476,9 +480,22 @@ TEST(SoundAssetsTest, BuiltFilesDecodeWithPlausibleLengthsAndHeadroom) {
     };
     for (auto [code, lo, hi] : lengths) music[code] = check(sound::musicPath(dir.string(), code), lo, hi);
     for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code) check(sound::effectPath(dir.string(), code), 0.02, 5);
-    // The three layers of a world loop in step.
+    // The three layers of a world loop in step, to the sample.
     EXPECT_EQ(music[SM::MUSIC_GAMEPLAY_MAIN].frames, music[SM::MUSIC_GAMEPLAY_TOBO].frames);
     EXPECT_EQ(music[SM::MUSIC_GAMEPLAY_MAIN].frames, music[SM::MUSIC_GAMEPLAY_CLOUD].frames);
+
+    // The folder holds what the game plays and nothing else (it is installed as it stands), in
+    // at most 10 MB.
+    std::set<std::filesystem::path> expected;
+    for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code) expected.insert(sound::musicPath(dir.string(), code));
+    for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code) expected.insert(sound::effectPath(dir.string(), code));
+    std::uintmax_t bytes = 0;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir / "sound")) {
+        if (!e.is_regular_file()) continue;
+        EXPECT_TRUE(expected.count(e.path())) << e.path() << " is not a sound of the game";
+        bytes += e.file_size();
+    }
+    EXPECT_LE(bytes, 10'000'000u);
 }
 
 }  // namespace
