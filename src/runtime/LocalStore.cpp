@@ -10,6 +10,7 @@
 #include "runtime/LocalStoreFile.h"
 #include "runtime/LocalStoreJson.h"
 #include "runtime/Log.h"
+#include "runtime/RegularFile.h"
 
 namespace rt {
 namespace fs = std::filesystem;
@@ -101,13 +102,13 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
     std::string why;
     auto target = store::resolveLinks(p, why);
     if (!target) return refuse(why);
-    store::FileRead file = store::readRecordFile(*target, store::MAX_RECORD_BYTES);
+    FileRead file = readRegularFile(*target, store::MAX_RECORD_BYTES);
     switch (file.status) {
-        case store::FileRead::Status::Missing: return s;
-        case store::FileRead::Status::Unreadable: return refuse(file.why);
-        case store::FileRead::Status::NotRegular:
-        case store::FileRead::Status::TooLarge: return setAside(p, file.why);
-        case store::FileRead::Status::Read: break;
+        case FileRead::Status::Missing: return s;
+        case FileRead::Status::Unreadable: return refuse(file.why);
+        case FileRead::Status::NotRegular:
+        case FileRead::Status::TooLarge: return setAside(p, file.why);
+        case FileRead::Status::Read: break;
     }
     store::ParsedRecord parsed = store::parseRecord(file.text);
     if (!parsed.ok) return setAside(p, "is not a valid record");

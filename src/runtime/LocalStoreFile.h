@@ -1,7 +1,7 @@
 #pragma once
-// The file-system side of the saved record: finding the file a path really names, reading it only
-// when it is a regular file of sensible size, setting a bad one aside without ever replacing
-// anything, and replacing it atomically and durably.
+// The file-system side of the saved record: finding the file a path really names, setting a bad
+// one aside without ever replacing anything, and replacing it atomically and durably. Reading is
+// runtime/RegularFile.h.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,16 +11,6 @@ namespace rt::store {
 // Follows symbolic links from `path` to the file they finally name, which may not exist yet.
 // Nothing when the links go round in a loop (`why` says so).
 std::optional<std::string> resolveLinks(const std::string& path, std::string& why);
-
-struct FileRead {
-    enum class Status { Missing, Read, Unreadable, NotRegular, TooLarge };
-    Status status = Status::Missing;
-    std::string text;
-    std::string why;  // for every status but Missing and Read
-};
-
-// Opens without blocking (a FIFO never stalls the game) and reads at most `limit` bytes.
-FileRead readRecordFile(const std::string& path, std::size_t limit);
 
 // Renames `path` to "<path>.corrupt-<date>-<time>" (with "-N" added when that name is taken);
 // never replaces an existing file. The new name, or nothing with `why`.

@@ -2,9 +2,11 @@
 // exit codes, the headless run, the screenshot, and record then replay.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -100,6 +102,29 @@ TEST_F(CommandLineTest, AHeadlessRunWritesAScreenshotOfTheStage) {
     }
     cairo_surface_destroy(png);
     EXPECT_GT(colours.size(), 16u) << "a drawn scene, not a blank picture";
+}
+
+// The game starts and plays on whatever lies where its saved record should be.
+TEST_F(CommandLineTest, AStrangeSavedRecordNeverStopsTheGame) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "is not a regular file"},
+        {"deep", [](const fs::path& p) { rttest::writeFile(p, "{\"Level\": 2, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}"); },
+         "left out: \"x\""},
+        {"torn", [](const fs::path& p) { rttest::writeFile(p, "{\"Level\": 2, \"Mus"); }, "is not a valid record"},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = tmp / c.name;
+        fs::create_directories(dir);
+        c.make(dir / "Brannoway.json");
+        Outcome r = run({"--headless", "--ticks", "24", "--data-dir", dir.string()});
+        EXPECT_EQ(r.code, 0) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err;
+    }
 }
 
 // Checked before the run, not found out after a long one.

@@ -3,6 +3,7 @@
 #include "runtime/TextLoader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "RuntimeTestSupport.h"
 #include "runtime/Runtime.h"
@@ -51,6 +52,16 @@ TEST_F(TextLoaderTest, ErrorsAlsoArriveOnlyOnTheNextTick) {
         EXPECT_EQ(after.rfind("error:", 0), 0u) << path << " gave " << after;
         EXPECT_EQ(after.find("SECRET CONTENT"), std::string::npos) << path;
     }
+}
+
+// Once a FIFO in a world file's place hung the game and a link to /dev/zero filled the memory.
+TEST_F(TextLoaderTest, OnlyARegularFileIsRead) {
+    ::mkfifo((tmp / "game" / "worlds" / "WorldSpecs2.txt").c_str(), 0644);
+    std::filesystem::create_symlink("/dev/zero", tmp / "game" / "worlds" / "WorldSpecs3.txt");
+    EXPECT_EQ(load("worlds/WorldSpecs2.txt").second,
+              "error:cannot read " + (tmp / "game" / "worlds" / "WorldSpecs2.txt").string() + ": it is not a regular file");
+    EXPECT_NE(load("worlds/WorldSpecs3.txt").second.find("it is not a regular file"), std::string::npos);
+    EXPECT_NE(load("worlds").second.find("it is a folder"), std::string::npos);
 }
 
 TEST_F(TextLoaderTest, ADotDotInsideANameIsNotALeap) {
