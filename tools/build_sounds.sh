@@ -69,6 +69,17 @@ SFX=(
 )
 LAYERS=(GameplayMain GameplayTobo GameplayCloud)
 SFX_LOOP=SoundDanger1   # repeated back to back by the game while a tower is in danger
+# Effect levels in dB against SFX_TARGET, in the order a player should feel them: the bomb
+# above the match chimes, the chimes above a swap, a swap above the clicks of the interface.
+# The floors arriving all the time sit low, the jingles and world events between.
+SFX_LEVELS=(
+  "SoundBomb 3"
+  "SoundMatch1 -1" "SoundMatch2 -1" "SoundMatch3 -1"
+  "SoundBrick1 -1.5" "SoundBrick2 -1" "SoundConstruction -2"
+  "SoundSwap1 -2.5" "SoundSwap2 -2.5" "SoundSwap3 -2.5"
+  "SoundDanger1 -3" "SoundClimb1 -3.5" "SoundClimb2 -3.5" "SoundClimb3 -3.5"
+  "SoundClick -4.5" "SoundToggle -4.5" "SoundSelect -4.5" "SoundReturn -4.5" "SoundSelectStage -5"
+)
 
 SFX_ROOM=0.4      # room under the scored jingles
 MUSIC_TARGET=-15   # dB, weighted RMS of the loudest 3 s
@@ -286,6 +297,8 @@ build_layers() {
   done
 }
 
+sfx_level() { local e; for e in "${SFX_LEVELS[@]}"; do [ "${e%% *}" = "$1" ] && { echo "${e#* }"; return; }; done; echo 0; }
+
 music_entry() { local e; for e in "${MUSIC[@]}"; do [ "${e%% *}" = "$1" ] && { echo $e; return; }; done; }
 
 # An effect recipe is a bash fragment sourced, after lib.sh of the sfx folder, with its output
@@ -311,13 +324,14 @@ build_sfx() {
     # a loop: its recipe makes the end run into the start, so nothing is cut or faded
     sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/cut.wav"
   else
-    # trim the render's silent tail, then a few milliseconds of fade at both ends
+    # no offset (a gentle one-pole high-pass), trim the render's silent tail, then a few
+    # milliseconds of fade at both ends
     # (measured on a copy at full scale, so that the cut does not depend on the render level)
-    sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/full.wav" gain -n -1
+    sox -V1 "$work/raw.wav" -r "$RATE" -c 2 "$work/full.wav" highpass -1 12 gain -n -1
     sox -V1 "$work/full.wav" "$work/trim.wav" reverse silence 1 0.002 "$cut" reverse
     sox -V1 "$work/trim.wav" "$work/cut.wav" fade h 0.003 -0 "$tail"
   fi
-  g=$(gain_for "$work/cut.wav" 0.1 "$SFX_TARGET" 0)
+  g=$(gain_for "$work/cut.wav" 0.1 "$SFX_TARGET" "$(sfx_level "$name")")
   finish "$work/cut.wav" "$g" "$out" "$OGG_SFX"
   report "$out"
 }

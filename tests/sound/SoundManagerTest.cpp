@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -496,6 +497,103 @@ TEST(SoundAssetsTest, BuiltFilesDecodeWithPlausibleLengthsAndHeadroom) {
         bytes += e.file_size();
     }
     EXPECT_LE(bytes, 10'000'000u);
+}
+
+// A second-order section, run over one channel.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    std::vector<double> run(const std::vector<double>& x) const {
+        std::vector<double> y(x.size());
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            y[i] = b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x[i], y2 = y1, y1 = y[i];
+        }
+        return y;
+    }
+    static Biquad pass(bool high, double hz, double q) {
+        const double k = std::tan(M_PI * hz / 44100), n = 1 + k / q + k * k;
+        const double a1 = 2 * (k * k - 1) / n, a2 = (1 - k / q + k * k) / n;
+        return high ? Biquad{1 / n, -2 / n, 1 / n, a1, a2} : Biquad{k * k / n, 2 * k * k / n, k * k / n, a1, a2};
+    }
+    // The presence shelf of the loudness weighting broadcasters use (+4 dB above 1.7 kHz).
+    static Biquad shelf() {
+        const double k = std::tan(M_PI * 1681.974 / 44100), q = 0.70718, vh = std::pow(10, 3.99984 / 20),
+                     vb = std::pow(vh, 0.49967), n = 1 + k / q + k * k;
+        return {(vh + vb * k / q + k * k) / n, 2 * (k * k - vh) / n, (vh - vb * k / q + k * k) / n, 2 * (k * k - 1) / n,
+                (1 - k / q + k * k) / n};
+    }
+};
+
+struct EffectLevels {
+    double mean = 0;        // offset of the left channel, full scale 1
+    double belowAudible = 0;  // share of its energy below 20 Hz
+    double loudest100ms = 0;  // loudness (LUFS) of the loudest tenth of a second
+    double loudest400ms = 0;  // and of the loudest 0.4 s, where a sound shows its body
+};
+
+EffectLevels measure(const audio::WavData& pcm) {
+    const std::size_t ch = static_cast<std::size_t>(pcm.channels), frames = pcm.samples.size() / ch;
+    std::vector<std::vector<double>> sides(2, std::vector<double>(frames));
+    for (std::size_t i = 0; i < frames; ++i)
+        for (std::size_t c = 0; c < 2; ++c) sides[c][i] = pcm.samples[i * ch + std::min(c, ch - 1)] / 32768.0;
+    EffectLevels m;
+    const std::vector<double>& left = sides[0];
+    double all = 0, low = 0;
+    for (double v : left) m.mean += v / static_cast<double>(frames), all += v * v;
+    const Biquad lp = Biquad::pass(false, 20, 0.7071);
+    for (double v : lp.run(lp.run(left))) low += v * v;
+    m.belowAudible = all > 0 ? low / all : 0;
+    std::vector<double> power(frames, 0);
+    for (auto& side : sides) {
+        auto k = Biquad::pass(true, 38.135, 0.50033).run(Biquad::shelf().run(side));
+        for (std::size_t i = 0; i < frames; ++i) power[i] += k[i] * k[i];
+    }
+    auto loudest = [&](std::size_t window) {  // a sound shorter than the window is heard with silence after it
+        double sum = 0, best = 0;
+        for (std::size_t i = 0; i < frames; ++i) {
+            sum += power[i] - (i >= window ? power[i - window] : 0);
+            best = std::max(best, sum);
+        }
+        return -0.691 + 10 * std::log10(best / static_cast<double>(window) + 1e-30);
+    };
+    m.loudest100ms = loudest(4410);
+    m.loudest400ms = loudest(17640);
+    return m;
+}
+
+// The effects have no offset and no energy below what a speaker plays, and a player feels which
+// matters most: a bomb above the chime of a match, a match above a swap, a swap above a click
+// of the interface, over a tenth of a second and over 0.4 s alike.
+TEST(SoundAssetsTest, EffectsAreCleanAndLoudInTheOrderThatMatters) {
+    const std::filesystem::path dir = std::filesystem::path(TT_BUILD_DIR);
+    if (!std::filesystem::exists(dir / "sound")) GTEST_SKIP() << "the sound files are not built in " << dir;
+    std::vector<EffectLevels> levels(SM::NUMBER_SOUND_SYMBOLS);
+    for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code) {
+        const std::string path = sound::effectPath(dir.string(), code);
+        std::string error;
+        audio::Bytes bytes = audio::readFileBytes(path, error);
+        auto pcm = bytes ? audio::VorbisDecoder::decodeAll(bytes, error) : std::nullopt;
+        ASSERT_TRUE(pcm) << path << ": " << error;
+        levels[code] = measure(*pcm);
+        EXPECT_LT(std::fabs(levels[code].mean), 0.01) << path << " is off centre";
+        EXPECT_LT(levels[code].belowAudible, 0.03) << path << " carries energy below 20 Hz";
+    }
+    const std::vector<std::pair<const char*, std::vector<int>>> order = {
+        {"the bomb", {SM::SFX_BOMB}},
+        {"the match chimes", {SM::SFX_MATCH1, SM::SFX_MATCH2, SM::SFX_MATCH3}},
+        {"the swaps", {SM::SFX_SWAP1, SM::SFX_SWAP2, SM::SFX_SWAP3}},
+        {"the interface clicks", {SM::SFX_CLICK, SM::SFX_TOGGLE, SM::SFX_SELECT, SM::SFX_RETURN}},
+    };
+    for (auto window : {&EffectLevels::loudest100ms, &EffectLevels::loudest400ms}) {
+        for (std::size_t g = 0; g + 1 < order.size(); ++g)
+            for (int louder : order[g].second)
+                for (int softer : order[g + 1].second)
+                    EXPECT_GT(levels[louder].*window, levels[softer].*window + 0.5)
+                        << sound::EFFECT_ASSETS[louder] << " (" << order[g].first << ") against "
+                        << sound::EFFECT_ASSETS[softer] << " (" << order[g + 1].first << "), "
+                        << (window == &EffectLevels::loudest100ms ? "0.1 s" : "0.4 s");
+    }
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ bell() { partials "$1" "$2" "$3" 1:1:1 2.76:0.35:0.45 5.40:0.14:0.25 8.93:0.05:0
 mallet() { partials "$1" "$2" "$3" 1:1:1 3.93:0.22:0.18 9.8:0.04:0.05; }
 
 # noise OUT LEN COLOUR EFFECT...: a noise burst (white, pink or brown) shaped by effects.
-noise() { local out=$1 len=$2 col=$3; shift 3; sox -n -r "$R" -c 1 "$out" synth "$len" "${col}noise" vol 0.5 "$@"; }
+# Brown noise wanders far from zero: every burst is high-passed at 40 Hz first, so that no
+# layer carries an offset or rumble below what a speaker can play.
+noise() { local out=$1 len=$2 col=$3; shift 3; sox -n -r "$R" -c 1 "$out" synth "$len" "${col}noise" vol 0.5 highpass 40 "$@"; }
 
 # mix OUT FILE@DELAY*VOL ...: mixes the files, each delayed by DELAY seconds and scaled
 # (by VOL / 2, to leave headroom: the build levels the result anyway).
