@@ -45,8 +45,7 @@ Session::~Session() {
 }
 
 void Session::start(int world) {
-    mMain = std::make_shared<maingame::Main>();
-    if (world > 0) mMain->enterGameLevel(world);
+    mMain = std::make_shared<maingame::Main>(world > 0 ? world : maingame::Main::STORY_START);
     mRuntime->stage().addChild(mMain);
 }
 

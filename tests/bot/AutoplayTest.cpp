@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/AutoplayHook.h"
 #include "audio/AudioBackend.h"
+#include "bot/Session.h"
 #include "bot/Trial.h"
 #include "effects/Effect.h"
 #include "maingame/Main.h"
@@ -62,8 +64,7 @@ protected:
         audio::installHeadless(*runtime);
         effects::Effect::resetForTests();
         sound::SoundManager::resetForTests();
-        auto main = std::make_shared<maingame::Main>();
-        main->enterGameLevel(3);
+        auto main = std::make_shared<maingame::Main>(3);
         runtime->stage().addChild(main);
         EXPECT_EQ(rt::runHeadless(*runtime, cfg), 0);
         Snapshot s;
@@ -99,6 +100,61 @@ TEST_F(AutoplayRecord, ARecordedRunReplaysToTheSameWorld) {
     Snapshot replayed = run(replaying, false);
     EXPECT_EQ(replayed, played) << played.destroyed << " floors and " << played.swaps << " swaps played, "
                                 << replayed.destroyed << " and " << replayed.swaps << " replayed";
+}
+
+}  // namespace
+
+namespace {
+
+// Runs ticks until the condition holds; false if it never did within the limit.
+bool runUntil(bot::Session& s, int limit, const std::function<bool()>& done) {
+    for (int i = 0; i < limit; ++i) {
+        s.tick();
+        if (done()) return true;
+    }
+    return false;
+}
+
+bool playing(maingame::Main& m, int world) {
+    auto w = m.getCurrentWorld();
+    return w && w->getWorldOrder() == world && m.getState() == maingame::Main::STATE_STAGE_FLOW;
+}
+
+TEST(AutoplayScreens, StartsAWorldFromTheTitleAndGoesOnToTheNext) {
+    bot::Autoplay player(bot::Skill::Expert, 5);
+    bot::Session s(5, TT_BUILD_DIR, [&](rt::Stage& stage) { return player.act(stage); });
+    s.start(maingame::Main::STORY_START);
+    maingame::Main& m = s.main();
+    bool titleSeen = false;
+    ASSERT_TRUE(runUntil(s, 6000, [&] {
+        titleSeen = titleSeen || m.isTitleUp() || m.isMainMenuUp();
+        return playing(m, 1);
+    })) << "the splash, the title and the menus lead into world 1";
+    EXPECT_TRUE(titleSeen);
+    bool victorySeen = false;
+    ASSERT_TRUE(runUntil(s, 14400, [&] {
+        victorySeen = victorySeen || m.isVictoryUp();
+        return playing(m, 2);
+    })) << "world 1 won, and the victory screen's way on taken";
+    EXPECT_TRUE(victorySeen);
+}
+
+TEST(AutoplayScreens, RetriesALostWorld) {
+    // Hands off the towers: the player only answers the screens, so the world fills up.
+    bot::Autoplay player(bot::Skill::Expert, 6);
+    maingame::Main* main = nullptr;
+    bot::Session s(6, TT_BUILD_DIR, [&](rt::Stage& stage) {
+        auto events = player.act(stage);
+        if (main && main->getState() == maingame::Main::STATE_STAGE_FLOW) events.clear();
+        return events;
+    });
+    s.start(1);
+    main = &s.main();
+    ASSERT_TRUE(runUntil(s, 30000, [&] { return main->isGameOverUp(); }));
+    std::weak_ptr<worlds::World> lostWorld = main->getCurrentWorld();
+    ASSERT_TRUE(runUntil(s, 2000, [&] { return lostWorld.expired() && playing(*main, 1); }))
+        << "the game-over screen's retry starts world 1 again";
+    EXPECT_FALSE(main->isGameOverUp());
 }
 
 }  // namespace
