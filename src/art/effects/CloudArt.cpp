@@ -1,8 +1,9 @@
 // The clouds that drift across a world. Cloud01 to Cloud04 are storybook clouds, moonlit on
 // top with a flat shadow band underneath and an ink rim; they drift behind the towers and, in
-// fog, in front of them too. Cloud05 and Cloud06 only ever drift in front, in fog: wide banks of
-// mist with a few curling wisps, soft-edged so that the towers loom through them. The game sets
-// each cloud's transparency; the drawings themselves are solid.
+// fog, in front of them too. Cloud05 and Cloud06 only ever drift in front, in fog: long, low fog
+// banks drawn the same way (many flat bumps, an ink rim, a shadow band) in the cold grey-lilac of
+// mist, with a few inked wisps curling off their tops. The game sets each cloud's transparency,
+// which lets the towers loom through; the drawings themselves are solid.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -23,10 +24,24 @@ struct Crown {
 struct CloudLook {
     const char* name;
     double width, height;
-    bool mist;  // a fog bank rather than an inked cloud
+    bool mist;  // a fog bank rather than a cloud of the night sky
     std::vector<Crown> crown;
-    int veils;  // mist only: soft veils across the bank
+    int bumps;  // fog banks only: how many low bumps make the bank's crown
 };
+
+// A fog bank's crown: many low bumps of like size, lifted a little and unevenly, so that the
+// bank reads as a long rolling layer rather than a heaped cloud.
+std::vector<Crown> bankCrown(const char* name, int bumps, double height) {
+    Wobble w(std::string(name) + ".bank", 0);
+    std::vector<Crown> crown;
+    for (int i = 0; i < bumps; ++i) {
+        const double u = (i + 0.5) / bumps;
+        const double swell = std::sin(M_PI * u);  // higher toward the middle of the bank
+        crown.push_back({u + w.jitter(0.15 / bumps), 4 + 16 * swell * w.range(0.5, 1.0),
+                         height * (0.17 + 0.07 * swell) * w.range(0.9, 1.1)});
+    }
+    return crown;
+}
 
 const std::vector<CloudLook>& clouds() {
     static const std::vector<CloudLook> c = {
@@ -35,14 +50,22 @@ const std::vector<CloudLook>& clouds() {
         {"Cloud03", 190, 86, false, {{0.2, 0, 18}, {0.42, 8, 28}, {0.64, 4, 23}, {0.82, 0, 16}}, 0},
         {"Cloud04", 340, 120, false,
          {{0.1, 0, 20}, {0.26, 14, 36}, {0.44, 4, 28}, {0.6, 20, 44}, {0.78, 6, 30}, {0.91, 0, 18}}, 0},
-        {"Cloud05", 460, 160, true, {}, 5},
-        {"Cloud06", 560, 180, true, {}, 6},
+        {"Cloud05", 460, 160, true, bankCrown("Cloud05", 9, 160), 9},
+        {"Cloud06", 560, 180, true, bankCrown("Cloud06", 11, 180), 11},
     };
     return c;
 }
 
-Color moonlit() { return Color::hex(pal::PAPER).mix(Color::hex(pal::LILAC), 0.3); }
-Color underside() { return Color::hex(pal::LILAC).mix(Color::hex(pal::SKY_MID), 0.35); }
+Color moonlit(bool mist) {
+    return mist ? Color::hex(pal::PAPER).mix(Color::hex(pal::SLATE), 0.35)
+                : Color::hex(pal::PAPER).mix(Color::hex(pal::LILAC), 0.3);
+}
+Color underside(bool mist) {
+    return mist ? Color::hex(pal::SLATE).mix(Color::hex(pal::LILAC), 0.4)
+                : Color::hex(pal::LILAC).mix(Color::hex(pal::SKY_MID), 0.35);
+}
+
+void drawWisps(cairo_t* cr, const CloudLook& c, double top);
 
 void drawCloud(cairo_t* cr, const CloudLook& c) {
     Pen pen(cr, c.name, 1);
@@ -61,7 +84,7 @@ void drawCloud(cairo_t* cr, const CloudLook& c) {
     const double belly = 15;
     for (double x = margin; x <= c.width - margin + 0.1; x += belly * 1.1) bumps.push_back({x, base - 2, belly});
 
-    const Color top = moonlit(), bottom = underside();
+    const Color top = moonlit(c.mist), bottom = underside(c.mist);
     double topY = c.height;
     for (const Bump& b : bumps) topY = std::min(topY, b.y - b.r);
     puff(cr, pen, bumps, [&] {
@@ -102,44 +125,17 @@ void drawCloud(cairo_t* cr, const CloudLook& c) {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
+    if (c.mist) drawWisps(cr, c, topY);
 }
 
-// A bank of mist: soft overlapping veils, densest along the middle, and a few wisps curling
-// off it in pale light and faint ink.
-void drawMist(cairo_t* cr, const CloudLook& c) {
+// Wisps curling off the top of a fog bank: long wavy strokes of pale light in faint ink, each
+// ending in a curl.
+void drawWisps(cairo_t* cr, const CloudLook& c, double top) {
     Wobble w(std::string(c.name) + ".mist", 0);
-    const Color veil = Color::hex(pal::PAPER).mix(Color::hex(pal::LILAC), 0.45);
-    const double mid = c.height * 0.58;
-    for (int layer = 0; layer < 2; ++layer)
-        for (int i = 0; i < c.veils; ++i) {
-            double u = (i + 0.5) / c.veils;
-            double rx = c.width / c.veils * w.range(0.9, 1.25), ry = c.height * (layer ? 0.28 : 0.4) * w.range(0.85, 1.05);
-            double x = std::clamp(c.width * u + w.jitter(12), rx, c.width - rx);
-            double y = std::clamp(mid + (layer ? 12 : -6) + w.jitter(8), ry, c.height - ry);
-            double edge = std::sin(M_PI * u);  // thinner at both ends
-            glow(cr, x, y, rx, ry, veil.withAlpha((layer ? 0.55 : 0.7) * (0.55 + 0.45 * edge)));
-        }
-    // A flat, denser band through the middle, so the fog has a body and not just a glow.
-    cairo_save(cr);
-    cairo_pattern_t* band = cairo_pattern_create_linear(0, mid - 22, 0, mid + 26);
-    cairo_pattern_add_color_stop_rgba(band, 0, veil.r, veil.g, veil.b, 0);
-    cairo_pattern_add_color_stop_rgba(band, 0.5, veil.r, veil.g, veil.b, 0.55);
-    cairo_pattern_add_color_stop_rgba(band, 1, veil.r, veil.g, veil.b, 0);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, c.width, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 0.2, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(fade, 0.8, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, band);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(band);
-    cairo_pattern_destroy(fade);
-    cairo_restore(cr);
-
-    // Wisps: long wavy strokes, each ending in a curl.
+    const double mid = top + 10;
     Pen pen(cr, c.name, 1, 0.3);
     for (int i = 0; i < 3; ++i) {
-        double y = mid - 24 + i * 22 + w.jitter(5);
+        double y = mid + i * 16 + w.jitter(4);
         double x0 = c.width * w.range(0.1, 0.3), x1 = c.width * w.range(0.55, 0.85);
         if (i % 2) std::swap(x0, x1);
         double dir = x1 > x0 ? 1 : -1, amp = 6 + 3 * i % 5;
@@ -156,11 +152,11 @@ void drawMist(cairo_t* cr, const CloudLook& c) {
         pen.curveTo(x1 + dir * r * 1.2, y, x1 + dir * r * 1.2, y - r * 1.6, x1 + dir * r * 0.2, y - r * 1.6);
         pen.curveTo(x1 - dir * r * 0.6, y - r * 1.6, x1 - dir * r * 0.5, y - r * 0.6, x1 + dir * r * 0.2, y - r * 0.7);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        Color::hex(pal::INK_SOFT, 0.18).use(cr);
-        cairo_set_line_width(cr, 4.2);
+        Color::hex(pal::INK_SOFT, 0.8).use(cr);
+        cairo_set_line_width(cr, 4.4);
         cairo_stroke_preserve(cr);
-        Color::hex(pal::STAR, 0.5).use(cr);
-        cairo_set_line_width(cr, 2.4);
+        moonlit(true).lighter(0.35).use(cr);
+        cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
     }
 }
@@ -168,7 +164,7 @@ void drawMist(cairo_t* cr, const CloudLook& c) {
 void addClouds() {
     for (const CloudLook& c : clouds()) {
         rt::SymbolCatalog::add({c.name, {0, 0, c.width, c.height}, 1,
-                                [c](cairo_t* cr, int) { c.mist ? drawMist(cr, c) : drawCloud(cr, c); }, {}, {}, {}});
+                                [c](cairo_t* cr, int) { drawCloud(cr, c); }, {}, {}, {}});
     }
 }
 

@@ -109,6 +109,11 @@ void drawWall(cairo_t* cr, int frame) {
     cairo_rectangle(cr, 0, 0, FLOOR_W, FLOOR_H);
     pen.fillGradient(mortar.lighter(0.1), mortar.darker(0.08));
     cairo_new_path(cr);
+    // The courses are laid inside the wall's ink outline: the half bricks that end alternate
+    // courses stop at the outline instead of poking past it.
+    cairo_save(cr);
+    cairo_rectangle(cr, 2.5, 2.5, FLOOR_W - 5, FLOOR_H - 5);
+    cairo_clip(cr);
     for (int row = 0; row < BRICK_ROWS; ++row) {
         const double y = row * BRICK_H;
         for (auto [x, w] : rowBricks(row)) {
@@ -129,6 +134,8 @@ void drawWall(cairo_t* cr, int frame) {
     pen.fillFlat(Color::hex(0x8A3B2C));
     pen.ink(1.2, INK_SOFT);
     pen.newPath();
+
+    cairo_restore(cr);
 
     if (worn) {
         Pen wear(cr, "FloorBrickWall", 2);
