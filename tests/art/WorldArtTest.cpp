@@ -177,6 +177,32 @@ TEST_F(WorldArt, EveryBackgroundIsANightOfItsOwnWithACalmDarkMiddle) {
     }
 }
 
+// Behind the towers, from the roofs of full towers down to the ground, every background stays
+// darker than the floors that stand in front of it, row by row, so that the towers stand out:
+// no bright snowfield or lit sky band behind them.
+TEST_F(WorldArt, TheBandBehindTheTowersIsDarkerThanTheFloors) {
+    double floors = 0;
+    for (int t = 1; t <= 42; ++t) {
+        const Picture f = render((t < 10 ? "Floor0" : "Floor") + std::to_string(t));
+        double sum = 0;
+        for (int y = 0; y < f.h; ++y)
+            for (int x = 0; x < f.w; ++x) sum += f.luminance(x, y);
+        floors += sum / (f.w * f.h) / 42;
+    }
+    for (const char* bg : BACKGROUNDS) {
+        SCOPED_TRACE(bg);
+        const Picture p = render(bg);
+        // The rows behind the towers, in bands of 40 px, over the three towers' width.
+        for (int top = 200; top < 690; top += 40) {
+            double sum = 0;
+            int n = 0;
+            for (int y = top * p.h / 720; y < std::min(top + 40, 690) * p.h / 720; ++y)
+                for (int x = 140 * p.w / 960; x < 820 * p.w / 960; ++x, ++n) sum += p.luminance(x, y);
+            EXPECT_LT(sum / n, floors) << "rows from " << top << " (floors " << floors << ")";
+        }
+    }
+}
+
 TEST_F(WorldArt, OverlaysLeaveTheSceneVisible) {
     // The paper frame: opaque paper at the border, an open middle.
     Picture frame = render("SymbolPaperFrame");

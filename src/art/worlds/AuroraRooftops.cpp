@@ -1,6 +1,7 @@
 // Worlds 4 to 7: snowy rooftops under an aurora. Green and violet curtains hang over white
 // mountains; below, a winter town sleeps under thick snow, smoke curling from its chimneys and
-// snow still falling.
+// snow still falling. The snow lies in the blue of a moonlit night, well under the floors' own
+// brightness, so that the towers stand out against the town.
 #include <cmath>
 
 #include "art/worlds/Scenery.h"
@@ -43,7 +44,7 @@ void mountains(Pen& pen) {
     const double peaks[][3] = {{90, 392, 190}, {640, 370, 210}, {360, 384, 200}, {900, 400, 170},
                                {230, 440, 150}, {500, 436, 150}, {780, 430, 150}};
     const double foot = 530;
-    Color lit = Color::hex(0x7486B6), shade = Color::hex(0x46538A);
+    Color lit = Color::hex(0x5A6A9A), shade = Color::hex(0x39446F);
     for (auto& p : peaks) {
         double x = p[0], y = p[1], hw = p[2];
         double back = y < 420 ? 0.12 : 0;  // the far peaks paler in the haze
@@ -66,7 +67,7 @@ void mountains(Pen& pen) {
         double d = (foot - y) * 0.3;
         pen.polygon({{x, y}, {x + hw * 0.22, y + d * 0.9}, {x + hw * 0.12, y + d * 0.7}, {x + hw * 0.02, y + d},
                      {x - hw * 0.1, y + d * 0.65}, {x - hw * 0.18, y + d * 0.95}, {x - hw * 0.26, y + d * 0.8}});
-        pen.fillGradient(Color::hex(0xF4F8FF), Color::hex(0xC8D6EC));
+        pen.fillGradient(Color::hex(0xB4C2DE), Color::hex(0x8C9CC0));
         pen.ink(1.3, Color::hex(pal::INK_SOFT));
         cairo_new_path(cr);
     }
@@ -82,7 +83,7 @@ void rooftop(Pen& pen, double x, double baseY, double w, double h, double roofH,
         pen.rect(cx, cy - 18, 10, 24);
         pen.fillAndInk(Color::hex(0x7A4A50), 1.6);
         pen.rect(cx - 2, cy - 24, 14, 8);
-        pen.fillAndInk(Color::hex(0xEEF3FA), 1.4);
+        pen.fillAndInk(Color::hex(0x9AAACB), 1.4);
         pen.moveTo(cx + 5, cy - 26);
         pen.curveTo(cx - 8, cy - 46, cx + 18, cy - 58, cx + 4, cy - 82);
         pen.ink(6, Color::hex(0xC8D4E8).withAlpha(0.25));
@@ -101,14 +102,14 @@ void rooftop(Pen& pen, double x, double baseY, double w, double h, double roofH,
     pen.curveTo(x + w * 0.2, top + 6, x - w * 0.2, top + 12, l - 4, top + 10);
     pen.curveTo(l - 14, top + 12, l - 16, top + 6, l - 12, top + 4);
     cairo_close_path(cr);
-    pen.fillGradient(Color::hex(0xFAFCFF), Color::hex(0xC6D3E8));
+    pen.fillGradient(Color::hex(0x9EAED0), Color::hex(0x7282AA));
     pen.ink(2.0);
     cairo_new_path(cr);
     // Icicles under the eave.
     for (double ix = l + 4; ix < l + w - 4; ix += rnd.range(7, 12)) {
         double len = rnd.range(4, 10);
         pen.polygon({{ix - 2, top + 10}, {ix + 2, top + 10}, {ix, top + 10 + len}});
-        pen.fillFlat(Color::hex(0xDCE8F6));
+        pen.fillFlat(Color::hex(0x9CAECE));
         pen.ink(0.8, Color::hex(pal::INK).withAlpha(0.6));
         cairo_new_path(cr);
     }
@@ -124,7 +125,7 @@ void rooftop(Pen& pen, double x, double baseY, double w, double h, double roofH,
             pen.fillAndInk(wall.darker(0.45), 1.3);
         }
         pen.roundRect(wx - 3, wy + 14, 18, 4, 2);
-        pen.fillAndInk(Color::hex(0xEEF3FA), 1.0);
+        pen.fillAndInk(Color::hex(0x96A6C8), 1.0);
     }
 }
 
@@ -141,7 +142,7 @@ void auroraRooftops(cairo_t* cr) {
     mountains(pen);
     // A snowfield, the far town's lights, then the near rooftops.
     auto field = ridge("World04-field", 512, 8);
-    land(pen, field, Color::hex(0xB8C8E4), Color::hex(0x8EA2C8), 1.6, Color::hex(pal::INK_SOFT));
+    land(pen, field, Color::hex(0x62739A), Color::hex(0x4C5C84), 1.6, Color::hex(pal::INK_SOFT));
     Wobble w("World04-fartown", 0);
     for (double x = 20; x < W; x += w.range(16, 40)) {
         double y = heightAt(field, x) + w.range(4, 14);
@@ -161,7 +162,7 @@ void auroraRooftops(cairo_t* cr) {
     Wobble s("World04-snow", 0);
     for (int k = 0; k < 180; ++k) {
         double x = s.range(0, W), y = s.range(200, H), r = s.range(0.8, 2.4);
-        Color::hex(0xF4F8FF, s.range(0.35, 0.85)).use(cr);
+        Color::hex(0xE4ECFA, s.range(0.3, 0.75)).use(cr);
         cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         cairo_fill(cr);
     }

@@ -41,11 +41,12 @@ void farmhouse(Pen& pen, double x, double baseY) {
 }  // namespace
 
 void duskHills(cairo_t* cr) {
-    sky(cr, {{0, 0x0E1B3D}, {0.3, 0x233A72}, {0.55, 0x4E4C8E}, {0.7, 0x7A5E9C}, {0.78, 0xC07C92}, {0.84, 0xF29E6D}},
+    sky(cr, {{0, 0x0E1B3D}, {0.3, 0x233A72}, {0.55, 0x4E4C8E}, {0.7, 0x6E5894}, {0.78, 0x96627E}, {0.84, 0xB5765A}},
         0, 640);
-    // The sun has just gone: a wide warm afterglow on the horizon.
-    glowEllipse(cr, 430, 585, 620, 150, Color::hex(pal::HORIZON), 0.55);
-    glowEllipse(cr, 430, 600, 260, 70, Color::hex(0xFFD9A0), 0.45);
+    // The sun has just gone: a wide warm afterglow on the horizon, kept below the floors'
+    // brightness so that the towers stand out against it.
+    glowEllipse(cr, 430, 585, 620, 150, Color::hex(pal::HORIZON), 0.3);
+    glowEllipse(cr, 430, 600, 260, 70, Color::hex(0xFFD9A0), 0.22);
     starDust(cr, "World01-dust", 160, 0, 0, W, 330, 0.55);
     crescent(cr, "World01-moon", layout::MOON_X, layout::MOON_Y, 30, -0.5, Color::hex(pal::STAR));
     // The evening star, low in the west.
@@ -60,7 +61,7 @@ void duskHills(cairo_t* cr) {
     streakCloud(pen, 880, 470, 160, 9, Color::hex(0x7A629C), Color::hex(0xF2AE88));
 
     auto far = ridge("World01-far", 528, 22, -30, W + 30, 40);
-    land(pen, far, Color::hex(0x8A6FA8), Color::hex(0x6A5A9E), 1.4, Color::hex(pal::INK_SOFT).withAlpha(0.6));
+    land(pen, far, Color::hex(0x735F9A), Color::hex(0x594D8A), 1.4, Color::hex(pal::INK_SOFT).withAlpha(0.6));
     for (double x : {60.0, 95.0, 300.0, 700.0, 735.0, 900.0})
         poplar(pen, x, heightAt(far, x) + 3, 26, Color::hex(0x6A5A9E).darker(0.1), 1.2);
 
