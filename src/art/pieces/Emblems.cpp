@@ -352,8 +352,9 @@ void umbrella(Pen& pen) {
     });
 }
 
+// A blue quill with three notches in its vane, so that it never reads as the green leaf.
 void feather(Pen& pen) {
-    Glyph g(pen, TEAL);
+    Glyph g(pen, BLUE);
     turned(pen, 0.5, 0, 0.62, [&] {
         g.stroke(1.8, INK_SOFT, [&] {
             pen.moveTo(0.3, 8);
@@ -368,6 +369,7 @@ void feather(Pen& pen) {
         });
         g.hole([&] { pen.polygon({{7.5, -3.6}, {2.6, -1.4}, {7.5, 0.2}}); });
         g.hole([&] { pen.polygon({{-7.5, -6.8}, {-2.6, -4.2}, {-7.5, -3.2}}); });
+        g.hole([&] { pen.polygon({{-7.5, 1.4}, {-2.4, 2.2}, {-7.5, 4.6}}); });
     });
     g.draw();
     turned(pen, 0.5, 0, 0.62, [&] {
@@ -378,8 +380,9 @@ void feather(Pen& pen) {
     });
 }
 
+// A golden apple, so that it never reads as the red heart beside it in a world's pool.
 void apple(Pen& pen) {
-    Glyph g(pen, RED);
+    Glyph g(pen, BRASS);
     g.stroke(2.1, BROWN, [&] {
         pen.moveTo(0, -5);
         pen.curveTo(0, -8, 0.6, -10, 1.8, -12);
@@ -832,26 +835,23 @@ void lantern(Pen& pen) {
     });
 }
 
+// A pocket compass: a brass case with a loop on top, a cream dial and a long needle, red to the
+// north. The case and needle keep it dark enough on its plaque to read in greyscale.
 void compass(Pen& pen) {
-    const Color ring = Color::hex(0x9A6A3A);
-    Glyph g(pen, ring);
-    g.stroke(2.6, [&] { pen.circle(0, 0, 9.8); });
-    for (int k = 0; k < 4; ++k) {
-        double a = k * M_PI / 2;
-        g.shape([&] {
-            pen.polygon({{std::cos(a) * 13.4, std::sin(a) * 13.4},
-                         {std::cos(a + 0.24) * 10.4, std::sin(a + 0.24) * 10.4},
-                         {std::cos(a - 0.24) * 10.4, std::sin(a - 0.24) * 10.4}});
-        });
-    }
+    Glyph g(pen, BRASS);
+    g.stroke(2.6, [&] { pen.circle(0, -12.6, 2.4); });
+    g.shape([&] { pen.circle(0, 1, 11.6); });
     g.draw();
+    Glyph dial(pen, face());
+    dial.shape([&] { pen.circle(0, 1, 7.8); });
+    dial.draw();
     Glyph n(pen, RED);
-    turned(pen, 0, 0, 0.62, [&] {
-        n.shape([&] { pen.polygon({{0, -8}, {2.6, 0}, {-2.6, 0}}); });
-        n.shape(SLATE, [&] { pen.polygon({{0, 8}, {2.6, 0}, {-2.6, 0}}); }, false);
+    turned(pen, 0, 1, 0.62, [&] {
+        n.shape([&] { pen.polygon({{0, -9.6}, {3.4, 0}, {-3.4, 0}}); });
+        n.shape(NAVY, [&] { pen.polygon({{0, 9.6}, {3.4, 0}, {-3.4, 0}}); }, false);
     });
     n.draw();
-    detailFill(pen, face(), [&] { pen.circle(0, 0, 1.2); });
+    detailFill(pen, INK, [&] { pen.circle(0, 1, 1.4); });
 }
 
 void acorn(Pen& pen) {

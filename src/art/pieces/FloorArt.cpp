@@ -37,7 +37,7 @@ const FloorLook kFloors[42] = {
     {{0xA8473A, W::DoorRight, S::Brick, 0x2F6F70, LIT_LEFT}, e::flame},
     {{0x8FC3E3, W::Sash, S::Stone, pal::SLATE, LIT_RIGHT}, e::gear},
     {{0x9A6F9E, W::Awning, S::Stucco, pal::TEAL, LIT_BOTH}, e::umbrella},
-    {{0x5F9A7E, W::Lancets, S::Shingles, pal::OCHRE, LIT_BOTH}, e::feather},
+    {{0x6A6FA8, W::Lancets, S::Shingles, pal::OCHRE, LIT_BOTH}, e::feather},
     {{0xE0B270, W::FlowerBox, S::Brick, pal::BRICK, LIT_LEFT}, e::apple},
     {{0x5FA6A2, W::Balcony, S::Clapboard, pal::ROSE, LIT_BOTH}, e::clover},
     {{0xCF7A80, W::Round, S::Stucco, pal::PLUM, LIT_RIGHT}, e::spiral},
