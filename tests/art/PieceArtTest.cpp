@@ -155,22 +155,6 @@ TEST(PieceArtTest, EveryPairOfFloorsDiffersByItsGlyphInGreyscale) {
         plaques.push_back(glanceGrey(r));
     }
     const double threshold = 17;
-    if (std::getenv("TT_GLYPH_STATS")) {
-        std::vector<std::tuple<double, int, int>> pairs;
-        for (int a = 0; a < 42; ++a)
-            for (int b = a + 1; b < 42; ++b) {
-                double sum = 0;
-                for (int i : face) sum += std::abs(plaques[a][i] - plaques[b][i]);
-                pairs.emplace_back(sum / face.size(), a + 1, b + 1);
-            }
-        std::sort(pairs.begin(), pairs.end());
-        for (int k = 0; k < 8; ++k) printf("pair %d-%d %.1f\n", std::get<1>(pairs[k]), std::get<2>(pairs[k]), std::get<0>(pairs[k]));
-        for (int t = 0; t < 42; ++t) {
-            double lo = 255, mean = 0;
-            for (int i : face) { lo = std::min(lo, plaques[t][i]); mean += plaques[t][i]; }
-            printf("floor %d darkest %.0f mean %.0f\n", t + 1, lo, mean / face.size());
-        }
-    }
     for (int a = 0; a < 42; ++a)
         for (int b = a + 1; b < 42; ++b) {
             double sum = 0;
