@@ -1,10 +1,14 @@
 // Mixing one second of a busy world: the five music channels (stereo pieces) and all ten effect
-// slots (mono), in device-sized buffers.
+// slots (mono), in device-sized buffers; and one second of a world's four pieces of music as
+// the game plays them with a sound card, streamed from the built Ogg files: decoded ahead on
+// the ticks and mixed as the device pulls.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "audio/AudioBackend.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
 
@@ -49,6 +53,31 @@ void mixOneSecond(benchmark::State& state, bool fading) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * SECOND));
 }
 
+void BM_StreamWorldMusicOneSecond(benchmark::State& state) {
+    audio::Mixer mixer;
+    for (const char* name : {"GameplayMain", "Pause", "GameplayTobo", "GameplayCloud"}) {
+        auto piece = audio::Sound::loadStreamed(std::string(TT_BUILD_DIR) + "/sound/music/" + name + ".ogg");
+        if (!piece->streamed()) {
+            state.SkipWithError("the music is not built");
+            return;
+        }
+        mixer.playLooping(piece, 0, 0.7);
+    }
+    std::vector<float> out(BUFFER * 2);
+    std::int64_t tick = 0;
+    std::size_t due = 0, pulled = 0;
+    for (auto _ : state) {
+        for (int t = 0; t < 24; ++t, ++tick) {
+            const auto frames = static_cast<std::size_t>(audio::framesInTick(tick));
+            for (due += frames; pulled + BUFFER <= due; pulled += BUFFER) mixer.render(out.data(), BUFFER);
+            mixer.advance(frames);
+        }
+        benchmark::DoNotOptimize(out.data());
+        mixer.deliverEnded();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * SECOND));
+}
+
 void BM_MixOneSecond(benchmark::State& state) { mixOneSecond(state, false); }
 void BM_MixOneSecondWhileFading(benchmark::State& state) { mixOneSecond(state, true); }
 
@@ -56,4 +85,5 @@ void BM_MixOneSecondWhileFading(benchmark::State& state) { mixOneSecond(state, t
 
 BENCHMARK(BM_MixOneSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixOneSecondWhileFading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamWorldMusicOneSecond)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

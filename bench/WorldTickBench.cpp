@@ -31,6 +31,11 @@ void worldTick(benchmark::State& state) {
     main->setState(maingame::Main::STATE_STAGE_FLOW);
     if (auto w = main->getCurrentWorld()) w->mFloorTime = 1e9;  // no new floor: the board stays as it is
     for (auto _ : state) runtime.runTick();
+    // What was measured: a world in play, and how full its towers stood.
+    auto w = main->getCurrentWorld();
+    state.counters["in_play"] = main->getState() == maingame::Main::STATE_STAGE_FLOW && w ? 1 : 0;
+    state.counters["pieces"] =
+        w ? static_cast<double>(w->mFirstTower.size() + w->mSecondTower.size() + w->mThirdTower.size()) : 0;
     runtime.stage().removeAllChildren();
     std::filesystem::remove_all(dir);
 }
