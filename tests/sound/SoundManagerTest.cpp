@@ -455,6 +455,8 @@ TEST(SoundAssetsTest, BuiltFilesDecodeWithPlausibleLengthsAndHeadroom) {
         double seconds = 0;
         std::size_t frames = 0;
         int peak = 0;
+        int seamStep = 0;    // from the last frame back to the first, on the left side
+        int commonStep = 0;  // a step between neighbouring frames that 1 % of the steps exceed
     };
     auto check = [](const std::string& path, double minSeconds, double maxSeconds) {
         Stats s;
@@ -466,6 +468,15 @@ TEST(SoundAssetsTest, BuiltFilesDecodeWithPlausibleLengthsAndHeadroom) {
         s.frames = pcm->samples.size() / static_cast<std::size_t>(pcm->channels);
         s.seconds = s.frames / 44100.0;
         for (std::int16_t v : pcm->samples) s.peak = std::max(s.peak, std::abs(static_cast<int>(v)));
+        const auto ch = static_cast<std::size_t>(pcm->channels);
+        if (s.frames > 1) {
+            std::vector<int> steps(s.frames - 1);
+            for (std::size_t i = 0; i + 1 < s.frames; ++i) steps[i] = std::abs(pcm->samples[(i + 1) * ch] - pcm->samples[i * ch]);
+            auto p99 = steps.begin() + static_cast<long>(steps.size() * 99 / 100);
+            std::nth_element(steps.begin(), p99, steps.end());
+            s.commonStep = *p99;
+            s.seamStep = std::abs(pcm->samples[0] - pcm->samples[(s.frames - 1) * ch]);
+        }
         EXPECT_GE(s.seconds, minSeconds) << path;
         EXPECT_LE(s.seconds, maxSeconds) << path;
         EXPECT_LT(s.peak, 29205) << path << " peaks above -1 dBFS";
@@ -481,9 +492,13 @@ TEST(SoundAssetsTest, BuiltFilesDecodeWithPlausibleLengthsAndHeadroom) {
     };
     for (auto [code, lo, hi] : lengths) music[code] = check(sound::musicPath(dir.string(), code), lo, hi);
     for (int code = 0; code < SM::NUMBER_SOUND_SYMBOLS; ++code) check(sound::effectPath(dir.string(), code), 0.02, 5);
-    // The three layers of a world loop in step, to the sample.
+    // The three layers of a world loop in step, to the sample; a looping piece runs from its end
+    // into its start as from one frame to the next, encoded or not.
     EXPECT_EQ(music[SM::MUSIC_GAMEPLAY_MAIN].frames, music[SM::MUSIC_GAMEPLAY_TOBO].frames);
     EXPECT_EQ(music[SM::MUSIC_GAMEPLAY_MAIN].frames, music[SM::MUSIC_GAMEPLAY_CLOUD].frames);
+    for (int code : {SM::MUSIC_MAINTHEME, SM::MUSIC_PAUSE, SM::MUSIC_GAMEPLAY_MAIN, SM::MUSIC_GAMEPLAY_TOBO,
+                     SM::MUSIC_GAMEPLAY_CLOUD})
+        EXPECT_LE(music[code].seamStep, music[code].commonStep) << sound::MUSIC_ASSETS[code].name << " clicks at its loop point";
 
     // The folder holds what the game plays and nothing else (it is installed as it stands), in
     // at most 10 MB.
