@@ -6,6 +6,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "runtime/RasterDiff.h"
+
 namespace rt {
 namespace {
 // Scales are snapped to 1/32 steps so that a squashing floor reuses a few rasters.
@@ -14,47 +16,18 @@ double quantize(double s) {
     return q < 1.0 / 32 ? 1.0 / 32 : q;
 }
 
-// Where a node's raster lands on the device: the raster is drawn at quantized scale (q) with a
-// one-pixel margin, then painted at (dx, dy) stretched by (rx, ry) to the node's true scale.
-struct Placement {
-    double qsx, qsy, dx, dy, rx, ry;
-    int w, h;  // raster size
-    bool exact;
-    PixelRect rect;  // device pixels the paint can touch
-};
-
-Placement place(const DisplayObject& node, const Transform& t) {
-    Placement p;
-    p.qsx = quantize(t.sx);
-    p.qsy = quantize(t.sy);
-    Rect b = node.contentBounds();
-    p.w = static_cast<int>(std::ceil(b.w * p.qsx)) + 2;
-    p.h = static_cast<int>(std::ceil(b.h * p.qsy)) + 2;
-    p.rx = t.sx / p.qsx;
-    p.ry = t.sy / p.qsy;
-    p.dx = t.tx + b.x * t.sx - p.rx;
-    p.dy = t.ty + b.y * t.sy - p.ry;
-    p.exact = std::fabs(p.rx - 1) < 1e-6 && std::fabs(p.ry - 1) < 1e-6;
-    if (p.exact) {
-        p.dx = std::round(p.dx);
-        p.dy = std::round(p.dy);
-    }
-    // A filtered (scaled) paint may bleed a pixel past the raster's edge.
-    double x0 = p.dx, x1 = p.dx + p.w * p.rx, y0 = p.dy, y1 = p.dy + p.h * p.ry;
-    int l = static_cast<int>(std::floor(std::min(x0, x1))) - 1, top = static_cast<int>(std::floor(std::min(y0, y1))) - 1;
-    int r = static_cast<int>(std::ceil(std::max(x0, x1))) + 1, bot = static_cast<int>(std::ceil(std::max(y0, y1))) + 1;
-    p.rect = {l, top, r - l, bot - top};
-    return p;
+PixelRect outward(double x0, double y0, double x1, double y1, int margin) {
+    int l = static_cast<int>(std::floor(std::min(x0, x1))) - margin;
+    int t = static_cast<int>(std::floor(std::min(y0, y1))) - margin;
+    int r = static_cast<int>(std::ceil(std::max(x0, x1))) + margin;
+    int b = static_cast<int>(std::ceil(std::max(y0, y1))) + margin;
+    return {l, t, r - l, b - t};
 }
 
 // The device rectangle a faded group is drawn within.
 PixelRect groupRect(const DisplayObject& node, const Transform& t) {
     Rect b = node.localBounds();
-    double x0 = t.tx + b.x * t.sx, x1 = t.tx + (b.x + b.w) * t.sx;
-    double y0 = t.ty + b.y * t.sy, y1 = t.ty + (b.y + b.h) * t.sy;
-    int l = static_cast<int>(std::floor(std::min(x0, x1))) - 2, top = static_cast<int>(std::floor(std::min(y0, y1))) - 2;
-    int r = static_cast<int>(std::ceil(std::max(x0, x1))) + 2, bot = static_cast<int>(std::ceil(std::max(y0, y1))) + 2;
-    return {l, top, r - l, bot - top};
+    return outward(t.tx + b.x * t.sx, t.ty + b.y * t.sy, t.tx + (b.x + b.w) * t.sx, t.ty + (b.y + b.h) * t.sy, 2);
 }
 
 bool drawn(const DisplayObject& node) {
@@ -70,100 +43,143 @@ Compositor::Compositor(std::size_t cacheBytes) : mBudget(cacheBytes) {}
 Compositor::~Compositor() { clearCache(); }
 
 void Compositor::clearCache() {
-    for (auto& [k, e] : mEntries) cairo_surface_destroy(e.surface);
     mEntries.clear();
     mLru.clear();
+    mDiffs.clear();
     mBytes = 0;
 }
 
-cairo_surface_t* Compositor::raster(const DisplayObject& node, const std::string& key, double qsx, double qsy) {
+// A raster painted pixel for pixel may be tiled, one painted scaled may not: they are kept apart.
+std::string Compositor::rasterKey(const Shown& s) {
     char scale[48];
-    std::snprintf(scale, sizeof scale, "@%.5f,%.5f", qsx, qsy);
-    std::string full = key + scale;
+    std::snprintf(scale, sizeof scale, "@%.5f,%.5f%s", s.qsx, s.qsy, s.exact ? "" : "~");
+    return s.key + scale;
+}
+
+const Raster* Compositor::raster(const Shown& shown) {
+    std::string full = rasterKey(shown);
     if (auto it = mEntries.find(full); it != mEntries.end()) {
         mLru.splice(mLru.begin(), mLru, it->second.lru);
         it->second.usedInFrame = mFrameNo;
-        return it->second.surface;
+        return it->second.raster.get();
     }
+    const DisplayObject& node = *shown.node;
     Rect b = node.contentBounds();
-    int w = static_cast<int>(std::ceil(b.w * qsx)) + 2;
-    int h = static_cast<int>(std::ceil(b.h * qsy)) + 2;
+    int w = static_cast<int>(std::ceil(b.w * shown.qsx)) + 2;
+    int h = static_cast<int>(std::ceil(b.h * shown.qsy)) + 2;
     if (w > 8192 || h > 8192) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    ++mRasterized;
     cairo_t* cr = cairo_create(s);
     cairo_translate(cr, 1, 1);
-    cairo_scale(cr, qsx, qsy);
+    cairo_scale(cr, shown.qsx, shown.qsy);
     cairo_translate(cr, -b.x, -b.y);
     node.paintContent(cr);
     cairo_destroy(cr);
     cairo_surface_flush(s);
+    auto raster = std::make_unique<Raster>(s, shown.exact);
 
-    std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(s)) * h;
+    std::size_t bytes = raster->bytes();
     // Rasters of the frame being drawn stay even over budget: evicting them would draw them
     // again on every frame.
     while (mBytes + bytes > mBudget && !mLru.empty()) {
         auto old = mEntries.find(mLru.back());
         if (old->second.usedInFrame == mFrameNo) break;
-        mBytes -= old->second.bytes;
-        cairo_surface_destroy(old->second.surface);
+        mBytes -= old->second.raster->bytes();
         mEntries.erase(old);
         mLru.pop_back();
     }
     mLru.push_front(full);
-    mEntries[full] = Entry{s, bytes, mLru.begin(), mFrameNo};
+    const Raster* kept = raster.get();
+    mEntries[full] = Entry{std::move(raster), mLru.begin(), mFrameNo};
     mBytes += bytes;
-    return s;
+    return kept;
 }
 
-void Compositor::drawNode(const DisplayObject& node, cairo_t* cr, const Transform& parent, double parentAlpha) {
+void Compositor::collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha) {
     if (!drawn(node)) return;
     Transform t = parent.then(node.x, node.y, node.scaleX, node.scaleY);
     double alpha = std::min(1.0, node.alpha);
     bool group = isGroup(node);
-    double ownAlpha = group ? 1.0 : parentAlpha * alpha;
+    double ownAlpha = group ? 1.0 : paintAlpha * alpha;
+    std::size_t open = mSteps.size();
     if (group) {
         // The offscreen group covers only what the container draws, not the whole window: a
         // fading screen would otherwise cost a full-window surface every frame.
-        PixelRect g = groupRect(node, t);
-        if (mCull && !mCull->intersects(g)) return;
-        cairo_save(cr);
-        cairo_rectangle(cr, g.x, g.y, g.w, g.h);
-        cairo_clip(cr);
-        cairo_push_group(cr);
+        mSteps.push_back({Step::Open, 0, groupRect(node, t)});
     }
 
     std::string key = node.contentKey();
     if (!key.empty()) {
-        Placement p = place(node, t);
-        cairo_surface_t* s = mCull && !mCull->intersects(p.rect) ? nullptr : raster(node, key, p.qsx, p.qsy);
-        if (s) {
-            cairo_save(cr);
-            cairo_translate(cr, p.dx, p.dy);
-            if (!p.exact) cairo_scale(cr, p.rx, p.ry);
-            cairo_set_source_surface(cr, s, 0, 0);
-            if (!p.exact) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            if (node.blendMode == BlendMode::Multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-            if (ownAlpha >= 1) cairo_paint(cr);
-            else cairo_paint_with_alpha(cr, ownAlpha);
-            cairo_restore(cr);
+        // The raster is drawn at the quantized scale with a one-pixel margin, then painted
+        // stretched to the node's true scale.
+        Shown s{&node, node.weak_from_this(), std::move(key)};
+        s.qsx = quantize(t.sx);
+        s.qsy = quantize(t.sy);
+        Rect b = node.contentBounds();
+        int w = static_cast<int>(std::ceil(b.w * s.qsx)) + 2, h = static_cast<int>(std::ceil(b.h * s.qsy)) + 2;
+        s.rx = t.sx / s.qsx;
+        s.ry = t.sy / s.qsy;
+        s.dx = t.tx + b.x * t.sx - s.rx;
+        s.dy = t.ty + b.y * t.sy - s.ry;
+        s.exact = std::fabs(s.rx - 1) < 1e-6 && std::fabs(s.ry - 1) < 1e-6;
+        if (s.exact) {
+            s.dx = std::round(s.dx);
+            s.dy = std::round(s.dy);
         }
+        s.alpha = alpha;
+        s.groupAlpha = chainAlpha;
+        s.paintAlpha = ownAlpha;
+        s.blend = node.blendMode;
+        // A filtered (scaled) paint may bleed a pixel past the raster's edge.
+        s.rect = outward(s.dx, s.dy, s.dx + w * s.rx, s.dy + h * s.ry, s.exact ? 0 : 1);
+        mSteps.push_back({Step::Paint, mShown.size()});
+        mShown.push_back(std::move(s));
     }
     if (node.isContainer())
-        for (auto& c : static_cast<const Container&>(node).children()) drawNode(*c, cr, t, ownAlpha);
+        for (auto& c : static_cast<const Container&>(node).children()) collect(*c, t, chainAlpha * alpha, ownAlpha);
 
     if (group) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, parentAlpha * alpha);
-        cairo_restore(cr);
+        mSteps[open].close = mSteps.size();
+        mSteps.push_back({Step::Close, 0, {}, paintAlpha * alpha});
     }
 }
 
-void Compositor::render(const DisplayObject& root, cairo_t* cr, double ox, double oy, double scale) {
-    Transform base{ox, oy, scale, scale};
-    ++mFrameNo;
-    // The root's own placement is ignored: it is the stage.
-    if (!root.isContainer()) return drawNode(root, cr, base, 1);
-    for (auto& c : static_cast<const Container&>(root).children()) drawNode(*c, cr, base, 1);
+void Compositor::play(cairo_t* cr, const PixelRect& area) {
+    cairo_save(cr);
+    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    for (std::size_t i = 0; i < mSteps.size(); ++i) {
+        const Step& step = mSteps[i];
+        if (step.kind == Step::Open) {
+            if (!step.rect.intersects(area)) {
+                i = step.close;  // nothing of the group lies here
+                continue;
+            }
+            cairo_save(cr);
+            cairo_rectangle(cr, step.rect.x, step.rect.y, step.rect.w, step.rect.h);
+            cairo_clip(cr);
+            cairo_push_group(cr);
+        } else if (step.kind == Step::Close) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, step.alpha);
+            cairo_restore(cr);
+        } else {
+            const Shown& s = mShown[step.shown];
+            if (!s.rect.intersects(area)) continue;
+            const Raster* r = raster(s);
+            if (!r) continue;
+            cairo_save(cr);
+            cairo_translate(cr, s.dx, s.dy);
+            if (!s.exact) cairo_scale(cr, s.rx, s.ry);
+            r->paint(cr, s.paintAlpha, !s.exact, s.blend == BlendMode::Multiply, static_cast<int>(s.dx),
+                     static_cast<int>(s.dy), area);
+            cairo_restore(cr);
+        }
+    }
+    cairo_restore(cr);
 }
 
 cairo_surface_t* Compositor::renderToSurface(const DisplayObject& root, double stageW, double stageH, int pixelW,
@@ -177,38 +193,42 @@ void Compositor::renderInto(const DisplayObject& root, double stageW, double sta
     composeChanges(root, stageW, stageH, target, true);
 }
 
-bool Compositor::Shown::sameLook(const Shown& o) const {
-    return dx == o.dx && dy == o.dy && rx == o.rx && ry == o.ry && alpha == o.alpha && groupAlpha == o.groupAlpha &&
-           blend == o.blend && key == o.key;
+bool Compositor::Shown::samePlace(const Shown& o) const {
+    return dx == o.dx && dy == o.dy && rx == o.rx && ry == o.ry && qsx == o.qsx && qsy == o.qsy && alpha == o.alpha &&
+           groupAlpha == o.groupAlpha && paintAlpha == o.paintAlpha && blend == o.blend;
 }
 
-void Compositor::collect(const DisplayObject& node, const Transform& parent, double chainAlpha,
-                         std::vector<Shown>& out) {
-    if (!drawn(node)) return;
-    Transform t = parent.then(node.x, node.y, node.scaleX, node.scaleY);
-    double alpha = std::min(1.0, node.alpha);
-    std::string key = node.contentKey();
-    if (!key.empty()) {
-        Placement p = place(node, t);
-        out.push_back(Shown{&node, node.weak_from_this(), std::move(key), p.dx, p.dy, p.rx, p.ry, alpha, chainAlpha,
-                            node.blendMode, p.rect});
+bool Compositor::addChangedSpots(const Shown& old, const Shown& now) {
+    if (!now.exact) return false;
+    std::string from = rasterKey(old), to = rasterKey(now);
+    std::string pair = from + "\n" + to;
+    auto known = mDiffs.find(pair);
+    if (known == mDiffs.end()) {
+        const Raster* b = raster(now);  // drawn this frame in any case
+        auto a = mEntries.find(from);
+        if (!b || a == mEntries.end()) return false;
+        std::optional<std::vector<PixelRect>> spots = changedTiles(*a->second.raster, *b);
+        if (!spots) return false;
+        if (mDiffs.size() >= MAX_DIFFS) mDiffs.clear();
+        known = mDiffs.emplace(pair, std::move(*spots)).first;
     }
-    if (node.isContainer())
-        for (auto& c : static_cast<const Container&>(node).children()) collect(*c, t, chainAlpha * alpha, out);
+    int ox = static_cast<int>(now.dx), oy = static_cast<int>(now.dy);
+    for (const PixelRect& r : known->second) mDamage.add({r.x + ox, r.y + oy, r.w, r.h});
+    return true;
 }
 
-void Compositor::findDamage(const std::vector<Shown>& now) {
-    std::unordered_map<const DisplayObject*, std::size_t> before;
-    before.reserve(mShown.size());
-    for (std::size_t i = 0; i < mShown.size(); ++i) before.emplace(mShown[i].node, i);
-    std::vector<bool> kept(mShown.size(), false);
-    std::size_t highest = 0;  // drawing order: a drawing now above one it was below must be drawn again
+void Compositor::findDamage(const std::vector<Shown>& before) {
+    std::unordered_map<const DisplayObject*, std::size_t> index;
+    index.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) index.emplace(before[i].node, i);
+    std::vector<bool> kept(before.size(), false);
+    std::size_t highest = 0;  // drawing order: a drawing now above one it was below is drawn again
     bool any = false;
-    for (const Shown& s : now) {
-        auto it = before.find(s.node);
+    for (const Shown& s : mShown) {
+        auto it = index.find(s.node);
         const Shown* old = nullptr;
-        if (it != before.end()) {
-            const Shown& o = mShown[it->second];
+        if (it != index.end()) {
+            const Shown& o = before[it->second];
             bool sameNode = !o.alive.owner_before(s.alive) && !s.alive.owner_before(o.alive);
             if (sameNode) {
                 old = &o;
@@ -220,12 +240,16 @@ void Compositor::findDamage(const std::vector<Shown>& now) {
             highest = any ? std::max(highest, it->second) : it->second;
             any = true;
         }
-        if (old && inOrder && old->sameLook(s)) continue;
+        if (old && inOrder && old->samePlace(s)) {
+            if (old->key == s.key) continue;
+            // Another picture of a drawing that stayed put: only where the pictures differ.
+            if (addChangedSpots(*old, s)) continue;
+        }
         mDamage.add(s.rect);
         if (old) mDamage.add(old->rect);
     }
-    for (std::size_t i = 0; i < mShown.size(); ++i)
-        if (!kept[i]) mDamage.add(mShown[i].rect);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!kept[i]) mDamage.add(before[i].rect);
 }
 
 const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double stageW, double stageH,
@@ -237,38 +261,39 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
     mLastTarget = target;
     mLastW = pixelW;
     mLastH = pixelH;
+    ++mFrameNo;
 
-    std::vector<Shown> now;
-    now.reserve(mShown.size() + 16);
+    std::vector<Shown> before = std::move(mShown);
+    mShown.clear();
+    mShown.reserve(before.size() + 16);
+    mSteps.clear();
     Transform base{ox, oy, scale, scale};
+    // The root's own placement is ignored: it is the stage.
     if (root.isContainer())
-        for (auto& c : static_cast<const Container&>(root).children()) collect(*c, base, 1, now);
+        for (auto& c : static_cast<const Container&>(root).children()) collect(*c, base, 1, 1);
     else
-        collect(root, base, 1, now);
+        collect(root, base, 1, 1);
 
     mDamage.clear();
     PixelRect frame{0, 0, pixelW, pixelH};
     if (whole) mDamage.add(frame);
-    else findDamage(now);
-    mShown = std::move(now);
+    else findDamage(before);
+    before.clear();
     if (mDamage.empty()) return mDamage;
 
-    // Clip every rectangle to the frame; what lies wholly outside is dropped.
     DamageRegion clipped;
     for (const PixelRect& r : mDamage.rects()) clipped.add(r.clipped(frame));
     mDamage = clipped;
-    if (mDamage.empty()) return mDamage;
 
     cairo_t* cr = cairo_create(target);
-    for (const PixelRect& r : mDamage.rects()) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
+    if (whole) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);  // the bars beside the stage
+    }
     cairo_rectangle(cr, ox, oy, stageW * scale, stageH * scale);
     cairo_clip(cr);
-    mCull = whole ? nullptr : &mDamage;
-    render(root, cr, ox, oy, scale);
-    mCull = nullptr;
+    // Each rectangle on its own: a faded group then needs no bigger offscreen picture than it.
+    for (const PixelRect& r : mDamage.rects()) play(cr, r);
     cairo_destroy(cr);
     cairo_surface_flush(target);
     return mDamage;

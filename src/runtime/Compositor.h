@@ -6,8 +6,9 @@
 //
 // The window keeps its frame from one tick to the next and composes only where something
 // changed: every drawing shown is remembered with its raster, placement and alpha, and a
-// drawing that moved, changed frame or look, came, went or changed place in the drawing order
-// marks its old and new rectangles for drawing again.
+// drawing that moved, faded, came, went or changed place in the drawing order marks its old and
+// new rectangles for drawing again; one that only changed its picture marks the spots where
+// the two pictures differ.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -18,6 +19,7 @@
 
 #include "runtime/Container.h"
 #include "runtime/Damage.h"
+#include "runtime/Raster.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -25,16 +27,14 @@ namespace rt {
 
 class Compositor {
 public:
-    // Enough for every raster of a world at a large window, with room for the menus' rasters.
-    static constexpr std::size_t DEFAULT_CACHE_BYTES = 24u << 20;
+    // Every raster of a world at the stage's own size fits, with room for a screen over it.
+    static constexpr std::size_t DEFAULT_CACHE_BYTES = 32u << 20;
 
     explicit Compositor(std::size_t cacheBytes = DEFAULT_CACHE_BYTES);
     ~Compositor();
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
 
-    // Draws root onto cr, stage pixel (x, y) landing at device (ox + x * scale, oy + y * scale).
-    void render(const DisplayObject& root, cairo_t* cr, double ox, double oy, double scale);
     // A whole stage picture of the given device size (letterboxed), on a black ground.
     cairo_surface_t* renderToSurface(const DisplayObject& root, double stageW, double stageH, int pixelW, int pixelH);
     // The same into an image surface that the caller keeps from frame to frame.
@@ -50,38 +50,54 @@ public:
     std::size_t cachedBytes() const { return mBytes; }
     std::size_t cachedEntries() const { return mEntries.size(); }
     std::size_t cacheBudget() const { return mBudget; }
+    std::uint64_t rasterized() const { return mRasterized; }  // drawings rasterized so far
     void clearCache();
 
 private:
     struct Entry {
-        cairo_surface_t* surface;
-        std::size_t bytes;
+        std::unique_ptr<Raster> raster;
         std::list<std::string>::iterator lru;
         std::uint64_t usedInFrame;
     };
-    // A drawing as it was last shown.
+    // A drawing as it is shown: which raster, where, how faded.
     struct Shown {
         const DisplayObject* node;
         std::weak_ptr<const DisplayObject> alive;  // tells a node from a later one at the same address
         std::string key;
-        double dx, dy, rx, ry, alpha, groupAlpha;
+        double dx, dy, rx, ry, qsx, qsy;
+        double alpha, groupAlpha;  // the node's own, and the product of its parents'
+        double paintAlpha;         // what it is painted with (inside a faded group: its own share)
         BlendMode blend;
-        PixelRect rect;
-        bool sameLook(const Shown& o) const;
+        PixelRect rect;  // device pixels the paint can touch
+        bool exact;      // painted pixel for pixel, unscaled
+        bool samePlace(const Shown& o) const;
     };
-    void drawNode(const DisplayObject& node, cairo_t* cr, const Transform& parent, double parentAlpha);
-    void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, std::vector<Shown>& out);
-    void findDamage(const std::vector<Shown>& now);
-    cairo_surface_t* raster(const DisplayObject& node, const std::string& key, double qsx, double qsy);
+    // The frame as a list of steps: paint a drawing, or open / close a faded group.
+    struct Step {
+        enum Kind { Paint, Open, Close } kind;
+        std::size_t shown = 0;  // Paint: index into the drawings
+        PixelRect rect;         // Open: the group's device rectangle
+        double alpha = 1;       // Close: the group's alpha
+        std::size_t close = 0;  // Open: index of its Close
+    };
+    static constexpr std::size_t MAX_DIFFS = 512;
+
+    void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);
+    void findDamage(const std::vector<Shown>& before);
+    bool addChangedSpots(const Shown& old, const Shown& now);
+    void play(cairo_t* cr, const PixelRect& area);
+    static std::string rasterKey(const Shown& s);
+    const Raster* raster(const Shown& s);
 
     std::unordered_map<std::string, Entry> mEntries;
     std::list<std::string> mLru;
     std::size_t mBytes = 0, mBudget;
-    std::uint64_t mFrameNo = 0;
+    std::uint64_t mFrameNo = 0, mRasterized = 0;
 
-    std::vector<Shown> mShown;                 // what the window's frame shows, in drawing order
-    const DamageRegion* mCull = nullptr;       // while composing changes: skip what lies outside
+    std::vector<Shown> mShown;  // the drawings of the frame last composed, in drawing order
+    std::vector<Step> mSteps;
     DamageRegion mDamage;
+    std::unordered_map<std::string, std::vector<PixelRect>> mDiffs;  // "old raster\nnew raster" -> spots
     cairo_surface_t* mLastTarget = nullptr;
     int mLastW = 0, mLastH = 0;
 };

@@ -20,7 +20,7 @@ struct PixelRect {
 
 class DamageRegion {
 public:
-    static constexpr int MAX_RECTS = 16;
+    static constexpr int MAX_RECTS = 32;
 
     void add(PixelRect r);
     void clear() { mRects.clear(); }

@@ -1,5 +1,6 @@
 // The window keeps its frame and redraws only what changed: over the real game, a world in
-// play and a paused one, the kept frame must match a frame drawn whole.
+// play and a paused one, the kept frame must match a frame drawn whole, and a paused world must
+// redraw only small parts of the window.
 #include <cairo.h>
 
 #include <cstdlib>
@@ -55,7 +56,7 @@ protected:
     cairo_surface_t* frame = nullptr;
 };
 
-TEST_F(KeptFrameTest, AWorldInPlayAndPausedKeepsAnExactFrame) {
+TEST_F(KeptFrameTest, AWorldInPlayAndPausedKeepsAnExactFrameAndAPausedOneRedrawsLittle) {
     comp.composeChanges(runtime->stage(), 960, 720, frame, true);
     for (int t = 1; t <= 150; ++t) {
         tick();
@@ -64,12 +65,15 @@ TEST_F(KeptFrameTest, AWorldInPlayAndPausedKeepsAnExactFrame) {
     ASSERT_EQ(main->getState(), Main::STATE_STAGE_FLOW);
     runtime->stage().focusLost();
     for (int t = 0; t < 72; ++t) tick();  // the pause overlay settles
-    double total = 0;
+    double most = 0, total = 0;
     for (int t = 1; t <= 48; ++t) {
         double share = tick();
+        most = std::max(most, share);
         total += share;
         if (t % 12 == 0) ASSERT_EQ(stalePixels(), 0) << "tick " << t << " paused";
     }
+    EXPECT_LT(most, 0.25) << "the stars' twinkle and Tobo's breathing, not the whole window";
+    EXPECT_LT(total / 48, 0.08) << "on most ticks only Tobo breathes";
     EXPECT_GT(total, 0) << "the paused world still breathes";
 }
 

@@ -229,6 +229,10 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                 dirty = uncovered = false;
             }
         }
+        if (verboseRenderer())
+            std::fprintf(stderr, "tobo-towers: %llu drawings rasterized, %zu rasters (%.1f MiB) cached\n",
+                         static_cast<unsigned long long>(comp.rasterized()), comp.cachedEntries(),
+                         comp.cachedBytes() / 1048576.0);
         if (!cfg.screenshot.empty() && !writeScreenshot(runtime, cfg.screenshot)) code = 1;
         if (cfg.closeAudio) cfg.closeAudio();
     }

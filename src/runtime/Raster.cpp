@@ -1,0 +1,113 @@
+#include "runtime/Raster.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace rt {
+namespace {
+// Tiling pays only for a picture of a good size that is mostly clear.
+constexpr int MIN_TILES = 16;
+constexpr double MAX_FILLED = 0.6;
+constexpr std::size_t SURFACE_COST = 512;  // what a small cairo surface costs besides its pixels
+
+bool clearTile(const unsigned char* data, int stride, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = x0; x < x1; ++x)
+            if (row[x]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+Raster::Raster(cairo_surface_t* drawn, bool sparse)
+    : mW(cairo_image_surface_get_width(drawn)), mH(cairo_image_surface_get_height(drawn)) {
+    int stride = cairo_image_surface_get_stride(drawn);
+    mCols = (mW + TILE - 1) / TILE;
+    int rows = (mH + TILE - 1) / TILE;
+    if (sparse && mCols * rows >= MIN_TILES) {
+        const unsigned char* data = cairo_image_surface_get_data(drawn);
+        std::vector<int> filled(static_cast<std::size_t>(mCols * rows), 0);
+        int count = 0;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < mCols; ++c) {
+                bool clear = clearTile(data, stride, c * TILE, r * TILE, std::min(mW, (c + 1) * TILE),
+                                       std::min(mH, (r + 1) * TILE));
+                filled[static_cast<std::size_t>(r * mCols + c)] = !clear;
+                count += !clear;
+            }
+        if (count <= MAX_FILLED * mCols * rows) {
+            mTileChunk.assign(filled.size(), -1);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < mCols;) {
+                    if (!filled[static_cast<std::size_t>(r * mCols + c)]) {
+                        ++c;
+                        continue;
+                    }
+                    int end = c;
+                    while (end < mCols && filled[static_cast<std::size_t>(r * mCols + end)]) ++end;
+                    Chunk k{c * TILE, r * TILE, std::min(mW, end * TILE) - c * TILE, std::min(mH, (r + 1) * TILE) - r * TILE,
+                            nullptr};
+                    k.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, k.w, k.h);
+                    unsigned char* to = cairo_image_surface_get_data(k.surface);
+                    int toStride = cairo_image_surface_get_stride(k.surface);
+                    for (int y = 0; y < k.h; ++y)
+                        std::memcpy(to + static_cast<std::size_t>(y) * toStride,
+                                    data + static_cast<std::size_t>(k.y + y) * stride + static_cast<std::size_t>(k.x) * 4,
+                                    static_cast<std::size_t>(k.w) * 4);
+                    cairo_surface_mark_dirty(k.surface);
+                    mBytes += static_cast<std::size_t>(toStride) * k.h + SURFACE_COST;
+                    for (int t = c; t < end; ++t) mTileChunk[static_cast<std::size_t>(r * mCols + t)] = static_cast<int>(mChunks.size());
+                    mChunks.push_back(k);
+                    c = end;
+                }
+            cairo_surface_destroy(drawn);
+            return;
+        }
+    }
+    mWhole = drawn;
+    mBytes = static_cast<std::size_t>(stride) * mH;
+}
+
+Raster::~Raster() {
+    if (mWhole) cairo_surface_destroy(mWhole);
+    for (auto& k : mChunks) cairo_surface_destroy(k.surface);
+}
+
+void Raster::paint(cairo_t* cr, double alpha, bool filtered, bool multiply, int dx, int dy,
+                   const PixelRect& area) const {
+    auto one = [&](cairo_surface_t* s, double x, double y) {
+        cairo_set_source_surface(cr, s, x, y);
+        if (filtered) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        if (multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        if (alpha >= 1) cairo_paint(cr);
+        else cairo_paint_with_alpha(cr, alpha);
+    };
+    if (mWhole) return one(mWhole, 0, 0);
+    for (const Chunk& k : mChunks) {
+        if (!area.intersects({dx + k.x, dy + k.y, k.w, k.h})) continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, k.x, k.y, k.w, k.h);
+        cairo_clip(cr);
+        one(k.surface, k.x, k.y);
+        cairo_restore(cr);
+    }
+}
+
+const std::uint32_t* Raster::pixels(int x, int y) const {
+    if (x < 0 || y < 0 || x >= mW || y >= mH) return nullptr;
+    if (mWhole)
+        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(mWhole) +
+                                                      static_cast<std::size_t>(y) * cairo_image_surface_get_stride(mWhole)) +
+               x;
+    int chunk = mTileChunk[static_cast<std::size_t>((y / TILE) * mCols + x / TILE)];
+    if (chunk < 0) return nullptr;
+    const Chunk& k = mChunks[static_cast<std::size_t>(chunk)];
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(k.surface) +
+                                                  static_cast<std::size_t>(y - k.y) * cairo_image_surface_get_stride(k.surface)) +
+           (x - k.x);
+}
+
+}  // namespace rt

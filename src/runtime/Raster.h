@@ -1,0 +1,54 @@
+#pragma once
+// One drawing rasterized at one scale, as the compositor keeps it. A picture that is mostly
+// clear (a sky of stars, a paper frame round an empty middle) keeps only its square tiles that
+// hold something, so that it costs a fraction of its full size in memory and in painting.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "runtime/Damage.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace rt {
+
+class Raster {
+public:
+    static constexpr int TILE = 32;
+
+    // Takes the drawn ARGB32 picture. sparse: it will only be painted pixel for pixel, so it
+    // may be kept as tiles (a scaled paint would show seams between them).
+    Raster(cairo_surface_t* drawn, bool sparse);
+    ~Raster();
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
+
+    int width() const { return mW; }
+    int height() const { return mH; }
+    std::size_t bytes() const { return mBytes; }
+    bool tiled() const { return !mWhole; }
+
+    // Paints with its top-left at device (dx, dy) under cr's transform, which the caller has
+    // set (translated there, scaled when not exact); area is the device rectangle being drawn,
+    // used to skip tiles outside it when tiled (exact paints only).
+    void paint(cairo_t* cr, double alpha, bool filtered, bool multiply, int dx, int dy, const PixelRect& area) const;
+
+    // The pixel (x, y) and those after it up to the end of its tile row; null when all of them
+    // are clear.
+    const std::uint32_t* pixels(int x, int y) const;
+
+private:
+    struct Chunk {  // a run of tiles side by side in one tile row
+        int x, y, w, h;
+        cairo_surface_t* surface;
+    };
+    int mW = 0, mH = 0;
+    std::size_t mBytes = 0;
+    cairo_surface_t* mWhole = nullptr;
+    std::vector<Chunk> mChunks;
+    std::vector<int> mTileChunk;  // per tile: index into mChunks, or -1 when clear
+    int mCols = 0;
+};
+
+}  // namespace rt
