@@ -204,6 +204,23 @@ TEST_F(FilmsTest, AClickEndsAFilmAtOnceForTheStoryOrTheReplay) {
         }
 }
 
+// A key skips the film as a click does, and only the film: the title that follows stays.
+TEST_F(FilmsTest, AKeySkipsTheOpeningFilmButNotTheTitleAfterIt) {
+    for (const char* key : {"return", "escape", "space"}) {
+        SCOPED_TRACE(key);
+        auto m = shell();
+        m->showOpeningScene(true, false);
+        ticks(10);
+        runtime->stage().keyDown(key);
+        EXPECT_FALSE(up<SymbolOpeningFilm>(*m));
+        EXPECT_TRUE(m->isTitleUp());
+        ticks(30);
+        EXPECT_TRUE(m->isTitleUp());
+        EXPECT_FALSE(m->isMainMenuUp());
+        runtime->stage().removeAllChildren();
+    }
+}
+
 TEST_F(FilmsTest, TheIntermissionMusicFadesOverItsLastFourSeconds) {
     auto m = shell();
     m->showIntermissionScene(true, false);

@@ -1,17 +1,17 @@
 #include "titlescreen/films/SkipKeys.h"
 
-#include <string>
-
+#include "runtime/KeyActions.h"
 #include "runtime/Runtime.h"
 
 namespace titlescreen {
 
 void connectSkipKeys(rt::Connections& into, const std::function<void()>& skip) {
-    into += rt::stage().onKeyDown.connect([skip](const std::string& k) {
-        if (k == "escape" || k == "return" || k == "space") skip();
-    });
-    into += rt::stage().onPadDown.connect([skip](const std::string& b) {
-        if (b == "a" || b == "b" || b == "start") skip();
+    into += rt::stage().onKeyAction.connect([skip](rt::KeyActionEvent& e) {
+        using rt::KeyAction;
+        if (e.handled) return;
+        if (e.action != KeyAction::Activate && e.action != KeyAction::Back && e.action != KeyAction::Pause) return;
+        e.handled = true;
+        skip();
     });
 }
 

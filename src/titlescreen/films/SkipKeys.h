@@ -1,6 +1,7 @@
 #pragma once
 // The keys and game-controller buttons that skip a film or the closing credits as a click does:
-// escape, return or space on the keyboard, A, B or start on a pad.
+// whatever activates or goes back (return, space, escape; the pad's A, B and start). The press
+// is used up by the skip, so it does not go on to the screen that follows.
 #include <functional>
 
 #include "runtime/Signal.h"
