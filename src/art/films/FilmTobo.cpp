@@ -106,8 +106,18 @@ void addWalks() {
         withLamp(cr, l, FEET_X, FEET_Y, SCALE, 1);
     });
     // The lamp held high into the fog: guttering, or blazing with a star in it.
-    for (auto [name, star] : {std::pair{"FilmToboLampHigh", false}, std::pair{"FilmToboLampHighStar", true}}) {
-        addLoop(name, BOX_W, BOX_H, 8, 3, [star](cairo_t* cr, int p) {
+    // After the star has gone home: glad, his lamp back to its own small flame.
+    struct HighLamp {
+        const char* name;
+        bool glad;
+        double light;  // below 0: guttering
+    };
+    constexpr HighLamp HIGH[] = {
+        {"FilmToboLampHigh", false, -1}, {"FilmToboLampHighStar", true, 2}, {"FilmToboLampHighGlad", true, 0.7}};
+    for (const HighLamp& h : HIGH) {
+        bool star = h.glad;
+        double light = h.light;
+        addLoop(h.name, BOX_W, BOX_H, 8, 3, [star, light](cairo_t* cr, int p) {
             ToboLook l;
             l.armR = 2.6;
             l.reach = 1;
@@ -122,7 +132,7 @@ void addWalks() {
             l.tuft = star ? 1 : 0;
             l.cheeks = star ? 0.8 : 0;
             double flicker = 0.45 + 0.25 * std::sin(p * 2.3) * std::sin(p * 0.9);
-            withLamp(cr, l, FEET_X, FEET_Y, SCALE, star ? 2.0 : flicker);
+            withLamp(cr, l, FEET_X, FEET_Y, SCALE, light < 0 ? flicker : light);
         });
     }
     // Asleep, curled up: slow breaths and little letters rising.

@@ -184,6 +184,8 @@ std::vector<scenery::Pt> figurePoints() {
     pts.push_back({480, 90});   // the tuft
     pts.push_back({455, 100});
     pts.push_back({505, 100});
+    pts.push_back({452, 215});  // his eyes
+    pts.push_back({508, 215});
     return pts;
 }
 
@@ -239,7 +241,7 @@ void addScene8() {
                    scenery::land(pen, hill, Color::hex(0x34406E), Color::hex(0x1E2447));
                },
                {{"SymbolWorldBGStars01", "mStars"}, {"FilmToboLampHighStar", "mTobo"},
-                {"FilmToboLampHigh", "mAfter"}, {"FilmRisingStar", "mStar"}, {"ShootingStar", "mShoot"},
+                {"FilmToboLampHighGlad", "mAfter"}, {"FilmRisingStar", "mStar"}, {"ShootingStar", "mShoot"},
                 {"FilmCaptionFinal08", "mCaption"}},
                [](rt::Container& p, int f) {
                    loop(p, "mStars");
