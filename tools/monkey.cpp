@@ -16,6 +16,10 @@
 #include "app/DataDir.h"
 #include "bot/MonkeyRun.h"
 
+namespace {
+constexpr int BROKE_A_RULE = 3;  // a sanitizer that stops a run exits with 1
+}
+
 int main(int argc, char** argv) {
     int seeds = 50, jobs = 4;
     unsigned long long first = 1;
@@ -57,8 +61,9 @@ int main(int argc, char** argv) {
             ++bad;
             if (WIFSIGNALED(status))
                 std::printf("seed %llu: died of signal %d\n", it->second, WTERMSIG(status));
-            else if (WEXITSTATUS(status) != 1)
-                std::printf("seed %llu: exited with %d\n", it->second, WEXITSTATUS(status));
+            else if (WEXITSTATUS(status) != BROKE_A_RULE)
+                std::printf("seed %llu: died (exit code %d; a sanitizer's report is above)\n", it->second,
+                            WEXITSTATUS(status));
         }
         running.erase(it);
     };
@@ -75,7 +80,7 @@ int main(int argc, char** argv) {
                             static_cast<long long>(r.ticks), r.events, screens.c_str());
                 for (const auto& v : r.violations) std::printf("seed %llu: %s\n", seed, v.c_str());
                 std::fflush(stdout);
-                std::_Exit(r.violations.empty() ? 0 : 1);
+                std::_Exit(r.violations.empty() ? 0 : BROKE_A_RULE);
             }
             running[pid] = seed;
         }

@@ -89,16 +89,19 @@ void SymbolLevelSelection::onTouchButtonLevel(rt::DisplayObject* clicked) {
         returnStep();
         return;
     }
-    using Replay = void (maingame::Main::*)(bool, bool);
-    constexpr Replay FILM_SHOWS[FILMS] = {&maingame::Main::showOpeningScene, &maingame::Main::showIntermissionScene,
-                                          &maingame::Main::showFinalScene};
     for (int f = 0; f < FILMS; ++f) {
         if (clicked != mButtonCutscene[f].get()) continue;
         playMenuSound(*mParent, SoundManager::SFX_CLICK);
         maingame::Main* main = mParent;  // this panel is gone after the next call
         main->showLevelSelection(false);
         main->showMainMenu(false);
-        (main->*FILM_SHOWS[f])(true, true);
+        // A switch, not a table of member pointers: UBSan (GCC 12) misreads calls through such
+        // a table as out-of-bounds and stops the sanitized build.
+        switch (f) {
+            case 0: main->showOpeningScene(true, true); break;
+            case 1: main->showIntermissionScene(true, true); break;
+            default: main->showFinalScene(true, true); break;
+        }
         return;
     }
 }
