@@ -150,6 +150,23 @@ TEST_F(ScreenFlowTest, AWorldQuitToTheTitleGoesWhenTheTitleStandsOrIsLeft) {
     }
 }
 
+// Paused and quit while it still fades in, a world must not come into play under the title
+// (and then be taken away, leaving a game in play with no world).
+TEST_F(ScreenFlowTest, AWorldQuitDuringItsFadeInNeverComesIntoPlay) {
+    start();
+    clickAndSettle("mButtonPlay");
+    main->enterGameLevel(1);
+    ticks(4);
+    ASSERT_TRUE(main->isFadingIntoWorld());
+    main->setState(Main::STATE_INVALID);  // paused, then the quit overlay's confirm
+    main->showTitlescreen(true);
+    for (int i = 0; i < 40; ++i) {
+        ticks(1);
+        EXPECT_NE(main->getState(), Main::STATE_STAGE_FLOW) << "tick " << i;
+    }
+    EXPECT_FALSE(main->getCurrentWorld());
+}
+
 TEST_F(ScreenFlowTest, SecondShowsOfAGuardedScreenChangeNothing) {
     start();
     clickAndSettle("mButtonPlay");
