@@ -1,7 +1,10 @@
 // The credits: a page naming the game, the studio that made it, and — as their licences ask —
 // the libraries, the sound font and the typefaces that ship or render with the game.
+#include <cstdio>
+
 #include "art/Registry.h"
 #include "art/menus/MenuInk.h"
+#include "art/screens/ScreenKit.h"
 
 namespace art::menus {
 namespace {
@@ -19,17 +22,16 @@ constexpr Credit MAKERS[] = {
     {"Music and sound", "the Korvel team"},
 };
 constexpr Credit PARTS[] = {
-    {"SDL2", "window, input and sound - zlib licence"},
-    {"cairo", "drawing - LGPL 2.1 or MPL 1.1"},
-    {"nlohmann/json", "the saved game - MIT licence"},
-    {"MuseScore General", "sound font of the music - MIT licence"},
-    {"Quicksand", "typeface - SIL Open Font Licence 1.1"},
-    {"Comic Neue", "typeface - SIL Open Font Licence 1.1"},
-    {"DejaVu Sans", "fallback typeface - Bitstream Vera licence"},
+    {"SDL2 (window, input, sound)", "zlib licence"},
+    {"cairo (drawing)", "LGPL 2.1 or MPL 1.1"},
+    {"nlohmann/json (the saved game)", "MIT licence"},
+    {"MuseScore General sound font", "MIT licence"},
+    {"Quicksand and Comic Neue typefaces", "SIL Open Font Licence 1.1"},
+    {"DejaVu Sans typeface", "Bitstream Vera licence"},
 };
 
 void drawCredits(cairo_t* cr, int) {
-    paperCard(cr, "SymbolCreditsBackground", 0, 0, W, H);
+    screens::paperCard(cr, 0, 0, W, H, "SymbolCreditsBackground");
     pageBorder(cr, "SymbolCreditsBackground", 16, 16, W - 32, H - 32);
     letters(cr, "SymbolCreditsBackground-title", "Tobo's Towers", 52, W / 2, 70, 460, Color::hex(pal::WINDOW), 3.4);
     inkLine(cr, "a night-time puzzle of towers, made by the Korvel studio", 19, W / 2, 122, Align::Centre,
@@ -43,7 +45,7 @@ void drawCredits(cairo_t* cr, int) {
     }
     letters(cr, "SymbolCreditsBackground-with", "Made with", 30, W / 2, y + 22, 260, Color::hex(pal::SAGE), 2.4);
     y += 66;
-    const double split = W / 2 - 60;  // the licences are the longer column
+    const double split = W / 2 + 40;  // the parts are the longer column
     for (const Credit& c : PARTS) {
         inkLine(cr, c.what, 18, split - 12, y, Align::Right, Color::hex(pal::INK), true);
         inkLine(cr, c.who, 18, split + 12, y, Align::Left, Color::hex(pal::INK_SOFT), true);
@@ -52,6 +54,18 @@ void drawCredits(cairo_t* cr, int) {
     flourish(cr, "SymbolCreditsBackground-rule2", W / 2, y + 8, 200);
     inkLine(cr, "Thank you for playing, and good night!", 20, W / 2, y + 46, Align::Centre,
             Color::hex(pal::PLUM), true);
+    // Tobo waves good night from the corner, and a little tower of the game's floors stands in
+    // the other.
+    cheerfulTobo(cr, 26, H - 200, 0.72, true, 0.5);
+    const int floors[] = {33, 4, 18};
+    double fy = H - 40;
+    for (int f : floors) {
+        fy -= 91 * 0.34;
+        char name[12];
+        std::snprintf(name, sizeof name, "Floor%02d", f);
+        drawSymbol(cr, name, 1, W - 86, fy, 0.34);
+    }
+    drawSymbol(cr, "Roof02", 1, W - 86 - 11 * 0.34, fy - 122 * 0.34 + 1, 0.34);
 }
 
 void addCredits() {

@@ -10,6 +10,7 @@
 #include "art/Registry.h"
 #include "art/effects/EffectKit.h"
 #include "art/menus/MenuInk.h"
+#include "art/screens/ScreenKit.h"
 
 namespace art::menus {
 namespace {
@@ -316,7 +317,7 @@ void card(cairo_t* cr, int i, double x) {
     inkLine(cr, number, 16, x + 26, PICTURE_H + 10, Align::Centre, Color::hex(pal::INK), true);
     letters(cr, c.title, c.title, 27, x + CARD_W / 2 + 10, PICTURE_H + 32, CARD_W - 70, Color::hex(pal::TERRACOTTA),
             2.2);
-    inkParagraph(cr, c.words, 17, x + 16, PICTURE_H + 50, CARD_W - 32, Align::Left, Color::hex(pal::INK), 1.28);
+    inkParagraph(cr, c.words, 19, x + 16, PICTURE_H + 50, CARD_W - 32, Align::Left, Color::hex(pal::INK), 1.28);
 }
 
 void drawStripWhole(cairo_t* cr, int) { paintHowToPlay(cr, 0, 0, STRIP_W, HOW_TO_STRIP_H); }
@@ -324,7 +325,7 @@ void drawStripWhole(cairo_t* cr, int) { paintHowToPlay(cr, 0, 0, STRIP_W, HOW_TO
 // The frame: a paper card with the title, the window the strip shows through, and a hint.
 void drawFrame(cairo_t* cr, int) {
     const double w = HOW_TO_FRAME_W, h = HOW_TO_FRAME_H;
-    paperCard(cr, "SymbolHowToPlayBG", 0, 0, w, h);
+    screens::paperCard(cr, 0, 0, w, h, "SymbolHowToPlayBG");
     pageBorder(cr, "SymbolHowToPlayBG", 14, 14, w - 28, h - 28);
     letters(cr, "SymbolHowToPlayBG-title", "How to play", 46, w / 2, 50, 360, Color::hex(pal::SKY), 3.2);
     Pen pen(cr, "SymbolHowToPlayBG-window", 1);

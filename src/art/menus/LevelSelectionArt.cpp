@@ -7,6 +7,7 @@
 #include "art/Registry.h"
 #include "art/effects/EffectKit.h"
 #include "art/menus/MenuInk.h"
+#include "art/screens/ScreenKit.h"
 #include "art/worlds/Scenery.h"
 
 namespace art::menus {
@@ -142,30 +143,8 @@ constexpr Film FILMS[] = {{"ButtonCutscene01", "Opening", pal::SKY},
                           {"ButtonCutscene02", "Interlude", pal::SAGE},
                           {"ButtonCutscene03", "Finale", pal::PLUM}};
 
-// A film badge: a strip of film with its sprocket holes, and the film's name.
-void drawFilm(cairo_t* cr, int frame, const Film& film) {
-    Look look = lookOf(frame);
-    double lift = liftOf(look);
-    badge(cr, film.symbol, 0, 0, FILM_W, FILM_H, Color::hex(film.colour), look);
-    Pen pen(cr, film.symbol, 2);
-    const double fx0 = 18, fy = 14 + lift, fw = 40, fh = 42;
-    pen.rect(fx0, fy, fw, fh);
-    pen.fillAndInk(Color::hex(pal::INK_SOFT), 1.6);
-    for (int i = 0; i < 4; ++i)
-        for (double hx : {fx0 + 4, fx0 + fw - 8}) {
-            pen.rect(hx, fy + 4 + i * 10, 4, 5);
-            pen.fillFlat(Color::hex(pal::PAPER));
-            cairo_new_path(cr);
-        }
-    pen.rect(fx0 + 11, fy + 8, fw - 22, fh - 16);
-    pen.fillFlat(Color::hex(pal::WINDOW));
-    cairo_new_path(cr);
-    twinkle(cr, fx0 + fw / 2, fy + fh / 2, 6, Color::hex(pal::INK_SOFT));
-    letters(cr, film.word, film.word, 28, FILM_W / 2 + 24, FILM_H / 2 + lift, FILM_W - 84, Color::hex(pal::PAPER), 2.4);
-}
-
 void drawInner(cairo_t* cr, int) {
-    paperCard(cr, "SymbolInsideLevelSelection", 0, 0, INNER_W, INNER_H);
+    screens::paperCard(cr, 0, 0, INNER_W, INNER_H, "SymbolInsideLevelSelection");
     pageBorder(cr, "SymbolInsideLevelSelection", 16, 16, INNER_W - 32, INNER_H - 32);
     letters(cr, "SymbolInsideLevelSelection-title", "Choose a world", 46, INNER_W / 2, 70, 460,
             Color::hex(pal::WINDOW), 3.2);
@@ -220,11 +199,8 @@ void addLevelSelection() {
     rt::SymbolCatalog::add({"ButtonLevelSelection", {-30, -30, FRAME_W + 60, FRAME_H + 60}, 3, drawWorldButton,
                             worldChildren, {0, 0, FRAME_W, BUTTON_H}, {}});
     rt::SymbolCatalog::add({"ButtonLevelSelectionLocked", {0, 0, FRAME_W + 6, BUTTON_H}, 1, drawLocked, {}, {}, {}});
-    for (const Film& f : FILMS) {
-        const Film* film = &f;
-        rt::SymbolCatalog::add({f.symbol, {-2, -4, FILM_W + 8, FILM_H + 10}, 3,
-                                [film](cairo_t* cr, int frame) { drawFilm(cr, frame, *film); }, {}, {}, {}});
-    }
+    for (const Film& f : FILMS)
+        screens::addBadgeButton({f.symbol, f.word, screens::BadgeIcon::Film, f.colour, FILM_W, FILM_H, {}});
     rt::SymbolCatalog::add({"SymbolInsideLevelSelection", {0, 0, INNER_W + 8, INNER_H + 10}, 1, drawInner, {}, {}, {}});
 
     std::vector<rt::ChildPlacement> panel;

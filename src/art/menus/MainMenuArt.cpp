@@ -3,9 +3,11 @@
 // and — in the second picture, once unlocked — survival. Both pictures are the whole page, so
 // that the survival one can fade in over the plain one.
 #include <cmath>
+#include <cstdio>
 
 #include "art/Registry.h"
 #include "art/menus/MenuInk.h"
+#include "art/screens/ScreenKit.h"
 #include "art/menus/MenuLayout.h"
 #include "art/worlds/Scenery.h"
 
@@ -72,15 +74,26 @@ constexpr Entry ENTRIES[] = {{"Play", iconTower, pal::WINDOW},
                              {"Survival", iconFlame, pal::ROSE}};
 
 void entry(cairo_t* cr, int i) {
-    const double x = layout::MENU_PAD_X, y = layout::MENU_PAD_Y[i], w = layout::PAD_W, h = layout::PAD_H;
-    badge(cr, ENTRIES[i].word, x, y, w, h, Color::hex(ENTRIES[i].colour), Look::Up);
-    Pen pen(cr, ENTRIES[i].word, 2);
-    ENTRIES[i].icon(pen, x + 38, y + h / 2 + 2);
-    letters(cr, ENTRIES[i].word, ENTRIES[i].word, 32, x + w / 2 + 22, y + h / 2, w - 96, Color::hex(pal::PAPER), 2.6);
+    auto icon = ENTRIES[i].icon;
+    screens::BadgeSpec spec{ENTRIES[i].word, ENTRIES[i].word, screens::BadgeIcon::None, ENTRIES[i].colour,
+                            layout::PAD_W, layout::PAD_H,
+                            [icon, i](cairo_t* c, double cx, double cy, double r) {
+                                // The icons are drawn about 44 px across; the medallion sets the size.
+                                cairo_save(c);
+                                cairo_translate(c, cx, cy);
+                                cairo_scale(c, r / 24, r / 24);
+                                Pen pen(c, ENTRIES[i].word, 2);
+                                icon(pen, 0, 0);
+                                cairo_restore(c);
+                            }};
+    cairo_save(cr);
+    cairo_translate(cr, layout::MENU_PAD_X, layout::MENU_PAD_Y[i]);
+    screens::drawBadge(cr, spec, screens::BadgeLook::Up);
+    cairo_restore(cr);
 }
 
 void page(cairo_t* cr, int entries) {
-    paperCard(cr, "MainMenuPage", PAGE_X, PAGE_Y, PAGE_W, PAGE_H);
+    screens::paperCard(cr, PAGE_X, PAGE_Y, PAGE_W, PAGE_H, "MainMenuPage");
     pageBorder(cr, "MainMenuPage", PAGE_X + 18, PAGE_Y + 18, PAGE_W - 36, PAGE_H - 36);
     // The vignette: the first world's dusk in an oval, ringed in ink and gold.
     const double cx = 480, cy = 128, rx = 196, ry = 80;
@@ -92,6 +105,20 @@ void page(cairo_t* cr, int entries) {
     cairo_save(cr);
     cairo_clip(cr);
     drawSymbol(cr, "SymbolWorld01BG", 1, cx - 230, cy - 232, 0.48);
+    // Three towers of the game rise over the hills.
+    const int towers[][3] = {{7, 21, 0}, {12, 1, 30}, {25, 0, 0}};
+    const char* roofs[] = {"Roof01", "Roof02", "Roof03"};
+    for (int t = 0; t < 3; ++t) {
+        double tx = cx - 70 + t * 50, ty = cy + ry - 6;
+        for (int f : towers[t]) {
+            if (!f) break;
+            ty -= 91 * 0.3;
+            char name[12];
+            std::snprintf(name, sizeof name, "Floor%02d", f);
+            drawSymbol(cr, name, 1, tx, ty, 0.3);
+        }
+        drawSymbol(cr, roofs[t], 1, tx - 11 * 0.3, ty - 122 * 0.3 + 1, 0.3);
+    }
     cairo_restore(cr);
     Pen pen(cr, "MainMenuVignette", 1);
     pen.ellipse(cx, cy, rx + 5, ry + 5);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/effects/EffectKit.h"
+#include "art/hero/Tobo.h"
 #include "runtime/SymbolCatalog.h"
 
 namespace art::menus {
@@ -12,69 +13,6 @@ namespace art::menus {
 Look lookOf(int frame) { return frame >= 3 ? Look::Down : frame == 2 ? Look::Over : Look::Up; }
 
 double liftOf(Look look) { return look == Look::Over ? -2 : look == Look::Down ? 2 : 0; }
-
-namespace {
-// The outline of a torn card: straight runs with small irregular bites.
-void tornPath(Pen& pen, double x, double y, double w, double h) {
-    Wobble& r = pen.random();
-    auto edge = [&](double x0, double y0, double x1, double y1, bool first) {
-        double len = std::hypot(x1 - x0, y1 - y0);
-        int n = std::max(2, static_cast<int>(len / 14));
-        double nx = -(y1 - y0) / len, ny = (x1 - x0) / len;
-        for (int i = first ? 0 : 1; i <= n; ++i) {
-            double t = static_cast<double>(i) / n;
-            double bite = (i == 0 || i == n) ? 0 : r.range(-1.8, 1.8);
-            double px = x0 + (x1 - x0) * t + nx * bite, py = y0 + (y1 - y0) * t + ny * bite;
-            if (first && i == 0)
-                cairo_move_to(pen.cr(), px, py);
-            else
-                cairo_line_to(pen.cr(), px, py);
-        }
-    };
-    edge(x + 4, y, x + w - 4, y, true);
-    edge(x + w - 4, y, x + w, y + 4, false);
-    edge(x + w, y + 4, x + w, y + h - 4, false);
-    edge(x + w, y + h - 4, x + w - 4, y + h, false);
-    edge(x + w - 4, y + h, x + 4, y + h, false);
-    edge(x + 4, y + h, x, y + h - 4, false);
-    edge(x, y + h - 4, x, y + 4, false);
-    edge(x, y + 4, x + 4, y, false);
-    cairo_close_path(pen.cr());
-}
-}  // namespace
-
-void paperCard(cairo_t* cr, std::string_view seed, double x, double y, double w, double h, const Color& paper) {
-    cairo_save(cr);
-    Pen shadowPen(cr, seed, 1);
-    tornPath(shadowPen, x + 5, y + 7, w, h);
-    Color::hex(pal::INK, 0.28).use(cr);
-    cairo_fill(cr);
-    Pen pen(cr, seed, 1);
-    tornPath(pen, x, y, w, h);
-    cairo_path_t* outline = cairo_copy_path(cr);
-    pen.fillGradient(paper.lighter(0.18), paper.darker(0.05));
-    cairo_save(cr);
-    cairo_clip(cr);
-    paperGrain(cr, x, y, w, h, 0.07);
-    // A faint warm vignette toward the edges, as old paper has.
-    cairo_pattern_t* v = cairo_pattern_create_radial(x + w / 2, y + h / 2, std::min(w, h) * 0.3, x + w / 2,
-                                                     y + h / 2, std::hypot(w, h) * 0.62);
-    Color e = Color::hex(pal::PAPER_EDGE);
-    cairo_pattern_add_color_stop_rgba(v, 0, e.r, e.g, e.b, 0);
-    cairo_pattern_add_color_stop_rgba(v, 1, e.r, e.g, e.b, 0.45);
-    cairo_set_source(cr, v);
-    cairo_paint(cr);
-    cairo_pattern_destroy(v);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_append_path(cr, outline);
-    cairo_path_destroy(outline);
-    Color::hex(pal::INK_SOFT, 0.85).use(cr);
-    cairo_set_line_width(cr, 2.0);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
 
 void pageBorder(cairo_t* cr, std::string_view seed, double x, double y, double w, double h) {
     Pen pen(cr, seed, 2, 0.4);
@@ -91,25 +29,6 @@ void pageBorder(cairo_t* cr, std::string_view seed, double x, double y, double w
             cairo_arc(cr, cx, cy, 3, 0, 2 * M_PI);
             cairo_fill(cr);
         }
-}
-
-void badge(cairo_t* cr, std::string_view seed, double x, double y, double w, double h, const Color& fill, Look look) {
-    double lift = liftOf(look);
-    double r = std::min(h / 2, 18.0);
-    Pen pen(cr, seed, 1);
-    // The stamp's shadow stays on the paper; the badge lifts off it or sinks into it.
-    pen.roundRect(x + 3, y + 5, w, h, r);
-    pen.fillFlat(Color::hex(pal::INK, look == Look::Down ? 0.18 : 0.38));
-    cairo_new_path(cr);
-    Color body = look == Look::Over ? fill.lighter(0.12) : look == Look::Down ? fill.darker(0.1) : fill;
-    pen.roundRect(x, y + lift, w, h, r);
-    pen.fillGradient(body.lighter(0.22), body.darker(0.08));
-    pen.ink(3.0);
-    cairo_new_path(cr);
-    // An inner stamped rule.
-    pen.roundRect(x + 5, y + 5 + lift, w - 10, h - 10, std::max(2.0, r - 5));
-    pen.ink(1.1, Color::hex(pal::INK, 0.55));
-    cairo_new_path(cr);
 }
 
 void letters(cairo_t* cr, std::string_view seed, std::string_view text, double size, double cx, double cy,
@@ -182,6 +101,25 @@ void note(Pen& pen, double x, double y, double size, double stem) {
     pen.lineTo(x + size * 0.85, y - stem);
     pen.ink(2.1);
     cairo_new_path(pen.cr());
+}
+
+void cheerfulTobo(cairo_t* cr, double x, double y, double scale, bool waving, double lookX) {
+    hero::ToboLook look;
+    look.mouth = 0.85;
+    look.mouthOpen = 0.3;
+    look.brow = 0.65;
+    look.cheeks = 0.65;
+    look.tuft = 0.7;
+    look.lookX = lookX;
+    look.lookY = -0.3;
+    look.lantern = 1;
+    look.armL = waving ? 0.3 : 0.9;
+    look.armR = waving ? 2.4 : 0.3;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    hero::Tobo::draw(cr, look);
+    cairo_restore(cr);
 }
 
 rt::ChildPlacement placed(const std::string& className, const std::string& instance, double x, double y) {

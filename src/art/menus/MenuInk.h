@@ -1,7 +1,7 @@
 #pragma once
-// The drawing vocabulary of the title screens and menus: torn paper cards, ink-stamped badges
-// with their three looks, hand-lettered titles and set paragraphs of ink text. Everything in the
-// book's palette and ink.
+// The drawing vocabulary of the title screens and menus, beside the screens' kit (paper cards and
+// badges, art/screens): button looks by frame, hand-lettered titles, set paragraphs of ink text,
+// page rules and flourishes, and the game's own drawings placed in a menu picture.
 #include <cairo.h>
 
 #include <string>
@@ -18,15 +18,8 @@ Look lookOf(int frame);
 // How far a look lifts the drawing (negative: up) and how deep its shadow falls.
 double liftOf(Look look);
 
-// A card of warm paper with a torn edge, a soft shadow and grain.
-void paperCard(cairo_t* cr, std::string_view seed, double x, double y, double w, double h,
-               const Color& paper = Color::hex(pal::PAPER));
 // A thin double ink rule just inside a card, the border of a printed page.
 void pageBorder(cairo_t* cr, std::string_view seed, double x, double y, double w, double h);
-
-// An ink-stamped badge: a rounded plate of `fill` with a thick wobbly rim and a stamp shadow,
-// lifted or pressed by its look.
-void badge(cairo_t* cr, std::string_view seed, double x, double y, double w, double h, const Color& fill, Look look);
 
 // Hand-lettered words centred on (cx, cy): ink rim, light fill, stamp shadow; shrunk to fit.
 void letters(cairo_t* cr, std::string_view seed, std::string_view text, double size, double cx, double cy,
@@ -46,6 +39,10 @@ void drawSymbol(cairo_t* cr, const char* symbol, int frame, double x, double y, 
 
 // A musical note in ink: its head centred on (x, y), its stem rising `stem` high.
 void note(Pen& pen, double x, double y, double size, double stem);
+
+// Tobo under his lamp, smiling at the player, his feet's box at (x, y): `waving` raises his
+// right arm, `lookX` turns his eyes (-1 toward the left).
+void cheerfulTobo(cairo_t* cr, double x, double y, double scale, bool waving, double lookX);
 
 // A child placed in a menu picture: its class or symbol, its instance name and its place.
 rt::ChildPlacement placed(const std::string& className, const std::string& instance, double x, double y);

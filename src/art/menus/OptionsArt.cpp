@@ -4,6 +4,7 @@
 
 #include "art/Registry.h"
 #include "art/menus/MenuInk.h"
+#include "art/screens/ScreenKit.h"
 
 namespace art::menus {
 namespace {
@@ -12,7 +13,7 @@ constexpr double CARD_W = 520, CARD_H = 430;
 constexpr double SWITCH_X = 318, SWITCH_W = 132, SWITCH_H = 58;
 constexpr double SOUND_Y = 128, MUSIC_Y = 216;
 constexpr double CREDITS_X = 150, CREDITS_Y = 318, CREDITS_W = 220, CREDITS_H = 62;
-constexpr double RETURN_W = 112, RETURN_H = 86;
+constexpr double RETURN_W = 84;  // narrow enough to stand left of the widest panel
 
 // A toggle switch: a rounded slot, its knob to the right and lit when on, to the left and dark
 // when off; a small word under the slot says which.
@@ -42,26 +43,8 @@ void drawSwitch(cairo_t* cr, int frame, bool on) {
     inkLine(cr, on ? "on" : "off", 17, on ? 26 : w - 30, y + h / 2 + 6, Align::Centre, Color::hex(pal::PAPER), true);
 }
 
-void drawCreditsBadge(cairo_t* cr, int frame) {
-    Look look = lookOf(frame);
-    badge(cr, "ButtonCredits", 0, 0, CREDITS_W, CREDITS_H, Color::hex(pal::LILAC), look);
-    double lift = liftOf(look);
-    Pen pen(cr, "ButtonCredits", 2);
-    // A little scroll.
-    pen.roundRect(22, 18 + lift, 30, 26, 4);
-    pen.fillAndInk(Color::hex(pal::PAPER), 1.5);
-    for (int i = 0; i < 3; ++i) {
-        pen.moveTo(27, 25 + i * 6 + lift);
-        pen.lineTo(47, 25 + i * 6 + lift);
-        pen.ink(0.9, Color::hex(pal::INK_SOFT));
-        cairo_new_path(cr);
-    }
-    letters(cr, "ButtonCredits-word", "Credits", 30, CREDITS_W / 2 + 20, CREDITS_H / 2 + lift, CREDITS_W - 90,
-            Color::hex(pal::PAPER), 2.6);
-}
-
 void drawOptionsCard(cairo_t* cr, int) {
-    paperCard(cr, "SymbolOptionsMenu", 0, 0, CARD_W, CARD_H);
+    screens::paperCard(cr, 0, 0, CARD_W, CARD_H, "SymbolOptionsMenu");
     pageBorder(cr, "SymbolOptionsMenu", 14, 14, CARD_W - 28, CARD_H - 28);
     letters(cr, "SymbolOptionsMenu-title", "Options", 50, CARD_W / 2, 62, 300, Color::hex(pal::SKY), 3.2);
     flourish(cr, "SymbolOptionsMenu-rule", CARD_W / 2, 100, 160);
@@ -85,30 +68,6 @@ void drawOptionsCard(cairo_t* cr, int) {
     letters(cr, "SymbolOptionsMenu-music", "Music", 32, 196, MUSIC_Y + 22, 150, Color::hex(pal::TERRACOTTA), 2.4);
 }
 
-// The way back: an ink badge with a curling arrow pointing down, the way the panel will go.
-void drawReturn(cairo_t* cr, int frame) {
-    Look look = lookOf(frame);
-    double lift = liftOf(look);
-    badge(cr, "ButtonReturn", 6, 6, RETURN_W - 12, RETURN_H - 14, Color::hex(pal::TERRACOTTA), look);
-    Pen pen(cr, "ButtonReturn-arrow", 1);
-    const double cx = RETURN_W / 2, cy = RETURN_H / 2 - 10 + lift;
-    cairo_t* c = pen.cr();
-    cairo_save(c);
-    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
-    cairo_arc_negative(c, cx, cy + 2, 14, -0.2, M_PI + 0.4);
-    Color::hex(pal::INK).use(c);
-    cairo_set_line_width(c, 8);
-    cairo_stroke_preserve(c);
-    Color::hex(pal::PAPER).use(c);
-    cairo_set_line_width(c, 4);
-    cairo_stroke(c);
-    cairo_restore(c);
-    double ax = cx - 14 * std::cos(M_PI + 0.4), ay = cy + 2 - 14 * std::sin(M_PI + 0.4);
-    pen.polygon({{ax - 9, ay - 2}, {ax + 9, ay - 2}, {ax, ay + 10}});
-    pen.fillAndInk(Color::hex(pal::PAPER), 2.0);
-    inkLine(cr, "back", 17, cx, RETURN_H - 20 + lift, Align::Centre, Color::hex(pal::PAPER), true);
-}
-
 void addOptions() {
     rt::SymbolCatalog::add({"ButtonOn", {-2, -2, SWITCH_W + 8, SWITCH_H}, 3, [](cairo_t* cr, int f) {
                                 drawSwitch(cr, f, true);
@@ -116,8 +75,10 @@ void addOptions() {
     rt::SymbolCatalog::add({"ButtonOff", {-2, -2, SWITCH_W + 8, SWITCH_H}, 3, [](cairo_t* cr, int f) {
                                 drawSwitch(cr, f, false);
                             }, {}, {}, {}});
-    rt::SymbolCatalog::add({"ButtonCredits", {-2, -4, CREDITS_W + 8, CREDITS_H + 10}, 3, drawCreditsBadge, {}, {}, {}});
-    rt::SymbolCatalog::add({"ButtonReturn", {0, 0, RETURN_W, RETURN_H}, 3, drawReturn, {}, {}, {}});
+    screens::BadgeSpec credits{"ButtonCredits", "Credits", screens::BadgeIcon::Star, pal::LILAC, CREDITS_W, CREDITS_H, {}};
+    screens::addBadgeButton(credits);
+    // The way back from every panel: a round stamp with the back arrow.
+    screens::addBadgeButton({"ButtonReturn", "", screens::BadgeIcon::Back, pal::TERRACOTTA, RETURN_W, RETURN_W, {}});
     rt::SymbolCatalog::add({"SymbolOptionsMenu",
                             {0, 0, CARD_W + 8, CARD_H + 10},
                             1,

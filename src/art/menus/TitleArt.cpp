@@ -6,9 +6,9 @@
 
 #include "art/Registry.h"
 #include "art/effects/EffectKit.h"
-#include "art/hero/Tobo.h"
 #include "art/menus/MenuInk.h"
 #include "art/menus/MenuLayout.h"
+#include "art/screens/ScreenKit.h"
 #include "art/worlds/Scenery.h"
 
 namespace art::menus {
@@ -73,24 +73,6 @@ void towers(cairo_t* cr) {
     }
 }
 
-void toboUnderHisLamp(cairo_t* cr) {
-    hero::ToboLook look;
-    look.mouth = 0.8;
-    look.mouthOpen = 0.25;
-    look.brow = 0.6;
-    look.cheeks = 0.6;
-    look.tuft = 0.7;
-    look.lookX = -0.6;
-    look.lookY = -0.4;
-    look.lantern = 1;
-    look.armL = 0.9;
-    cairo_save(cr);
-    cairo_translate(cr, 700, 262);
-    cairo_scale(cr, 1.6, 1.6);
-    hero::Tobo::draw(cr, look);
-    cairo_restore(cr);
-}
-
 void drawTitleBackground(cairo_t* cr, int) {
     sky(cr, {{0, pal::SKY_DEEP}, {0.5, pal::SKY_MID}, {0.8, pal::SKY_DUSK}, {1, 0xC98A7A}}, 0, 640);
     starDust(cr, "Title-stars", 320, 0, 0, W, 470, 0.85, 1.5);
@@ -98,7 +80,7 @@ void drawTitleBackground(cairo_t* cr, int) {
     glowEllipse(cr, 480, 620, 520, 110, Color::hex(pal::HORIZON), 0.25);
     town(cr);
     towers(cr);
-    toboUnderHisLamp(cr);
+    cheerfulTobo(cr, 700, 262, 1.6, false, -0.6);
     // The play badge hangs from the sign on two cords; the pad over it takes the press.
     for (double cx : {layout::TITLE_PLAY_X + 40, layout::TITLE_PLAY_X + layout::PAD_W - 40}) {
         Pen cord(cr, "Title-cord", static_cast<int>(cx));
@@ -107,10 +89,11 @@ void drawTitleBackground(cairo_t* cr, int) {
         cord.ink(2.6, Color::hex(0x8A6A4A));
         cairo_new_path(cr);
     }
-    badge(cr, "Title-play", layout::TITLE_PLAY_X, layout::TITLE_PLAY_Y, layout::PAD_W, layout::PAD_H,
-          Color::hex(pal::WINDOW), Look::Up);
-    letters(cr, "Title-play-word", "Play", 40, layout::TITLE_PLAY_X + layout::PAD_W / 2,
-            layout::TITLE_PLAY_Y + layout::PAD_H / 2, layout::PAD_W - 40, Color::hex(pal::PAPER));
+    cairo_save(cr);
+    cairo_translate(cr, layout::TITLE_PLAY_X, layout::TITLE_PLAY_Y);
+    screens::drawBadge(cr, {"Title-play", "Play", screens::BadgeIcon::Play, pal::WINDOW, layout::PAD_W, layout::PAD_H, {}},
+                       screens::BadgeLook::Up);
+    cairo_restore(cr);
     drawSymbol(cr, "SymbolPaperFrame", 1, 0, 0, 1);
 }
 
