@@ -67,6 +67,11 @@ int main(int argc, char** argv) {
             audio::installHeadless(runtime);
             auto main = std::make_shared<maingame::Main>();
             runtime.stage().addChild(main);
+            // The special floors count as explained, so that only the overlay asked for shows.
+            player::PlayerInfo& info = main->getPlayerInfo();
+            info.setAnnoucementBomb(true);
+            info.setAnnoucementWall(true);
+            info.setAnnoucementScaffold(true);
             main->enterGameLevel(world);
             for (int t = 0; t < 400 && main->getState() != maingame::Main::STATE_STAGE_FLOW; ++t) runtime.runTick();
             for (int t = 0; t < 200; ++t) runtime.runTick();  // a few floors in the towers

@@ -339,6 +339,10 @@ TEST_F(OverlaysTest, QuitAndRetryQuestionsConfirmOrPlayOn) {
         m->showPause(false);
         auto question = m->isQuitUp() ? m->getChildByName("mSymbolQuit") : m->getChildByName("mSymbolRetry");
         ASSERT_TRUE(question);
+        // Its answers go by their class names, whatever words they wear.
+        auto asked = std::static_pointer_cast<rt::Container>(question);
+        EXPECT_EQ(asked->getChildByName("mButtonConfirm")->className(), "ButtonConfirm");
+        EXPECT_EQ(asked->getChildByName("mButtonExit")->className(), "ButtonExit");
         press(*std::static_pointer_cast<rt::Container>(question), "mButtonExit");
         auto sounds = effectsPlaying();
         EXPECT_TRUE(has(sounds, SoundManager::SFX_RETURN));

@@ -57,6 +57,21 @@ void sweatDrop(cairo_t* cr) {
     pen.newPath();
 }
 
+// Both arms flung up over his head, behind him, in his own coordinates (feet at the origin).
+void cheeringArms(cairo_t* cr) {
+    Pen pen(cr, "SymbolTobo-arms", 1, 0.3);
+    for (double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, side * 14, -36);
+        cairo_rotate(cr, -side * 2.45);
+        pen.ellipse(0, 11, 5, 14);
+        pen.fillAndInk(Color::hex(pal::TERRACOTTA), 2.0);
+        pen.circle(0, 24, 5.2);
+        pen.fillAndInk(Color::hex(pal::TERRACOTTA).lighter(0.08), 2.0);
+        cairo_restore(cr);
+    }
+}
+
 void drawToboCard(cairo_t* cr, int frame) {
     hero::ToboLook look;
     look.x = 0;
@@ -64,7 +79,7 @@ void drawToboCard(cairo_t* cr, int frame) {
     look.lantern = 0;
     if (frame == 1) {
         look.squash = 1.1;
-        look.armL = look.armR = 1.95;
+        look.armL = look.armR = 0;  // his arms are up: drawn by cheeringArms
         look.eyeOpen = 1;
         look.lookY = -0.4;
         look.brow = 1;
@@ -101,6 +116,7 @@ void drawToboCard(cairo_t* cr, int frame) {
     cairo_save(cr);
     cairo_translate(cr, FEET_X, FEET_Y);
     cairo_scale(cr, SCALE, SCALE);
+    if (frame == 1) cheeringArms(cr);
     hero::Tobo::drawFigure(cr, look);  // he stands on the card, his shadow at his feet
     cairo_restore(cr);
     if (frame == 2) {

@@ -2,6 +2,7 @@
 
 #include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "worlds/overlays/WordedButton.h"
 #include "worlds/overlays/WorldFreeze.h"
 
 namespace worlds {
@@ -10,10 +11,7 @@ using maingame::Main;
 
 Announcement::Announcement(Main* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
     name = symbol;
-    mButtonConfirm = std::make_shared<rt::Button>("ButtonConfirmGotIt");
-    mButtonConfirm->name = "mButtonConfirm";
-    mButtonConfirm->x = 25;
-    mButtonConfirm->y = 487;
+    mButtonConfirm = std::make_shared<WordedButton>("ButtonConfirm", "ButtonConfirmGotIt", "mButtonConfirm", 25, 487);
     addChild(mButtonConfirm);
     mConnections += mButtonConfirm->clicked.connect([this] { onTouchButton(); });
 }

@@ -1,6 +1,7 @@
 #include "maingame/Main.h"
 #include "sound/SoundManager.h"
 #include "worlds/overlays/PauseOverlays.h"
+#include "worlds/overlays/WordedButton.h"
 #include "worlds/overlays/WorldFreeze.h"
 
 namespace worlds {
@@ -9,15 +10,9 @@ using maingame::Main;
 using sound::SoundManager;
 
 ConfirmOverlay::ConfirmOverlay(Main* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
-    mButtonConfirm = std::make_shared<rt::Button>("ButtonConfirmYes");
-    mButtonConfirm->name = "mButtonConfirm";
-    mButtonConfirm->x = 25;
-    mButtonConfirm->y = 487;
+    mButtonConfirm = std::make_shared<WordedButton>("ButtonConfirm", "ButtonConfirmYes", "mButtonConfirm", 25, 487);
     addChild(mButtonConfirm);
-    mButtonExit = std::make_shared<rt::Button>("ButtonExitNo");
-    mButtonExit->name = "mButtonExit";
-    mButtonExit->x = 25;
-    mButtonExit->y = 25;
+    mButtonExit = std::make_shared<WordedButton>("ButtonExit", "ButtonExitNo", "mButtonExit", 25, 25);
     addChild(mButtonExit);
     mConnections += mButtonConfirm->clicked.connect([this] {
         playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
