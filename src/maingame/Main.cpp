@@ -142,6 +142,7 @@ void Main::destroyWorld() {
     mCurrentWorld->removeAllEventListeners();
     removeChild(mCurrentWorld);
     mCurrentWorld.reset();
+    dropWorldOverlays();
 }
 
 void Main::onEffectFinish(const effects::EffectObject& e) {
@@ -152,9 +153,10 @@ void Main::onEffectFinish(const effects::EffectObject& e) {
         if (isWorldBeingLeft()) return;
         mCurrentWorld->setStageDependencies();
         showLevelSelection(false);
-        // A focus loss during the fade-in already paused the world: it stays paused until
-        // the player resumes it. Otherwise only the wall announcement holds the world still.
-        if (mCurrentState != STATE_STAGE_PAUSE)
+        // Only a world still loading goes into play. One paused during its fade-in stays paused
+        // until the player resumes it, and one quit during it (to the title) stays left.
+        // Otherwise only the wall announcement holds the world still.
+        if (mCurrentState == STATE_STAGE_LOAD)
             setState(isAnnouncementWallUp() ? STATE_STAGE_SELECT : STATE_STAGE_FLOW);
     } else if (e.mType == "fadein" && mSymbolTitleBackground && e.mObject == mSymbolTitleBackground) {
         destroyWorld();  // the world quit to the title goes once the title stands

@@ -173,6 +173,9 @@ private:
     void playResultMusic();  // the pause music in, the world's channels out
     // A world that exists while no world runs: quit to the title, waiting for its fade-in.
     bool isWorldBeingLeft() const { return mCurrentWorld && mCurrentState == STATE_INVALID; }
+    // A world that goes takes the overlays that stand over it in play: pause, quit, retry and
+    // the explanations of special floors (the result screens lead on by themselves).
+    void dropWorldOverlays();
     // The veil lies under the topmost overlay that stands over a world, and goes with the last.
     void refreshOverlayDim();
     template <class Panel>

@@ -62,6 +62,16 @@ void Main::refreshOverlayDim() {
     addChildAt(mOverlayDim, childIndex(top));
 }
 
+void Main::dropWorldOverlays() {
+    dropScreen(mSymbolPause);
+    dropScreen(mSymbolQuit);
+    dropScreen(mSymbolRetry);
+    dropScreen(mAnnoucementWall);
+    dropScreen(mAnnoucementBomb);
+    dropScreen(mAnnoucementScaffold);
+    refreshOverlayDim();
+}
+
 void Main::escapePressed() {
     if (mSymbolPause) {
         mSymbolPause->resume();

@@ -396,6 +396,52 @@ TEST_F(OverlaysTest, APauseOverAResultScreenOpensAndClosesCleanly) {
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_LOAD);
 }
 
+// A focus loss over an explanation: the card can only play on, back to the explanation, which
+// still holds the world. A world that goes takes its in-play overlays with it, so that none is
+// left to hand a world that is gone back to play.
+TEST_F(OverlaysTest, APauseOverAnExplanationReturnsToItAndAGoneWorldTakesItsOverlays) {
+    auto m = play();
+    m->setState(Main::STATE_STAGE_PAUSE);
+    m->showAnnoucementWall(true);
+    runtime->stage().focusLost();
+    runtime->stage().focusGained();
+    auto card = m->getPauseScreen();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->getChildByName("mButtonExit")->visible);
+    EXPECT_FALSE(card->getChildByName("mButtonRetry")->visible);
+    press(*card, "mButtonConfirm");
+    EXPECT_TRUE(m->isAnnouncementWallUp());
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
+    ticks(24);
+    EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
+
+    runtime->stage().focusLost();
+    ASSERT_TRUE(m->isPauseUp());
+    m->setState(Main::STATE_INVALID);
+    m->destroyWorld();
+    EXPECT_FALSE(m->isPauseUp() || m->isAnnouncementWallUp());
+    EXPECT_FALSE(m->getChildByName("mOverlayDim"));
+    EXPECT_EQ(m->getState(), Main::STATE_INVALID);
+}
+
+// Quitting a world paused in the middle of its fade-in: the end of the fade-in must not hand
+// the world that is being left back to play.
+TEST_F(OverlaysTest, AWorldQuitDuringItsFadeInStaysLeft) {
+    useAssetDir(TT_SOURCE_DIR "/assets");
+    auto m = std::make_shared<Main>();
+    runtime->stage().addChild(m);
+    m->enterGameLevel(1);
+    for (int i = 0; i < 50 && !m->isFadingIntoWorld(); ++i) ticks(1);
+    ASSERT_TRUE(m->isFadingIntoWorld());
+    runtime->stage().focusLost();
+    runtime->stage().focusGained();
+    press(*m->getPauseScreen(), "mButtonExit");
+    press(*std::static_pointer_cast<rt::Container>(m->getChildByName("mSymbolQuit")), "mButtonConfirm");
+    ASSERT_EQ(m->getState(), Main::STATE_INVALID);
+    ticks(30);  // past the end of the world's fade-in
+    EXPECT_NE(m->getState(), Main::STATE_STAGE_FLOW);
+}
+
 // The window's first focus, before any loss, changes nothing and asks nothing of the music.
 TEST_F(OverlaysTest, AFocusReturnWithoutALossDoesNothing) {
     auto m = play();

@@ -17,26 +17,28 @@ Announcement::Announcement(Main* main, const char* symbol) : rt::Clip(symbol), m
 }
 
 void Announcement::onTouchButton() {
+    auto keep = shared_from_this();  // the panel is taken down before its handler ends
     playOverlaySound(mParent, sound::SoundManager::SFX_SELECTSTAGE);
     if (mParent) confirmed();
 }
 
 void Announcement::removeAllEventListeners() { mConnections.clear(); }
 
-WorldAnnouncement::WorldAnnouncement(Main* main, const char* symbol, void (Main::*takeDown)(bool))
-    : Announcement(main, symbol), mTakeDown(takeDown) {
+WorldAnnouncement::WorldAnnouncement(Main* main, const char* symbol) : Announcement(main, symbol) {
     if (mParent) freezeWorld(*mParent);
 }
 
 void WorldAnnouncement::confirmed() {
     resumeWorld(*mParent);
-    (mParent->*mTakeDown)(false);
+    takeDown();
 }
 
-AnnoucementWall::AnnoucementWall(Main* main) : WorldAnnouncement(main, "AnnoucementWall", &Main::showAnnoucementWall) {}
-AnnoucementBomb::AnnoucementBomb(Main* main) : WorldAnnouncement(main, "AnnoucementBomb", &Main::showAnnoucementBomb) {}
-AnnoucementScaffold::AnnoucementScaffold(Main* main)
-    : WorldAnnouncement(main, "AnnoucementScaffold", &Main::showAnnoucementScaffold) {}
+AnnoucementWall::AnnoucementWall(Main* main) : WorldAnnouncement(main, "AnnoucementWall") {}
+void AnnoucementWall::takeDown() { mParent->showAnnoucementWall(false); }
+AnnoucementBomb::AnnoucementBomb(Main* main) : WorldAnnouncement(main, "AnnoucementBomb") {}
+void AnnoucementBomb::takeDown() { mParent->showAnnoucementBomb(false); }
+AnnoucementScaffold::AnnoucementScaffold(Main* main) : WorldAnnouncement(main, "AnnoucementScaffold") {}
+void AnnoucementScaffold::takeDown() { mParent->showAnnoucementScaffold(false); }
 
 SymbolSurvivalAnnouncement::SymbolSurvivalAnnouncement(Main* main)
     : Announcement(main, "SymbolSurvivalAnnouncement") {}

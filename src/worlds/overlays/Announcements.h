@@ -30,26 +30,33 @@ private:
 // A special floor explained: the world is frozen while it is up.
 class WorldAnnouncement : public Announcement {
 protected:
-    WorldAnnouncement(maingame::Main* main, const char* symbol, void (maingame::Main::*takeDown)(bool));
+    WorldAnnouncement(maingame::Main* main, const char* symbol);
     void confirmed() override;
-
-private:
-    void (maingame::Main::*mTakeDown)(bool);
+    virtual void takeDown() = 0;  // its own show…(false) of Main
 };
 
 class AnnoucementWall : public WorldAnnouncement {
 public:
     explicit AnnoucementWall(maingame::Main* main);
+
+protected:
+    void takeDown() override;
 };
 
 class AnnoucementBomb : public WorldAnnouncement {
 public:
     explicit AnnoucementBomb(maingame::Main* main);
+
+protected:
+    void takeDown() override;
 };
 
 class AnnoucementScaffold : public WorldAnnouncement {
 public:
     explicit AnnoucementScaffold(maingame::Main* main);
+
+protected:
+    void takeDown() override;
 };
 
 // Survival mode explained over the main menu; it touches neither the game state nor the music.

@@ -15,6 +15,7 @@ ConfirmOverlay::ConfirmOverlay(Main* main, const char* symbol) : rt::Clip(symbol
     mButtonExit = std::make_shared<WordedButton>("ButtonExit", "ButtonExitNo", "mButtonExit", 25, 25);
     addChild(mButtonExit);
     mConnections += mButtonConfirm->clicked.connect([this] {
+        auto keep = shared_from_this();  // the question is taken down before its handler ends
         playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
         if (mParent) confirm();
     });
@@ -22,6 +23,7 @@ ConfirmOverlay::ConfirmOverlay(Main* main, const char* symbol) : rt::Clip(symbol
 }
 
 void ConfirmOverlay::cancel() {
+    auto keep = shared_from_this();
     playOverlaySound(mParent, SoundManager::SFX_RETURN);
     playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
     if (!mParent) return;

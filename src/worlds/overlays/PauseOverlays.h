@@ -14,8 +14,8 @@ namespace worlds {
 class SymbolPause : public rt::Clip {
 public:
     // Freezes the world; `pauseAllSounds` true (after a focus loss) leaves the music, already
-    // stopped, alone. Over an ended world (a result screen is up) the card offers only "Play
-    // on", which hands the game back to the result screen.
+    // stopped, alone. Over an ended world (a result screen is up) or an explanation of a special
+    // floor the card offers only "Play on", which hands the game back to the screen under it.
     SymbolPause(maingame::Main* main, bool pauseAllSounds = false);
     // The resume button's action (Escape while the card is up does the same).
     void resume();

@@ -9,7 +9,9 @@ using maingame::Main;
 using sound::SoundManager;
 
 SymbolPause::SymbolPause(Main* main, bool pauseAllSounds)
-    : rt::Clip("SymbolPause"), mParent(main), mOverResult(main && main->isResultUp()) {
+    : rt::Clip("SymbolPause"),
+      mParent(main),
+      mOverResult(main && (main->isResultUp() || main->isWorldAnnouncementUp())) {
     name = "mSymbolPause";
     if (mParent) freezeWorld(*mParent, !pauseAllSounds);
     auto bind = [this](const char* button, void (SymbolPause::*action)()) {
@@ -17,7 +19,8 @@ SymbolPause::SymbolPause(Main* main, bool pauseAllSounds)
     };
     bind("mButtonConfirm", &SymbolPause::resume);
     if (mOverResult) {
-        // An ended world can no longer be left or restarted from here: its result screen does that.
+        // An ended world can no longer be left or restarted from here: its result screen does
+        // that. Nor can a world held by an explanation: its panel must be answered first.
         for (const char* b : {"mButtonExit", "mButtonRetry"})
             if (auto button = child<rt::Button>(b)) button->visible = false;
     } else {
@@ -28,6 +31,7 @@ SymbolPause::SymbolPause(Main* main, bool pauseAllSounds)
 
 void SymbolPause::resume() {
     if (!mParent) return;
+    auto keep = shared_from_this();  // the card is taken down before its handler ends
     Main& main = *mParent;
     playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
     if (main.isResultUp()) {
@@ -44,12 +48,14 @@ void SymbolPause::resume() {
 }
 
 void SymbolPause::leave() {
+    auto keep = shared_from_this();
     playOverlaySound(mParent, SoundManager::SFX_RETURN);
     mParent->showQuitScreen(true);
     mParent->showPause(false);
 }
 
 void SymbolPause::retry() {
+    auto keep = shared_from_this();
     playOverlaySound(mParent, SoundManager::SFX_CLICK);
     mParent->showRetryScreen(true);
     mParent->showPause(false);

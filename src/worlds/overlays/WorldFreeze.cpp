@@ -37,7 +37,8 @@ void resumeWorld(maingame::Main& main) {
     }
     if (world)
         if (auto button = world->getButtonPause(); button && !button->visible) button->visible = true;
-    const bool stillShowing = world && (main.isFadingIntoWorld() || !main.hasChild(world.get()));
+    if (!world) return;  // nothing to play: the state stays what it is
+    const bool stillShowing = main.isFadingIntoWorld() || !main.hasChild(world.get());
     main.setState(stillShowing ? maingame::Main::STATE_STAGE_LOAD : maingame::Main::STATE_STAGE_FLOW);
 }
 

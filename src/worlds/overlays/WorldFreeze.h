@@ -15,7 +15,7 @@ void freezeWorld(maingame::Main& main, bool withMusic = true);
 // Back to play: the timer and alerts run again, the gameplay music fades back in, the pause
 // button returns, and the game is in its flow state; a world paused while it was still being
 // shown (before or during its fade-in) goes back to the load state, which hands it to play at
-// the end of the fade-in.
+// the end of the fade-in. With no world left there is nothing to play and the state is kept.
 void resumeWorld(maingame::Main& main);
 // A sound effect of an overlay, only while the player's sound setting is on.
 void playOverlaySound(maingame::Main* main, int soundCode);
