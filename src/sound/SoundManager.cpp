@@ -22,11 +22,19 @@ bool reached(double v, double goal) { return std::fabs(v - goal) < 1e-9; }
 
 }  // namespace
 
-SoundManager::SoundManager() {
+namespace {
+std::vector<std::string> effectPaths() {
+    std::vector<std::string> paths;
+    const std::string dir = gameDir();
+    for (int code = 0; code < SoundManager::NUMBER_SOUND_SYMBOLS; ++code) paths.push_back(effectPath(dir, code));
+    return paths;
+}
+}  // namespace
+
+// The effects are all there from the start; their decoding runs beside the game's start-up.
+SoundManager::SoundManager() : mSounds(effectPaths()) {
     mCurrentMusics.fill(NO_MUSIC);
     mCurrentSounds.fill(NO_SOUND);
-    std::string dir = gameDir();
-    for (int code = 0; code < NUMBER_SOUND_SYMBOLS; ++code) mSounds[code] = audio::Sound::load(effectPath(dir, code));
     mEndConnection = mixer().ended.connect([this](audio::VoiceId id) { onPlaybackEnded(id); });
 }
 
@@ -245,7 +253,7 @@ void SoundManager::playSoundEffect(int soundCode, int loops, double volumeFracti
     if (slot == NUMBER_SOUND_CHANNELS) return;
     if (loops < 0) loops = 0;
     if (!(volumeFraction >= 0 && volumeFraction <= 1)) volumeFraction = 1;
-    m.mSoundChannels[slot] = m.mixer().play(m.mSounds[soundCode], 0, loops, volumeFraction);
+    m.mSoundChannels[slot] = m.mixer().play(m.mSounds.get(static_cast<std::size_t>(soundCode)), 0, loops, volumeFraction);
     m.mCurrentSounds[slot] = soundCode;
 }
 

@@ -11,6 +11,7 @@
 
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
+#include "audio/SoundSet.h"
 #include "runtime/Signal.h"
 
 namespace sound {
@@ -139,7 +140,7 @@ private:
     std::array<bool, NUMBER_MUSIC_CHANNELS> mSilentWhenSwitchedOff{};  // stay stopped when the music comes back
 
     std::array<audio::SoundPtr, NUMBER_MUSIC_SYMBOLS> mMusics{};  // none until set, released at a piece's end
-    std::array<audio::SoundPtr, NUMBER_SOUND_SYMBOLS> mSounds{};
+    audio::SoundSet mSounds;  // the 23 effects, by code
     std::array<audio::VoiceId, NUMBER_SOUND_CHANNELS> mSoundChannels{};
     std::array<int, NUMBER_SOUND_CHANNELS> mCurrentSounds{};
     bool mMusicEnabled = true;

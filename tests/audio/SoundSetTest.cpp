@@ -1,0 +1,51 @@
+// Effects decoded on a worker: each file is checked at once, with its error line where the game
+// made the set; every sound comes out as it would have decoded on the spot.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioTestSupport.h"
+#include "audio/FileBytes.h"
+#include "audio/SoundSet.h"
+#include "audio/VorbisDecoder.h"
+#include "runtime/Log.h"
+
+using audio::Sound;
+using audio::SoundSet;
+using namespace audiotest;
+
+namespace {
+
+TEST(SoundSetTest, ChecksEveryFileAtOnceAndDecodesOnAWorker) {
+    auto dir = freshTempDir();
+    std::vector<std::int16_t> tone;
+    for (int i = 0; i < 30000; ++i) tone.push_back(static_cast<std::int16_t>((i * 37) % 4000 - 2000));
+    writeBytes(dir / "a.ogg", oggBytes(tone, 2));
+    writeBytes(dir / "b.ogg", wavBytes(tone, 1));           // a WAV under another name: taken as it is
+    writeBytes(dir / "broken.ogg", std::vector<std::uint8_t>{'O', 'g', 'g', 'S', 0, 2});
+    const std::vector<std::string> paths = {(dir / "a.ogg").string(), (dir / "missing.ogg").string(),
+                                            (dir / "b.ogg").string(), (dir / "broken.ogg").string()};
+    rt::Log::startCapture();
+    SoundSet set(paths);
+    auto lines = rt::Log::captured();
+    ASSERT_EQ(lines.size(), 2u) << "the two bad files are reported while the set is made, in order";
+    EXPECT_EQ(lines[0].rfind("Error : Sound : " + paths[1] + ": ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("Error : Sound : " + paths[3] + ": ", 0), 0u) << lines[1];
+
+    std::string error;
+    auto expected = audio::VorbisDecoder::decodeAll(audio::readFileBytes(paths[0], error), error);
+    ASSERT_TRUE(expected) << error;
+    // Asked for from the last: each waits for the worker as far as it needs.
+    EXPECT_TRUE(set.get(3)->empty());
+    EXPECT_EQ(std::vector<std::int16_t>(set.get(2)->samples(), set.get(2)->samples() + 30000), tone);
+    EXPECT_TRUE(set.get(1)->empty());
+    auto a = set.get(0);
+    ASSERT_EQ(a->frames(), 15000u);
+    EXPECT_EQ(std::vector<std::int16_t>(a->samples(), a->samples() + 30000), expected->samples);
+    EXPECT_TRUE(set.get(9)->empty());
+    EXPECT_EQ(rt::Log::stopCapture().size(), 2u);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
