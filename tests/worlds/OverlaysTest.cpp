@@ -162,6 +162,42 @@ TEST_F(OverlaysTest, VictoryChoicesLeadOnOrToTheFilmAfterWorldsFiveAndTen) {
     }
 }
 
+// Where the quit and menu choices of a lost world lead: the title (the world goes once the title
+// has faded in), or the main menu, with the level selection unless the world was survival.
+TEST_F(OverlaysTest, ALostWorldsQuitAndMenuLeadToTheTitleAndTheMenus) {
+    struct Case {
+        const char* name;
+        int world;
+        void (World::*end)();
+        std::shared_ptr<worlds::ResultScreen> (*screen)(const Main&);
+        const char* button;
+        bool title, menu, levels;
+    };
+    const std::vector<Case> cases = {
+        {"game over, quit", 2, &World::showGameOverScreen, kResults[1].screen, "mButtonQuit", true, false, false},
+        {"game over, menu", 2, &World::showGameOverScreen, kResults[1].screen, "mButtonMenu", false, true, true},
+        {"survival, quit", 11, &World::showEndSurvivalScreen, kResults[2].screen, "mButtonQuit", true, false, false},
+        {"survival, menu", 11, &World::showEndSurvivalScreen, kResults[2].screen, "mButtonMenu", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime->stage().removeAllChildren();
+        auto m = play(c.world);
+        auto lost = m->getCurrentWorld();
+        ((*lost).*c.end)();
+        ticks(SLIDE_TICKS);
+        press(*c.screen(*m), c.button);
+        ticks(SLIDE_TICKS);
+        EXPECT_EQ(m->getState(), Main::STATE_INVALID);
+        EXPECT_EQ(m->isTitleUp(), c.title);
+        EXPECT_EQ(m->isMainMenuUp(), c.menu);
+        EXPECT_EQ(m->isLevelSelectionUp(), c.levels);
+        ticks(30);  // the title's fade-in
+        EXPECT_FALSE(m->getCurrentWorld());
+        EXPECT_FALSE(m->hasChild(lost.get()));
+    }
+}
+
 TEST_F(OverlaysTest, TheLastChoiceBeforeTheSlideOutEndsIsCarriedOut) {
     auto m = play(3);
     m->getCurrentWorld()->showVictoryScreen();
