@@ -8,6 +8,7 @@ namespace titlescreen {
 
 ButtonReturn::ButtonReturn(maingame::Main* main) : rt::Button("ButtonReturn"), mParent(main) {
     name = "mButtonReturn";
+    isBack = true;  // Escape and the pad's back button take the way back
 }
 
 std::shared_ptr<ButtonReturn> ButtonReturn::create(maingame::Main* main) {

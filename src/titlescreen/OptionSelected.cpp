@@ -25,6 +25,11 @@ void OptionSelected::checkLastFrame() {
     mCheck.disconnect();
 }
 
+void OptionSelected::setTouchable(bool touchable) {
+    mouseEnabled = touchable;
+    if (auto key = getChildByName("mButtonKey")) key->mouseEnabled = touchable;
+}
+
 void OptionSelected::removeAllEventListeners() {
     mLeave.disconnect();
     mCheck.disconnect();

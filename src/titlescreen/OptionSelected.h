@@ -2,6 +2,9 @@
 // A touch pad of the title and the main menu: an ink badge whose timeline is its press. A press
 // plays the timeline, looping while the pointer stays on the pad; once the pointer has left, the
 // pad runs on to its last frame and rests there until the next press.
+//
+// Inside lies a button of the pad's size that draws nothing: the keys and the pad reach the pad
+// through it (the focus ring goes round it, Enter presses it), and its presses are the pad's.
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
 
@@ -12,6 +15,8 @@ public:
     OptionSelected();
     void animate();
     void removeAllEventListeners();
+    // Whether the pad takes presses (and the keys reach it).
+    void setTouchable(bool touchable);
 
 private:
     void onPointerLeft();

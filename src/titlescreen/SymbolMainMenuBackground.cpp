@@ -89,7 +89,7 @@ void SymbolMainMenuBackground::onTouchSurvival() {
 void SymbolMainMenuBackground::setPadsEnabled(bool enabled) {
     for (auto* pad : {&mSymbolTouchPadPlayGame, &mSymbolTouchPadHowTo, &mSymbolTouchPadCredits,
                       &mSymbolTouchPadSurvival})
-        if (*pad) (*pad)->mouseEnabled = enabled;
+        if (*pad) (*pad)->setTouchable(enabled);
 }
 
 void SymbolMainMenuBackground::removeAllEventListeners() {

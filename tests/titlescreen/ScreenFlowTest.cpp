@@ -82,6 +82,44 @@ TEST_F(ScreenFlowTest, ClicksLeadFromScreenToScreen) {
     }
 }
 
+// Without a mouse: Enter presses the title's play pad, the arrows and Enter walk the menu, and
+// Escape takes a panel's way back.
+TEST_F(ScreenFlowTest, TheKeysWalkTheTitleTheMenuAndItsPanels) {
+    start();
+    ticks(30);
+    auto& stage = runtime->stage();
+    stage.keyDown("return");
+    EXPECT_TRUE(main->isMainMenuUp());
+    ticks(5);
+    stage.keyDown("down");
+    stage.keyDown("return");
+    EXPECT_TRUE(main->isHowToPlayUp()) << "the focus starts on play; how to play is below it";
+    ticks(20);
+    stage.keyDown("escape");
+    ticks(30);
+    EXPECT_FALSE(main->isHowToPlayUp());
+    EXPECT_EQ(countNamed("mButtonReturn"), 0);
+}
+
+// A film asked for again from the level selection takes the menus down while it plays and
+// brings back the menu with the level selection, never the title or a world.
+TEST_F(ScreenFlowTest, AFilmReplayedFromTheLevelSelectionReturnsToIt) {
+    saveBefore(11);
+    start();
+    clickAndSettle("mButtonPlay");
+    clickAndSettle("mSymbolTouchPadPlayGame");
+    for (const char* film : {"mButtonCutscene01", "mButtonCutscene02", "mButtonCutscene03"}) {
+        SCOPED_TRACE(film);
+        ASSERT_TRUE(click(film));
+        EXPECT_FALSE(main->isMainMenuUp() || main->isLevelSelectionUp());
+        ticks(30);
+        clickAt(480, 360);  // a click ends a film
+        ticks(20);
+        EXPECT_TRUE(main->isMainMenuUp() && main->isLevelSelectionUp());
+        EXPECT_FALSE(main->isTitleUp() || main->getCurrentWorld());
+    }
+}
+
 TEST_F(ScreenFlowTest, AWorldButtonEntersThatWorldAndTakesTheMenusDown) {
     saveBefore(3);
     start();
