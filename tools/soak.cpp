@@ -15,6 +15,7 @@
 
 #include "app/DataDir.h"
 #include "bot/Autoplay.h"
+#include "bot/Pointer.h"
 #include "bot/Session.h"
 #include "maingame/Main.h"
 #include "runtime/Log.h"
@@ -60,9 +61,34 @@ int main(int argc, char** argv) {
     rt::Log::setVerbose(false);
 
     bot::Autoplay player(skill, seed);
-    bot::Session session(seed, data, [&player](rt::Stage& stage) { return player.act(stage); });
+    // A run whose objective was met but whose towers can no longer be cleared goes on for ever:
+    // after five minutes of that the player retries it through the pause card, as a person would.
+    bool stuck = false;
+    int stalls = 0, nextPress = 0;
+    maingame::Main* game = nullptr;
+    bot::Session session(seed, data, [&](rt::Stage& stage) {
+        std::vector<rt::InputEvent> out = player.act(stage);
+        if (!stuck || !game) return out;
+        out.clear();
+        if (--nextPress > 0) return out;
+        nextPress = 24;
+        const std::pair<const char*, const char*> way[] = {
+            {"SymbolRetry", "mButtonConfirm"}, {"SymbolPause", "mButtonRetry"}, {"", "mButtonPause"}};
+        for (auto [screen, button] : way)
+            for (const auto& child : game->children()) {
+                if (*screen && child->className() != screen) continue;
+                for (rt::DisplayObject* o : bot::findByName(*child, button))
+                    if (auto p = bot::pressPoint(stage, *o)) {
+                        bot::click(out, p->first, p->second);
+                        return out;
+                    }
+            }
+        return out;
+    });
     session.start(world);
     maingame::Main& main = session.main();
+    game = &main;
+    long long metAt = -1;
 
     const long long every = std::max(1LL, ticks / samples);
     double first = 0, peak = 0, last = 0;
@@ -71,7 +97,7 @@ int main(int argc, char** argv) {
     bool ended = false;
     std::weak_ptr<worlds::World> seen;  // a new attempt may take the old one's address
     auto started = std::chrono::steady_clock::now();
-    std::printf("%12s %10s %6s %8s %10s\n", "tick", "RSS MiB", "runs", "group", "best group");
+    std::printf("%12s %10s %6s %8s %8s %10s\n", "tick", "RSS MiB", "lost", "stalled", "group", "best group");
     for (long long t = 1; t <= ticks; ++t) {
         session.tick();
         auto w = main.getCurrentWorld();
@@ -79,6 +105,17 @@ int main(int argc, char** argv) {
             seen = w;
             group = 0;
             objective = 0;
+            stuck = false;
+            metAt = -1;
+        }
+        if (w && w->mMinimumReached && main.getState() == maingame::Main::STATE_STAGE_FLOW) {
+            if (metAt < 0) metAt = t;
+            if (!stuck && t - metAt > 5 * 60 * 24) {
+                stuck = true;
+                ++stalls;
+            }
+        } else if (w && !w->mMinimumReached) {
+            metAt = -1;
         }
         if (w && w->mSurvivalMode && w->mSurvivalObjective > objective) {
             objective = w->mSurvivalObjective;
@@ -91,13 +128,14 @@ int main(int argc, char** argv) {
             last = residentMiB();
             if (first == 0) first = last;
             peak = std::max(peak, last);
-            std::printf("%12lld %10.1f %6d %8d %10d\n", t, last, runs, group, bestGroup);
+            std::printf("%12lld %10.1f %6d %8d %8d %10d\n", t, last, runs, stalls, group, bestGroup);
             std::fflush(stdout);
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%lld ticks in %.0f s (%.0f ticks a second); %d run(s) ended, best survival group %d\n", ticks,
-                seconds, ticks / std::max(seconds, 1e-9), runs, bestGroup);
+    std::printf("%lld ticks in %.0f s (%.0f ticks a second); %d run(s) lost, %d retried after stalling; best survival "
+                "group %d\n",
+                ticks, seconds, ticks / std::max(seconds, 1e-9), runs, stalls, bestGroup);
     std::printf("memory: %.1f MiB at the first sample, %.1f MiB at most, %.1f MiB at the end\n", first, peak, last);
     return 0;
 }
