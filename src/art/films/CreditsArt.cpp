@@ -82,7 +82,7 @@ void addCreditsScene() {
     addCaption("FilmCaptionTheEnd", "The End");
     addStill("FilmLampGlow", 300, 300,
              [](cairo_t* cr) { softGlow(cr, 150, 150, 140, 140, Color::hex(pal::WINDOW), 0.6, 0.35, 0.45); });
-    addStill("FilmMorningPost", W, H, [](cairo_t* cr) {
+    addBand("FilmMorningPost", 360, [](cairo_t* cr) {
         Pen pen(cr, "FilmMorningPost", 1);
         auto hill = scenery::ridge("FilmMorningPost", 600, 20);
         scenery::land(pen, hill, Color::hex(0x4A5A8A), Color::hex(0x2A3460));

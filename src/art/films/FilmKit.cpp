@@ -43,6 +43,18 @@ void addStill(const std::string& symbol, double w, double h, std::function<void(
     rt::SymbolCatalog::add({symbol, {0, 0, w, h}, 1, [paint](cairo_t* cr, int) { paint(cr); }, {}, {}, {}});
 }
 
+void addBand(const std::string& symbol, double y0, std::function<void(cairo_t*)> paint) {
+    rt::SymbolCatalog::add({symbol, {0, y0, W, H - y0}, 1,
+                            [paint, y0](cairo_t* cr, int) {
+                                cairo_save(cr);
+                                cairo_rectangle(cr, 0, y0, W, H - y0);
+                                cairo_clip(cr);
+                                paint(cr);
+                                cairo_restore(cr);
+                            },
+                            {}, {}, {}});
+}
+
 void addLoop(const std::string& symbol, double w, double h, int pictures, int hold,
              std::function<void(cairo_t*, int)> paint) {
     rt::SymbolDef d;

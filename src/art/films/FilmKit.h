@@ -37,6 +37,9 @@ void addPicture(const std::string& symbol, int frames, std::function<void(cairo_
                 std::vector<Layer> layers, Motion motion);
 // Registers a small drawing of one picture (a layer).
 void addStill(const std::string& symbol, double w, double h, std::function<void(cairo_t*)> paint);
+// The same for a layer of the picture's size whose drawing keeps to the band from y0 down: its
+// raster covers only that band.
+void addBand(const std::string& symbol, double y0, std::function<void(cairo_t*)> paint);
 // Registers a drawing of many frames of which only `pictures` differ: frame f shows picture
 // ((f - 1) / hold) % pictures + 1, so a looping layer costs `pictures` rasters.
 void addLoop(const std::string& symbol, double w, double h, int pictures, int hold,

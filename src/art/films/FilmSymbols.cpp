@@ -1,5 +1,5 @@
-// The three films as the editor would hold them: a dark page the size of the stage with the
-// film's scenes placed on it, each under its instance name. The order of placement is the order
+// The three films as the editor would hold them: a page the size of the stage with the film's
+// scenes placed on it, each under its instance name. The order of placement is the order
 // of drawing: in the intermission scene 3 lies under scene 2, so that it shows as scene 2 fades,
 // and scenes 5 and 6 stand in front of scene 4.
 #include <cstdio>
@@ -16,11 +16,9 @@ void addFilm(const char* symbol, const char* scenePrefix, const std::vector<int>
     rt::SymbolDef d;
     d.name = symbol;
     d.bounds = {0, 0, W, H};
-    d.draw = [](cairo_t* cr, int) {
-        Color::hex(0x070B1C).use(cr);
-        cairo_rectangle(cr, 0, 0, W, H);
-        cairo_fill(cr);
-    };
+    // Nothing of its own to draw (the stage's black shows between two scenes), but the whole
+    // page takes a click.
+    d.hitArea = {0, 0, W, H};
     for (int n : order) {
         char name[48];
         std::snprintf(name, sizeof name, "%s%02d", scenePrefix, n);

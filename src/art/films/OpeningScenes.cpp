@@ -8,6 +8,7 @@
 #include "art/films/FilmKit.h"
 #include "art/worlds/Scenery.h"
 #include "runtime/Container.h"
+#include "runtime/SymbolCatalog.h"
 
 namespace art::films {
 namespace {
@@ -78,7 +79,7 @@ void addScene1() {
     for (std::size_t i = 0; i < windows.size(); ++i) layers.push_back({"FilmWindowLight", "mWin" + std::to_string(i)});
     layers.push_back({"FilmToboWalk", "mTobo"});
     layers.push_back({"FilmCaptionOpening01", "mCaption"});
-    addStill("FilmLaneTown", 1240, H, paintLane);
+    rt::SymbolCatalog::add({"FilmLaneTown", {0, 250, 1240, H - 250}, 1, [](cairo_t* cr, int) { paintLane(cr); }, {}, {}, {}});
     addCaption("FilmCaptionOpening01", "Every night Tobo walks home through his little town.");
     addPicture("SymbolOpeningScene01", 216,
                [](cairo_t* cr) {
@@ -190,7 +191,7 @@ void addScene3() {
             tower(cr, 50, 320, T3_SCALE, t + 1, floors);
         });
     }
-    addStill("FilmOpeningGround", W, H, paintGroundFront);
+    addBand("FilmOpeningGround", 520, paintGroundFront);
     std::vector<Layer> layers = {{"SymbolWorldBGStars01", "mStars"}};
     char name[16];
     for (int t = 0; t < 3; ++t) {
@@ -264,8 +265,8 @@ void paintPostGround(cairo_t* cr) {
 
 void addScene4() {
     addStill("FilmTallTowers", 760, 900, paintTallTowers);
-    addStill("FilmPostGround", W, H, paintPostGround);
-    addStill("FilmGroundStrip", W, H, paintGroundStrip);
+    addBand("FilmPostGround", 360, paintPostGround);
+    addBand("FilmGroundStrip", 600, paintGroundStrip);
     addCaption("FilmCaptionOpening04", "Night after night they grew, and the stars went out.");
     addPicture("SymbolOpeningScene04", 192, paintPostCorner,
                {{"SymbolWorldBGStars01", "mStars"},
@@ -281,7 +282,7 @@ void addScene4() {
                    place(p, "mDark", 0, 0, ease(f, 30, 180));
                    place(p, "mTowers", 0, 420 - 560 * ease(f, 1, 180));
                    place(p, "mGround", 0, 0);
-                   place(p, "mTobo", 760 - 70, 650 - 170);
+                   place(p, "mTobo", 895 - 70, 650 - 170);  // beside his post, clear of the caption
                    setAlpha(p, "mCaption", ease(f, 30, 46) * (1 - ease(f, 170, 186)));
                });
 }
