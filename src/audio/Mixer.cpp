@@ -176,6 +176,9 @@ void Mixer::prefetch() {
         std::lock_guard lock(mLock);
         for (Voice& v : mVoices) {
             if (!v.sound->streamed() || v.output == Output::Quiet) continue;
+            // A layer held at silence (the pause music during play, the fog layer in clear
+            // weather) is not decoded; raised, it is decoded from where it is heard on the next tick.
+            if (v.gain == 0 && v.targetGain == 0 && v.rampLeft == 0) continue;
             if (!v.stream) v.stream = StreamBuffer::open(*v.sound, plan(v));
             if (!v.stream) continue;
             if (std::size_t n = v.stream->due(v.heardFrames, v.heard)) mPrefetch.push_back({v.stream, n});

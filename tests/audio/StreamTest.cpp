@@ -177,4 +177,23 @@ TEST(MixerStreamTest, UndecodedStretchesAreSilentAndTheStreamPicksUpWhereItIsHea
     EXPECT_EQ(a, b);
 }
 
+// A layer held at silence is not decoded; raised, it sounds from where it has got to by the next
+// tick, as the same piece decoded whole does.
+TEST(MixerStreamTest, ASilentLayerRaisedSoundsFromWhereItHasGot) {
+    Piece piece(120000);
+    Mixer streaming, reference;
+    std::size_t pulledS = 0, dueS = 0, pulledR = 0, dueR = 0;
+    audio::VoiceId s = streaming.playLooping(piece.streamed, 0, 0);
+    audio::VoiceId r = reference.playLooping(piece.whole, 0, 0);
+    for (std::int64_t t = 0; t < 48; ++t) {
+        tick(streaming, t, pulledS, dueS);
+        tick(reference, t, pulledR, dueR);
+    }
+    streaming.setVolume(s, 1);
+    reference.setVolume(r, 1);
+    tick(streaming, 48, pulledS, dueS);  // the first tick after the raise may miss the decoded stretch
+    tick(reference, 48, pulledR, dueR);
+    for (std::int64_t t = 49; t < 96; ++t) ASSERT_EQ(tick(streaming, t, pulledS, dueS), tick(reference, t, pulledR, dueR)) << t;
+}
+
 }  // namespace
