@@ -3,6 +3,7 @@
 // effects and Tobo, and a few words.
 #include "art/menus/HowToPlayArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -354,6 +355,43 @@ void addHowToPlay() {
 
 }  // namespace
 
+namespace {
+// A drag redraws the window on every tick, so the cards are drawn once each, at the pixel scale
+// they are shown at, and kept: the few nearest the window (a card is some 2 MB on a high-DPI
+// screen).
+struct CachedCard {
+    int index;
+    double scale;
+    cairo_surface_t* picture;
+};
+constexpr std::size_t CARDS_KEPT = 4;
+std::vector<CachedCard>& cardCache() {
+    static std::vector<CachedCard> cache;
+    return cache;
+}
+
+cairo_surface_t* cardPicture(int i, double scale) {
+    auto& cache = cardCache();
+    for (std::size_t k = 0; k < cache.size(); ++k)
+        if (cache[k].index == i && cache[k].scale == scale) {
+            std::rotate(cache.begin(), cache.begin() + static_cast<long>(k), cache.begin() + static_cast<long>(k) + 1);
+            return cache.front().picture;
+        }
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(CARD_W * scale)),
+                                                          static_cast<int>(std::ceil(HOW_TO_STRIP_H * scale)));
+    cairo_t* pcr = cairo_create(picture);
+    cairo_scale(pcr, scale, scale);
+    card(pcr, i, 0);
+    cairo_destroy(pcr);
+    if (cache.size() >= CARDS_KEPT) {
+        cairo_surface_destroy(cache.back().picture);
+        cache.pop_back();
+    }
+    cache.insert(cache.begin(), {i, scale, picture});
+    return picture;
+}
+}  // namespace
+
 void paintHowToPlay(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
@@ -361,10 +399,18 @@ void paintHowToPlay(cairo_t* cr, double x, double y, double w, double h) {
     Color::hex(pal::PAPER_SHADOW).use(cr);
     cairo_paint(cr);
     paperGrain(cr, x, y, w, h, 0.06);
+    double sx = 1, sy = 0;
+    cairo_user_to_device_distance(cr, &sx, &sy);
+    const double scale = std::round(std::hypot(sx, sy) * 100) / 100;
     for (int i = 0; i < CARD_COUNT; ++i) {
         double cx = CARD_GAP + i * (CARD_W + CARD_GAP);
         if (cx + CARD_W < x || cx > x + w) continue;  // only the cards in view
-        card(cr, i, cx);
+        cairo_save(cr);
+        cairo_translate(cr, cx, 0);
+        cairo_scale(cr, 1 / scale, 1 / scale);
+        cairo_set_source_surface(cr, cardPicture(i, scale), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
     cairo_restore(cr);
 }
