@@ -139,6 +139,8 @@ TEST_F(FilmsTest, ScenesShowHideAndFadeAtTheirCounts) {
                 shows(shown);
                 ticks(1);
                 ticked = cue.count + 1;
+            } else {
+                ticked = 0;
             }
             shows(cue.visible);
             for (int n : cue.fadeIn) EXPECT_DOUBLE_EQ(f->scene(n)->alpha, 0) << "fading in: " << n;
@@ -147,6 +149,11 @@ TEST_F(FilmsTest, ScenesShowHideAndFadeAtTheirCounts) {
                 EXPECT_EQ(f->scene(n)->currentFrame(), 1) << n;
                 EXPECT_TRUE(f->scene(n)->isPlaying()) << n;
             }
+            // The fades have begun: a tick later they are under way.
+            ticks(1);
+            ++ticked;
+            for (int n : cue.fadeIn) EXPECT_GT(f->scene(n)->alpha, 0) << "fading in: " << n;
+            for (int n : cue.fadeOut) EXPECT_LT(f->scene(n)->alpha, 1) << "fading out: " << n;
             shown = cue.visible;
         }
         EXPECT_TRUE(film.find(*m)) << "still playing after its last cue";
