@@ -1,11 +1,15 @@
 // How long the software compositor takes to compose one frame of a busy stage: a few hundred
 // clips, some scaled, some faded, some inside faded groups, all playing, with every raster
-// already cached (the steady state of a world in play). Run by hand on a release build:
+// already cached (the steady state of a world in play). And what the window pays on a tick in
+// which little or nothing changed: it keeps its frame and composes only what changed. Run by
+// hand on a release build:
 //   tt_bench --benchmark_filter=Render
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <random>
 
 #include "art/Style.h"
@@ -95,6 +99,41 @@ void runFrames(benchmark::State& state, int w, int h, bool cold) {
     state.counters["rasters"] = static_cast<double>(busy.comp.cachedEntries());
     state.counters["cacheMB"] = static_cast<double>(busy.comp.cachedBytes()) / (1 << 20);
 }
+
+// The window's kept frame, with `playing` of the clips moving on a frame each tick and the rest
+// standing still, as in a paused world where only a few things breathe.
+void runKeptFrames(benchmark::State& state, int playing) {
+    BusyStage busy(static_cast<int>(state.range(0)));
+    std::vector<std::shared_ptr<rt::Clip>> clips;
+    for (auto& g : busy.runtime.stage().children())
+        if (g->isContainer())
+            for (auto& c : static_cast<rt::Container&>(*g).children())
+                if (auto clip = std::dynamic_pointer_cast<rt::Clip>(c)) clips.push_back(clip);
+    for (std::size_t i = 0; i < clips.size(); ++i)
+        if (static_cast<int>(i) >= playing) clips[i]->stop();
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    busy.comp.composeChanges(busy.runtime.stage(), 960, 720, frame, true);
+    double drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        busy.runtime.runTick();
+        state.ResumeTiming();
+        const rt::DamageRegion& d = busy.comp.composeChanges(busy.runtime.stage(), 960, 720, frame, false);
+        drawn += static_cast<double>(d.area());
+    }
+    cairo_surface_destroy(frame);
+    state.counters["clips"] = static_cast<double>(state.range(0));
+    state.counters["playing"] = playing;
+    state.counters["drawnShare"] = drawn / std::max<double>(1, static_cast<double>(state.iterations())) / (960.0 * 720);
+}
+
+// A few tiles change their picture each tick; the rest of the frame is kept.
+void BM_RenderLittleChanged(benchmark::State& state) { runKeptFrames(state, 4); }
+BENCHMARK(BM_RenderLittleChanged)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// Nothing changes: the frame costs the walk over the display tree and nothing else.
+void BM_RenderNothingChanged(benchmark::State& state) { runKeptFrames(state, 0); }
+BENCHMARK(BM_RenderNothingChanged)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The window at the stage's own size.
 void BM_RenderFrame(benchmark::State& state) { runFrames(state, 960, 720, false); }
