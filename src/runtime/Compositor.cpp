@@ -145,12 +145,14 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
     }
 }
 
-void Compositor::play(cairo_t* cr, const PixelRect& area) {
+void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_source_rgb(cr, 0, 0, 0);  // the ground, and the bars beside the stage
     cairo_paint(cr);
+    cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
+    cairo_clip(cr);
     for (std::size_t i = 0; i < mSteps.size(); ++i) {
         const Step& step = mSteps[i];
         if (step.kind == Step::Open) {
@@ -286,14 +288,9 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
     mDamage = clipped;
 
     cairo_t* cr = cairo_create(target);
-    if (whole) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);  // the bars beside the stage
-    }
-    cairo_rectangle(cr, ox, oy, stageW * scale, stageH * scale);
-    cairo_clip(cr);
     // Each rectangle on its own: a faded group then needs no bigger offscreen picture than it.
-    for (const PixelRect& r : mDamage.rects()) play(cr, r);
+    Rect stage{ox, oy, stageW * scale, stageH * scale};
+    for (const PixelRect& r : mDamage.rects()) play(cr, r, stage);
     cairo_destroy(cr);
     cairo_surface_flush(target);
     return mDamage;

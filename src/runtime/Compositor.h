@@ -85,7 +85,7 @@ private:
     void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
-    void play(cairo_t* cr, const PixelRect& area);
+    void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
     static std::string rasterKey(const Shown& s);
     const Raster* raster(const Shown& s);
 
