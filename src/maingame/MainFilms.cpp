@@ -17,6 +17,7 @@ using sound::SoundManager;
 
 void Main::showSplashScreen(bool show) {
     if (show) {
+        dropScreen(mSymbolSplashKorvel);  // one at a time: a second showing replaces the first
         mSymbolSplashKorvel = std::make_shared<titlescreen::SymbolSplashKorvel>(this);
         addChild(mSymbolSplashKorvel);
         Effect::fadeIn(mSymbolSplashKorvel, this);
@@ -30,6 +31,7 @@ void Main::showSplashScreen(bool show) {
 template <class Film>
 void Main::showFilm(std::shared_ptr<Film>& film, bool show, bool cutscene, int music) {
     if (show) {
+        dropScreen(film);
         film = std::make_shared<Film>(this, cutscene);
         addChild(film);
         Effect::fadeIn(film, this);
@@ -57,6 +59,7 @@ void Main::showFinalScene(bool show, bool cutscene) {
 
 void Main::showFinalCredits(bool show) {
     if (show) {
+        dropScreen(mSymbolFinalCredits);
         mSymbolFinalCredits = std::make_shared<titlescreen::SymbolFinalCreditsScreen>(this);
         addChild(mSymbolFinalCredits);
         Effect::fadeIn(mSymbolFinalCredits, this);
@@ -71,6 +74,7 @@ void Main::showFinalCredits(bool show) {
 
 void Main::showCreditsFinalScene(bool show) {
     if (show) {
+        dropScreen(mSymbolFinalScene);
         mSymbolFinalScene = std::make_shared<titlescreen::SymbolFinalCreditsScene>(this);
         addChild(mSymbolFinalScene);
         Effect::fadeIn(mSymbolFinalScene, this);  // the main theme goes on

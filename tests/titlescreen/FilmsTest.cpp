@@ -228,6 +228,23 @@ TEST_F(FilmsTest, AKeySkipsTheOpeningFilmButNotTheTitleAfterIt) {
     }
 }
 
+// A second showing replaces the first: no film is left running with nothing to end it.
+TEST_F(FilmsTest, AFilmShownAgainReplacesTheOneUp) {
+    auto m = shell();
+    for (const Film& film : films()) {
+        SCOPED_TRACE(film.name);
+        ((*m).*film.show)(true, true);
+        ticks(5);
+        ((*m).*film.show)(true, true);
+        int up = 0;
+        for (auto& c : m->children())
+            if (std::dynamic_pointer_cast<SymbolFilm>(c)) ++up;
+        EXPECT_EQ(up, 1);
+        click();
+        EXPECT_FALSE(film.find(*m));
+    }
+}
+
 TEST_F(FilmsTest, TheIntermissionMusicFadesOverItsLastFourSeconds) {
     auto m = shell();
     m->showIntermissionScene(true, false);
