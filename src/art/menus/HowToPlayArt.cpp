@@ -160,11 +160,10 @@ void pictureObjective(cairo_t* cr) {
     drawSymbol(cr, "VisualEffectConstellation", 7, 45, 2, 0.48);
     const double s = 0.3;
     const double xs[] = {40, 126, 212};
-    for (double x : xs) {
-        Pen pen(cr, "HowTo-empty", static_cast<int>(x));
-        pen.rect(x - 2, 214, FLOOR_W * s + 4, 12);
-        pen.fillAndInk(Color::hex(pal::SLATE), 1.6);
-    }
+    // The towers are cleared: their roofs fade away into the stars.
+    const char* roofs[] = {"Roof01", "Roof02", "Roof03"};
+    for (int t = 0; t < 3; ++t)
+        fx::withAlpha(cr, 0.3 + 0.2 * t, [&] { drawSymbol(cr, roofs[t], 1, xs[t] - 11 * s, 226 - 122 * s, s); });
     letters(cr, "HowTo-goal", "20 / 20", 30, CARD_W / 2, 116, 160, Color::hex(pal::WINDOW), 2.6);
 }
 
