@@ -244,6 +244,8 @@ public:
     // A new floor of that type (1..42), else of a drawn type that avoids the forbidden one
     // (the type of the floor it will stand beneath); draws its special property and sound.
     std::shared_ptr<Floor> createFloor(int floorNumber = -1, int forbiddenFloorNumber = -1);
+    // The type the help gives the last floor's partner (see WorldGeneration.cpp).
+    int partnerOfLastFloor(int typeAbove) const;
     // A new roof of that type (1..3), else of a drawn type.
     std::shared_ptr<Roof> createRoof(int roofNumber = -1);
     // Refills the draw bag from the pool (or with 1..42 when there is no pool).

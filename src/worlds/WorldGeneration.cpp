@@ -182,6 +182,24 @@ int World::selectTowerToRaise() {
 
 // --- Drawing the floor's type
 
+// The help's partner is the type of the floor above the new one, which is the last floor in
+// play. But the floor above may already be collapsing while the last one stands in another
+// tower: a partner for a vanishing floor would be a stray of a type the endgame no longer
+// deals, and in survival such strays can keep a group from ever being cleared. So the partner
+// is the last standing floor's type whenever no standing floor has the type above.
+int World::partnerOfLastFloor(int typeAbove) const {
+    int standing = -1;
+    for (int t = 0; t < 3; ++t)
+        for (const TowerPiecePtr& piece : tower(t)) {
+            const auto* floor = dynamic_cast<const Floor*>(piece.get());
+            if (!floor || piece->getBeingDestroyed()) continue;
+            if (floor->getFloorType() == typeAbove) return typeAbove;
+            if (inRange(floor->getFloorType(), Floor::SMALLEST_FLOOR_TYPE, Floor::BIGGEST_FLOOR_TYPE))
+                standing = floor->getFloorType();
+        }
+    return standing > 0 ? standing : typeAbove;
+}
+
 std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNumber) {
     int type = 0;  // a plain floor when nothing can be drawn (an empty pool or bag)
     int bagIndex = -1;  // the bag entry the type came from, taken out once the floor exists
@@ -205,7 +223,7 @@ std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNum
             else type = rt::random().index(Floor::FLOOR_TYPES) + 1;
         } else if (mOneFloorLeft && mMinimumReached && mHelpingLuck) {
             // Help: the partner of the last floor. The bag starts afresh at the next draw.
-            type = forbidden;
+            type = partnerOfLastFloor(forbidden);
             mPendingTypes.reset();
         } else {
             if (mOneFloorLeft && mMinimumReached) {

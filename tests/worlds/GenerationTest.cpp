@@ -216,6 +216,21 @@ TEST_F(GenerationTest, TheLastFloorGetsItsPartnerUnlessHelpIsDenied) {
     EXPECT_EQ(w->mHelpDenials, 2);
 }
 
+// The floor above the new one may already be collapsing while the last floor in play stands in
+// another tower: the help partners the floor that stands, never a vanishing one (in survival,
+// partners of vanished types piled up as strays the pool no longer dealt).
+TEST_F(GenerationTest, TheHelpPartnersTheLastStandingFloorNotACollapsingOne) {
+    auto w = world({{5}, {9}, {}});
+    w->mFloorTypePool = std::vector<int>{9};
+    w->mMinimumReached = true;
+    w->mOneFloorLeft = true;
+    w->tower(0)[1]->setBeingDestroyed(true);
+    EXPECT_EQ(w->createFloor(-1, 5)->getFloorType(), 9);
+    // While the floor above still stands it is the one partnered.
+    w->tower(0)[1]->setBeingDestroyed(false);
+    EXPECT_EQ(w->createFloor(-1, 5)->getFloorType(), 5);
+}
+
 TEST_F(GenerationTest, TetrisModeDealsEveryTypeOfThePoolOnceACycle) {
     auto w = world();
     w->mCrippleMode = false;
