@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "runtime/Clock.h"
 #include "runtime/RasterDiff.h"
 
 namespace rt {
@@ -50,14 +51,14 @@ void Compositor::clearCache() {
 }
 
 // A raster painted pixel for pixel may be tiled, one painted scaled may not: they are kept apart.
-std::string Compositor::rasterKey(const Shown& s) {
+std::string Compositor::rasterKeyOf(const Shown& s) {
     char scale[48];
     std::snprintf(scale, sizeof scale, "@%.5f,%.5f%s", s.qsx, s.qsy, s.exact ? "" : "~");
     return s.key + scale;
 }
 
 const Raster* Compositor::raster(const Shown& shown) {
-    std::string full = rasterKey(shown);
+    const std::string& full = shown.rasterKey;
     if (auto it = mEntries.find(full); it != mEntries.end()) {
         mLru.splice(mLru.begin(), mLru, it->second.lru);
         it->second.usedInFrame = mFrameNo;
@@ -94,6 +95,16 @@ const Raster* Compositor::raster(const Shown& shown) {
     mEntries[full] = Entry{std::move(raster), mLru.begin(), mFrameNo};
     mBytes += bytes;
     return kept;
+}
+
+void Compositor::dropStale() {
+    while (!mLru.empty()) {
+        auto old = mEntries.find(mLru.back());
+        if (old->second.usedInFrame + STALE_FRAMES >= mFrameNo) break;
+        mBytes -= old->second.raster->bytes();
+        mEntries.erase(old);
+        mLru.pop_back();
+    }
 }
 
 void Compositor::collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha) {
@@ -133,6 +144,12 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         s.blend = node.blendMode;
         // A filtered (scaled) paint may bleed a pixel past the raster's edge.
         s.rect = outward(s.dx, s.dy, s.dx + w * s.rx, s.dy + h * s.ry, s.exact ? 0 : 1);
+        s.rasterKey = rasterKeyOf(s);
+        // Shown counts as used, painted again or not: a still background must not go stale.
+        if (auto it = mEntries.find(s.rasterKey); it != mEntries.end()) {
+            it->second.usedInFrame = mFrameNo;
+            mLru.splice(mLru.begin(), mLru, it->second.lru);
+        }
         mSteps.push_back({Step::Paint, mShown.size()});
         mShown.push_back(std::move(s));
     }
@@ -202,7 +219,7 @@ bool Compositor::Shown::samePlace(const Shown& o) const {
 
 bool Compositor::addChangedSpots(const Shown& old, const Shown& now) {
     if (!now.exact) return false;
-    std::string from = rasterKey(old), to = rasterKey(now);
+    const std::string &from = old.rasterKey, &to = now.rasterKey;
     std::string pair = from + "\n" + to;
     auto known = mDiffs.find(pair);
     if (known == mDiffs.end()) {
@@ -276,6 +293,7 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
     else
         collect(root, base, 1, 1);
 
+    if (mFrameNo % Clock::TICKS_PER_SECOND == 0) dropStale();
     mDamage.clear();
     PixelRect frame{0, 0, pixelW, pixelH};
     if (whole) mDamage.add(frame);

@@ -64,6 +64,7 @@ private:
         const DisplayObject* node;
         std::weak_ptr<const DisplayObject> alive;  // tells a node from a later one at the same address
         std::string key;
+        std::string rasterKey;  // the drawing's key with its scale: the raster cache's key
         double dx, dy, rx, ry, qsx, qsy;
         double alpha, groupAlpha;  // the node's own, and the product of its parents'
         double paintAlpha;         // what it is painted with (inside a faded group: its own share)
@@ -81,12 +82,16 @@ private:
         std::size_t close = 0;  // Open: index of its Close
     };
     static constexpr std::size_t MAX_DIFFS = 512;
+    // A raster not shown for this many frames (ten seconds of ticks) is let go: the screen it
+    // belonged to is gone, and its memory goes back to the system.
+    static constexpr std::uint64_t STALE_FRAMES = 240;
 
     void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
-    static std::string rasterKey(const Shown& s);
+    static std::string rasterKeyOf(const Shown& s);
+    void dropStale();
     const Raster* raster(const Shown& s);
 
     std::unordered_map<std::string, Entry> mEntries;

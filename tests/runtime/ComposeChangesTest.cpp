@@ -182,3 +182,22 @@ TEST_F(ComposeChangesTest, RandomChangesNeverLeaveAStalePixel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoWhileAStillOneStays) {
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    auto gone = tile(stage, 100, 100);
+    compose(true);
+    ASSERT_EQ(comp.cachedEntries(), 2u);
+    stage.removeChild(gone);
+    for (int t = 0; t < 300; ++t) compose();  // the ground is shown but never drawn again
+    EXPECT_EQ(comp.cachedEntries(), 1u) << "the removed tile's raster is gone, the ground's stays";
+    std::uint64_t before = comp.rasterized();
+    stage.addChild(gone);
+    compose();
+    EXPECT_EQ(comp.rasterized(), before + 1) << "only the tile is drawn anew";
+    EXPECT_EQ(differences(), 0);
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -128,6 +131,12 @@ bool openDisplay() {
 
 bool openWindow(bool fullscreen) {
     if (gWindow) return true;
+#ifdef __GLIBC__
+    // Rasters come and go with the screens. Large blocks always get pages of their own, so a
+    // raster let go gives its memory back to the system instead of leaving a hole in the heap
+    // (glibc would otherwise raise this threshold after the first large block is freed).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (!openDisplay()) return false;
     gWindow = createWindow(fullscreen);
     if (!gWindow) {
