@@ -25,7 +25,8 @@ KeyAction padAction(const std::string& buttonName);
 
 struct KeyActionEvent {
     KeyAction action = KeyAction::None;
-    bool handled = false;  // set by the handler that acted on it: nothing after it acts again
+    bool revealing = false;  // the keys were not in use before it: it may only show where they are
+    bool handled = false;    // set by the handler that acted on it: nothing after it acts again
 };
 
 }  // namespace rt

@@ -33,7 +33,7 @@ void Stage::route(KeyAction action) {
     if (action == KeyAction::None) return;
     bool revealing = !mKeysInUse;
     mKeysInUse = true;
-    KeyActionEvent ev{action};
+    KeyActionEvent ev{action, revealing};
     onKeyAction.emit(ev);
     if (!ev.handled) mFocus->handle(action, revealing);
     mFocus->refresh();

@@ -3,6 +3,7 @@
 
 #include "maingame/Main.h"
 #include "runtime/Runtime.h"
+#include "worlds/FloorCursor.h"
 #include "worlds/SymboHUDTobo.h"
 #include "worlds/SymbolObjectiveMeter.h"
 #include "worlds/SymbolScore.h"
@@ -31,6 +32,8 @@ World::World(maingame::Main* maingame, const std::string& worldFilename, int wor
     mSymbolPaperFrame = std::make_shared<rt::Clip>("SymbolPaperFrame");
     mSymbolPaperFrame->mouseEnabled = false;
     mSpriteFront->addChild(mSymbolPaperFrame);
+    mFloorCursor = std::make_shared<FloorCursor>(*this);
+    mSpriteFront->addChild(mFloorCursor);
     if (mParent) {
         mButtonPause = mParent->createPauseButton();
         if (mButtonPause) {

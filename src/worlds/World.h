@@ -33,6 +33,7 @@ class SymbolObjectiveMeter;
 class SymboHUDTobo;
 class VisualEffect;
 class Combo;
+class FloorCursor;
 
 using TowerPiecePtr = std::shared_ptr<TowerPiece>;
 using Tower = std::vector<TowerPiecePtr>;
@@ -221,6 +222,7 @@ public:
     std::shared_ptr<SymbolTimer> mSymbolTimer;
     std::shared_ptr<SymbolScore> mSymbolScore;
     std::shared_ptr<SymbolBestScore> mSymbolBestScore;
+    std::shared_ptr<FloorCursor> mFloorCursor;  // the keyboard's floor cursor
     std::shared_ptr<SymbolObjectiveMeter> mSymbolObjectiveMeter;
 
     // --- Clouds and effects
@@ -333,6 +335,7 @@ public:
     void showEndSurvivalScreen();
 
 private:
+    friend class FloorCursor;  // it keeps a weak hold of mAlive
     void applyLine(const std::vector<std::string>& words);
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);  // lets a late file load find the world gone
 };
