@@ -2,6 +2,7 @@
 #include "maingame/Main.h"
 #include "runtime/Stage.h"
 #include "sound/SoundManager.h"
+#include "worlds/FloorCursor.h"
 #include "worlds/SymboHUDTobo.h"
 #include "worlds/SymbolObjectiveMeter.h"
 #include "worlds/SymbolScore.h"
@@ -50,6 +51,7 @@ void leavePlay(World& w, Ending ending) {
         ref.reset();
     };
     drop(w.mButtonPause, [] {});
+    drop(w.mFloorCursor, [] {});
     drop(w.mSymbolTimer, [&] { w.mSymbolTimer->removeAllEventListeners(); });
     drop(w.mSymbolHUDTobo, [&] { w.mSymbolHUDTobo->removeAllEventListeners(); });
     drop(w.mSymbolScore, [&] { w.mSymbolScore->removeAllEventListeners(); });
