@@ -210,6 +210,15 @@ TEST_F(WorldArt, OverlaysLeaveTheSceneVisible) {
     EXPECT_EQ(frame.alpha(frame.w - 2, frame.h / 2), 1.0);
     for (int y = 20; y < frame.h - 20; y += 7)
         for (int x = 20; x < frame.w - 20; x += 7) ASSERT_EQ(frame.alpha(x, y), 0.0) << x << "," << y;
+    // The level selection's veil keeps the page border cream: where the panel rests (20 px down,
+    // centred on the stage) its left and right borders are the frame's own paper.
+    Picture panel = render("SymbolLevelSelection", 1, 0.25), page = render("SymbolPaperFrame", 1, 0.25);
+    for (int y : {40, 80, 120, 160}) {
+        for (int x : {1, panel.w - 2}) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            for (int shift : {16, 8, 0}) EXPECT_NEAR(panel.channel(x, y, shift), page.channel(x, y + 5, shift), 0.05);
+        }
+    }
     // Star clips: mostly clear sky that twinkles from picture to picture.
     for (const char* stars : {"SymbolWorldBGStars01", "SymbolWorldBGStars02", "SymbolWorldBGStarsOld"}) {
         SCOPED_TRACE(stars);

@@ -154,11 +154,23 @@ void drawInner(cairo_t* cr, int) {
             Color::hex(pal::INK_SOFT), true);
 }
 
-// The panel itself: a veil of night over the menu below, and the page.
+// The panel itself: a veil of night over the menu below, and the page. The stage's paper border
+// is laid back over the veil where the panel comes to rest (centred on the stage, so PANEL_REST_Y
+// from its top), so that the book's page never turns grey under it.
+constexpr double PANEL_REST_Y = (720 - PANEL_H) / 2;
+
 void drawPanel(cairo_t* cr, int) {
     Color::hex(pal::SKY_DEEP, 0.45).use(cr);
     cairo_rectangle(cr, 0, 0, PANEL_W, PANEL_H);
     cairo_fill(cr);
+    if (const rt::SymbolDef* frame = rt::SymbolCatalog::find("SymbolPaperFrame"); frame && frame->draw) {
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, PANEL_W, PANEL_H);
+        cairo_clip(cr);
+        cairo_translate(cr, 0, -PANEL_REST_Y);
+        frame->draw(cr, 1);
+        cairo_restore(cr);
+    }
 }
 
 rt::ChildPlacement text(const char* instance, double x, double y, double w, double h, double size,
