@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "maingame/Main.h"
+#include "runtime/FocusNavigator.h"
 #include "runtime/GameLoop.h"
+#include "worlds/overlays/PauseOverlays.h"
 #include "support/GameFixture.h"
 #include "worlds/World.h"
 
@@ -55,6 +57,25 @@ TEST_F(MainKeysTest, EscapeAndStartPauseAWorldInPlayAndCloseThePause) {
         EXPECT_EQ(m->getFramesPassed(), frames + 1);
         runtime->stage().removeChild(m);
     }
+}
+
+TEST_F(MainKeysTest, EscapeOnTheQuitQuestionAnswersNo) {
+    auto m = start();
+    ASSERT_TRUE(untilFlow(*m));
+    runtime->stage().keyDown("escape");
+    ticks(30);
+    ASSERT_TRUE(m->getPauseScreen());
+    auto quit = m->getPauseScreen()->child<rt::Button>("mButtonExit");
+    ASSERT_TRUE(quit);
+    rt::Rect r = rt::stageBounds(*quit);
+    runtime->stage().pressAt(r.x + r.w / 2, r.y + r.h / 2);
+    ticks(30);
+    ASSERT_TRUE(m->isQuitUp());
+    runtime->stage().keyDown("escape");
+    ticks(30);
+    EXPECT_FALSE(m->isQuitUp());
+    EXPECT_NE(m->getState(), Main::STATE_INVALID) << "the world stays: the question was answered no";
+    EXPECT_TRUE(m->getCurrentWorld());
 }
 
 TEST_F(MainKeysTest, CtrlQSavesAndQuitsFromAnywhere) {

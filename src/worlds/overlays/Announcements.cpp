@@ -12,6 +12,7 @@ using maingame::Main;
 Announcement::Announcement(Main* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
     name = symbol;
     mButtonConfirm = std::make_shared<WordedButton>("ButtonConfirm", "ButtonConfirmGotIt", "mButtonConfirm", 25, 487);
+    mButtonConfirm->isBack = true;  // Escape dismisses the explanation too
     addChild(mButtonConfirm);
     mConnections += mButtonConfirm->clicked.connect([this] { onTouchButton(); });
 }

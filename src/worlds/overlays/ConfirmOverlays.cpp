@@ -13,6 +13,7 @@ ConfirmOverlay::ConfirmOverlay(Main* main, const char* symbol) : rt::Clip(symbol
     mButtonConfirm = std::make_shared<WordedButton>("ButtonConfirm", "ButtonConfirmYes", "mButtonConfirm", 25, 487);
     addChild(mButtonConfirm);
     mButtonExit = std::make_shared<WordedButton>("ButtonExit", "ButtonExitNo", "mButtonExit", 25, 25);
+    mButtonExit->isBack = true;  // Escape answers no
     addChild(mButtonExit);
     mConnections += mButtonConfirm->clicked.connect([this] {
         auto keep = shared_from_this();  // the question is taken down before its handler ends

@@ -1,5 +1,7 @@
 #include "worlds/overlays/ResultScreen.h"
 
+#include <string>
+
 #include "maingame/Main.h"
 #include "runtime/Stage.h"
 #include "worlds/overlays/WorldFreeze.h"
@@ -27,8 +29,12 @@ void ResultScreen::start() {
 void ResultScreen::wakeButtons() {
     mSlideAnimation.reset();
     mSlideConnection.disconnect();
-    for (const Choice& c : mChoices)
-        if (auto b = child<rt::Button>(c.button)) mButtonConnections += b->clicked.connect([this, c] { choose(c); });
+    for (const Choice& c : mChoices) {
+        auto b = child<rt::Button>(c.button);
+        if (!b) continue;
+        mButtonConnections += b->clicked.connect([this, c] { choose(c); });
+        b->isBack = std::string(c.button) == "mButtonMenu";  // Escape leads out to the menu
+    }
     mButtonsActive = true;
 }
 
