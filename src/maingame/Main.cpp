@@ -187,7 +187,8 @@ void Main::appActivated() {
     mFocusLost = false;
     bool music = mPlayerInfo->getMusic();
     if (mCurrentWorld && !isWorldBeingLeft()) {
-        if (music) {
+        // A world still loading has no music of its own yet: there is nothing to bring back.
+        if (music && SoundManager::isMusicPlaying(1) != SoundManager::NO_MUSIC) {
             SoundManager::playMusic(true, true, 1);
             SoundManager::pauseMusic(true, 0);
             SoundManager::pauseMusic(true, 2);

@@ -489,6 +489,23 @@ TEST_F(OverlaysTest, AFocusReturnWithoutALossDoesNothing) {
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
 }
 
+// Focus lost and back while a world is still loading, before its music is set: nothing to bring
+// back, and no error line.
+TEST_F(OverlaysTest, AFocusReturnOverALoadingWorldSaysNothing) {
+    useAssetDir(TT_SOURCE_DIR "/assets");
+    auto m = std::make_shared<Main>();
+    runtime->stage().addChild(m);
+    m->enterGameLevel(1);
+    ticks(1);
+    ASSERT_TRUE(m->getCurrentWorld());
+    ASSERT_EQ(SoundManager::isMusicPlaying(1), SoundManager::NO_MUSIC);
+    rt::Log::clearCaptured();
+    runtime->stage().focusLost();
+    runtime->stage().focusGained();
+    ticks(2);
+    EXPECT_TRUE(linesWith("Error").empty());
+}
+
 // --- Announcements
 
 TEST_F(OverlaysTest, TheFirstBombIsExplainedOncePerPlayerAcrossRestarts) {
