@@ -112,9 +112,20 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
     }
     store::ParsedRecord parsed = store::parseRecord(file.text);
     if (!parsed.ok) return setAside(p, "is not a valid record");
-    if (!parsed.dropped.empty())
-        Log::error("LocalStore", "The saved record " + p + " holds values nested too deep or too large for a record; " +
-                                     "left out: " + listKeys(parsed.dropped) + ".");
+    if (!parsed.dropped.empty()) {
+        // What is left out would be gone with the next save: the whole file is kept first.
+        const std::string what = "holds values nested too deep or too large for a record (" +
+                                 listKeys(parsed.dropped) + ")";
+        auto copy = store::keepCopy(*target, file.text, why);
+        if (!copy) {
+            s->mData->untouchable = what;
+            Log::error("LocalStore", "The saved record " + p + " " + what + " and could not be copied (" + why +
+                                         "); the game runs on defaults and will not write over it.");
+            return s;
+        }
+        Log::error("LocalStore", "The saved record " + p + " " + what + "; they are left out, and the whole record was kept as " +
+                                     *copy + ".");
+    }
     s->mData->obj = std::move(parsed.object);
     return s;
 }

@@ -7,7 +7,8 @@
 // a folder, a FIFO or a device) is moved aside under a dated name and the record starts empty;
 // one that cannot be read at all (no permission), or cannot be moved aside, is left untouched:
 // the game runs on defaults and never writes over it. A value of the wrong type (or an integer
-// beyond 32 bits) reads as absent. Nothing is ever deleted from the disk.
+// beyond 32 bits) reads as absent. Foreign values too deep or too large are left out, after the
+// whole file has been kept beside the record. Nothing is ever deleted from the disk.
 #include <memory>
 #include <optional>
 #include <string>

@@ -113,6 +113,27 @@ std::optional<std::string> setAside(const std::string& path, std::string& why) {
     return std::nullopt;
 }
 
+std::optional<std::string> keepCopy(const std::string& path, const std::string& text, std::string& why) {
+    const std::string base = path + ".full-" + stamp();
+    for (int n = 0; n < 1000; ++n) {
+        std::string copy = n == 0 ? base : base + "-" + std::to_string(n);
+        int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) break;
+        bool ok = writeAll(fd, text, why);
+        if (ok && ::fsync(fd) != 0) {
+            ok = false;
+            why = errorText(errno);
+        }
+        ::close(fd);
+        if (ok && syncFolder(folderOf(copy), why)) return copy;
+        ::unlink(copy.c_str());
+        return std::nullopt;
+    }
+    why = errno == EEXIST ? "no free name to keep it under" : errorText(errno);
+    return std::nullopt;
+}
+
 bool replaceFile(const std::string& path, const std::string& text, std::string& why) {
     static unsigned sequence = 0;
     const fs::path dir = folderOf(path);

@@ -16,6 +16,10 @@ std::optional<std::string> resolveLinks(const std::string& path, std::string& wh
 // never replaces an existing file. The new name, or nothing with `why`.
 std::optional<std::string> setAside(const std::string& path, std::string& why);
 
+// Writes `text` to a new file "<path>.full-<date>-<time>" (with "-N" added when that name is
+// taken), synced to disk; never replaces an existing file. The new name, or nothing with `why`.
+std::optional<std::string> keepCopy(const std::string& path, const std::string& text, std::string& why);
+
 // Replaces `path` with `text`: a temporary file unique to this process beside it, written,
 // fsync'ed, renamed over `path`, then the folder fsync'ed. Keeps the old file's permissions.
 // Temporary files left by copies of the game that are no longer running are removed.

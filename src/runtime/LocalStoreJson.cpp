@@ -13,17 +13,37 @@ std::string compact(const Json& v) { return v.dump(-1, ' ', false, Json::error_h
 ParsedRecord parseRecord(const std::string& text) {
     ParsedRecord r;
     std::string currentKey;
-    std::set<std::string> tooDeep;
+    std::set<std::string> refused;
+    std::vector<std::string> pastLimit;    // top-level keys beyond the limit, dropped as read
+    std::vector<std::size_t> keysAtDepth;  // keys read so far in the object open at each depth
     // The parser walks the text without recursion; the callback refuses to build any container
-    // nested too deep and remembers which top-level key it belongs to.
+    // nested too deep or any object with too many keys, and remembers which top-level key it
+    // belongs to. A refused key is never looked up, so reading stays linear.
     auto limit = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::key && depth == 1) currentKey = parsed.get<std::string>();
-        bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth > MAX_RECORD_NESTING) {
-            tooDeep.insert(currentKey);
-            return false;
+        const auto d = static_cast<std::size_t>(depth);
+        switch (event) {
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start:
+                if (depth > MAX_RECORD_NESTING) {
+                    refused.insert(currentKey);
+                    return false;
+                }
+                if (event == Json::parse_event_t::object_start) {
+                    if (keysAtDepth.size() <= d + 1) keysAtDepth.resize(d + 2);
+                    keysAtDepth[d + 1] = 0;
+                }
+                return true;
+            case Json::parse_event_t::key:
+                if (d < keysAtDepth.size() && ++keysAtDepth[d] > MAX_RECORD_KEYS) {
+                    if (depth == 1) pastLimit.push_back(parsed.get<std::string>());
+                    else refused.insert(currentKey);
+                    return false;
+                }
+                if (depth == 1) currentKey = parsed.get<std::string>();
+                return true;
+            default:
+                return true;
         }
-        return true;
     };
     Json parsed = Json::parse(text, limit, false);
     if (parsed.is_discarded() || !parsed.is_object()) return r;
@@ -33,12 +53,13 @@ ParsedRecord parseRecord(const std::string& text) {
     std::vector<std::size_t> sizes;
     std::size_t total = 0;
     for (auto& [key, value] : parsed.items()) {
-        if (tooDeep.count(key)) continue;
+        if (refused.count(key)) continue;
         keys.push_back(key);
         sizes.push_back(key.size() + compact(value).size() + 4);
         total += sizes.back();
     }
-    std::set<std::string> dropped(tooDeep.begin(), tooDeep.end());
+    std::set<std::string> dropped(refused.begin(), refused.end());
+    dropped.insert(pastLimit.begin(), pastLimit.end());
     if (total > MAX_KEPT_BYTES) {
         std::vector<std::size_t> order(keys.size());
         std::iota(order.begin(), order.end(), 0);
@@ -49,10 +70,17 @@ ParsedRecord parseRecord(const std::string& text) {
             total -= sizes[i];
         }
     }
+    std::set<std::string> kept;
     for (auto& [key, value] : parsed.items()) {
-        if (dropped.count(key)) r.dropped.push_back(key);
-        else r.object[key] = std::move(value);
+        if (dropped.count(key)) {
+            r.dropped.push_back(key);
+        } else {
+            kept.insert(key);
+            r.object[key] = std::move(value);
+        }
     }
+    for (const std::string& key : pastLimit)
+        if (!kept.count(key)) r.dropped.push_back(key);
     return r;
 }
 

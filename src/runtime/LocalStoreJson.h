@@ -1,7 +1,8 @@
 #pragma once
 // The saved record's text: one JSON object. Reading is bounded so that no file, however strange,
-// can make a later save slow or overflow the stack: nesting deeper than MAX_RECORD_NESTING drops
-// the key that holds it, and a record larger than MAX_KEPT_BYTES sheds its largest values first
+// can make loading or a later save slow or overflow the stack: nesting deeper than
+// MAX_RECORD_NESTING, or an object of more than MAX_RECORD_KEYS keys, drops the key that holds
+// it (keys past the limit of the record itself are dropped one by one), and a record larger than MAX_KEPT_BYTES sheds its largest values first
 // (the game's own values are a few hundred bytes). Writing is compact, so its size follows the
 // data and never the nesting.
 #include <cstddef>
@@ -15,6 +16,7 @@ using Json = nlohmann::ordered_json;
 
 inline constexpr std::size_t MAX_RECORD_BYTES = 1u << 20;  // a larger file is not read
 inline constexpr int MAX_RECORD_NESTING = 16;
+inline constexpr std::size_t MAX_RECORD_KEYS = 1024;  // per object: an object's keys are looked up one by one
 inline constexpr std::size_t MAX_KEPT_BYTES = 512u * 1024;
 
 struct ParsedRecord {

@@ -114,7 +114,7 @@ TEST_F(CommandLineTest, AStrangeSavedRecordNeverStopsTheGame) {
     const Case cases[] = {
         {"fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "is not a regular file"},
         {"deep", [](const fs::path& p) { rttest::writeFile(p, "{\"Level\": 2, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}"); },
-         "left out: \"x\""},
+         "too large for a record (\"x\")"},
         {"torn", [](const fs::path& p) { rttest::writeFile(p, "{\"Level\": 2, \"Mus"); }, "is not a valid record"},
     };
     for (const Case& c : cases) {

@@ -176,36 +176,56 @@ TEST_F(LocalStoreFaultTest, SomethingOtherThanARegularFileIsSetAsideWithoutReadi
     EXPECT_TRUE(fs::exists("/dev/zero"));
 }
 
+// What is left out is named, and the whole file is kept beside the record before anything of it
+// could be lost.
 TEST_F(LocalStoreFaultTest, DeepOrHugeForeignValuesAreLeftOutAndSavingStaysSmall) {
     struct Case {
         const char* what;
-        std::string foreign;  // the value of an unknown key
-        bool kept;
+        std::string foreign;  // follows "mod": in the record
+        const char* leftOut;  // named in the line, or nullptr when all is kept
     };
-    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    auto keys = [](int n) {
+        std::string out = "{";
+        for (int i = 0; i < n; ++i) out += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+        return out + "}";
+    };
     std::string moderate;  // 20 KB of nesting twelve deep: once grew a hundredfold when indented
-    for (int i = 0; i < 500; ++i) moderate += std::string(i ? ",":"") + std::string(12, '[') + "1" + std::string(12, ']');
-    moderate = "[" + moderate + "]";
+    for (int i = 0; i < 500; ++i) moderate += std::string(i ? "," : "") + std::string(12, '[') + "1" + std::string(12, ']');
     const Case cases[] = {
-        {"100,000 nested arrays", deep, false},
-        {"seventeen nested arrays", std::string(17, '[') + std::string(17, ']'), false},
-        {"twelve deep", moderate, true},
-        {"600 KB of text", "\"" + std::string(600000, 'y') + "\"", false},
+        {"100,000 nested arrays", std::string(100000, '[') + std::string(100000, ']'), "\"mod\""},
+        {"seventeen nested arrays", std::string(17, '[') + std::string(17, ']'), "\"mod\""},
+        {"twelve deep", "[" + moderate + "]", nullptr},
+        {"600 KB of text", "\"" + std::string(600000, 'y') + "\"", "\"mod\""},
+        // Once each key was looked up among all before it: minutes for a megabyte of keys.
+        {"an object of 60,000 keys", keys(60000), "\"mod\""},
+        {"60,000 keys in the record", "0, " + keys(60000).substr(1, keys(60000).size() - 2), "\"k1021\""},
+        {"1,000 keys", keys(1000), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = "{\"Level\": 5, \"mod\": " + c.foreign + ", \"Sound\": false}";
+        fs::remove_all(dir());
+        fs::create_directories(dir());
+        const std::string text = "{\"Level\": 5, \"Sound\": false, \"mod\": " + c.foreign + "}";
         rttest::writeFile(file(), text);
         Start r = startAndSave();
         EXPECT_EQ(r.level, 5) << "the player's values always load";
         EXPECT_TRUE(r.saved) << r.log;
-        EXPECT_EQ(contains(r.log, "left out: \"mod\""), !c.kept) << r.log;
         auto written = nlohmann::ordered_json::parse(rttest::readFile(file()));
         EXPECT_EQ(written["Sound"], false);
         EXPECT_EQ(written["Level"], 9);
-        EXPECT_EQ(written.contains("mod"), c.kept);
         EXPECT_LE(rttest::readFile(file()).size(), text.size()) << "written compactly";
-        EXPECT_EQ(entries(), std::vector<std::string>{"Brannoway.json"});
+        auto names = entries();
+        if (!c.leftOut) {
+            EXPECT_TRUE(written.contains("mod"));
+            EXPECT_EQ(r.log, "");
+            EXPECT_EQ(names, std::vector<std::string>{"Brannoway.json"});
+            continue;
+        }
+        EXPECT_TRUE(contains(r.log, c.leftOut)) << r.log.substr(0, 400);
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(names[1].rfind("Brannoway.json.full-", 0), 0u) << names[1];
+        EXPECT_TRUE(contains(r.log, "kept as " + (dir() / names[1]).string())) << r.log.substr(0, 400);
+        EXPECT_EQ(rttest::readFile(dir() / names[1]), text) << "nothing is lost";
     }
 }
 
