@@ -6,8 +6,8 @@ namespace worlds {
 
 // Frame sizes centre the drawings on their point; frame counts and the cycle frame decide how
 // long each effect lasts (two updates a frame).
-const VisualEffect::Spec* VisualEffect::specOf(int type) {
-    static const Spec table[] = {
+const VisualEffect::Kind* VisualEffect::kindOf(int type) {
+    static const Kind table[] = {
         {EFFECT_TYPE_DESTRUCTION, "VisualEffectDestruction", 418, 417, 7, 2, 7},
         {EFFECT_TYPE_CONSTELLATION, "VisualEffectConstellation", 418, 417, 7, 2, 7},
         {EFFECT_TYPE_BRICKS_LEFT, "VisualEffectBricksLeft", 134, 600, 13, 2, 7},
@@ -15,7 +15,7 @@ const VisualEffect::Spec* VisualEffect::specOf(int type) {
         {EFFECT_TYPE_EXPLOSION, "VisualEffectExplosion", 277, 335, 9, 2, 9},
         {EFFECT_TYPE_BOMB_WICK, "VisualEffectBombWick", 44, 50, 6, 2, 1},
     };
-    for (const Spec& s : table)
+    for (const Kind& s : table)
         if (s.type == type) return &s;
     return nullptr;
 }
@@ -28,7 +28,7 @@ std::shared_ptr<VisualEffect> VisualEffect::create(int effectType, const std::sh
         return std::make_shared<VisualEffectBombWick>(owner);
     }
     if (effectType != EFFECT_TYPE_DESTRUCTION) variant = 0;
-    return std::shared_ptr<VisualEffect>(new VisualEffect(*specOf(effectType), variant));
+    return std::shared_ptr<VisualEffect>(new VisualEffect(*kindOf(effectType), variant));
 }
 
 namespace {
@@ -40,7 +40,7 @@ std::string variantSymbol(const char* symbol, int variant) {
 }
 }  // namespace
 
-VisualEffect::VisualEffect(const Spec& s, int variant)
+VisualEffect::VisualEffect(const Kind& s, int variant)
     : rt::Clip(variantSymbol(s.symbol, variant)),
       mEffectSymbol(s.symbol),
       mEffectType(s.type),
@@ -75,7 +75,7 @@ bool VisualEffect::getFinished() {
 }
 
 VisualEffectBombWick::VisualEffectBombWick(const std::shared_ptr<TowerPiece>& owner)
-    : VisualEffect(*specOf(EFFECT_TYPE_BOMB_WICK)), mOwnerPiece(owner) {
+    : VisualEffect(*kindOf(EFFECT_TYPE_BOMB_WICK)), mOwnerPiece(owner) {
     if (owner) {
         follow();
         mFinished = false;

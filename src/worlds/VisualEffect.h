@@ -41,14 +41,14 @@ public:
     int getCurrentFrame() const { return mCurrentFrame; }
 
 protected:
-    struct Spec {
+    struct Kind {
         int type;
         const char* symbol;
         double width, height;
         int frames, subframes, cycleFrame;
     };
-    static const Spec* specOf(int type);
-    explicit VisualEffect(const Spec& kind, int variant = 0);
+    static const Kind* kindOf(int type);
+    explicit VisualEffect(const Kind& kind, int variant = 0);
     std::string mEffectSymbol;
 
     int mEffectType = 0;

@@ -512,9 +512,9 @@ TEST_F(OverlaysTest, TheFirstBombIsExplainedOncePerPlayerAcrossRestarts) {
     std::ifstream in(TT_SOURCE_DIR "/assets/worlds/WorldSpecs1.txt");
     std::stringstream text;
     text << in.rdbuf();
-    std::string spec = text.str();
-    spec.replace(spec.find("bomb_chance 0"), 13, "bomb_chance 1");
-    const std::string assets = assetsWithWorld1(spec);
+    std::string worldFile = text.str();
+    worldFile.replace(worldFile.find("bomb_chance 0"), 13, "bomb_chance 1");
+    const std::string assets = assetsWithWorld1(worldFile);
 
     auto m = play(1, assets);
     auto w = m->getCurrentWorld();

@@ -75,7 +75,7 @@ constexpr Entry ENTRIES[] = {{"Play", iconTower, pal::WINDOW},
 
 void entry(cairo_t* cr, int i) {
     auto icon = ENTRIES[i].icon;
-    screens::BadgeSpec spec{ENTRIES[i].word, ENTRIES[i].word, screens::BadgeIcon::None, ENTRIES[i].colour,
+    screens::Badge badge{ENTRIES[i].word, ENTRIES[i].word, screens::BadgeIcon::None, ENTRIES[i].colour,
                             layout::PAD_W, layout::PAD_H,
                             [icon, i](cairo_t* c, double cx, double cy, double r) {
                                 // The icons are drawn about 44 px across; the medallion sets the size.
@@ -88,7 +88,7 @@ void entry(cairo_t* cr, int i) {
                             }};
     cairo_save(cr);
     cairo_translate(cr, layout::MENU_PAD_X, layout::MENU_PAD_Y[i]);
-    screens::drawBadge(cr, spec, screens::BadgeLook::Up);
+    screens::drawBadge(cr, badge, screens::BadgeLook::Up);
     cairo_restore(cr);
 }
 

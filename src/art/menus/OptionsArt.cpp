@@ -75,7 +75,7 @@ void addOptions() {
     rt::SymbolCatalog::add({"ButtonOff", {-2, -2, SWITCH_W + 8, SWITCH_H}, 3, [](cairo_t* cr, int f) {
                                 drawSwitch(cr, f, false);
                             }, {}, {}, {}});
-    screens::BadgeSpec credits{"ButtonCredits", "Credits", screens::BadgeIcon::Star, pal::LILAC, CREDITS_W, CREDITS_H, {}};
+    screens::Badge credits{"ButtonCredits", "Credits", screens::BadgeIcon::Star, pal::LILAC, CREDITS_W, CREDITS_H, {}};
     screens::addBadgeButton(credits);
     // The way back from every panel: a round stamp with the back arrow.
     screens::addBadgeButton({"ButtonReturn", "", screens::BadgeIcon::Back, pal::TERRACOTTA, RETURN_W, RETURN_W, {}});

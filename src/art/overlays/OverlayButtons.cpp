@@ -9,7 +9,7 @@ namespace {
 using screens::BadgeIcon;
 
 void addOverlayButtons() {
-    const screens::BadgeSpec badges[] = {
+    const screens::Badge badges[] = {
         {"ButtonPause", "", BadgeIcon::Pause, pal::SAND, 62, 62, {}},
         {"ButtonConfirm", "Play on", BadgeIcon::Play, pal::SAGE, 170, 58, {}},
         {"ButtonExit", "Quit", BadgeIcon::Quit, pal::TERRACOTTA, 158, 58, {}},

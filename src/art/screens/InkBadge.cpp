@@ -196,20 +196,20 @@ void drawBadgeIcon(cairo_t* cr, BadgeIcon icon, double cx, double cy, double r) 
     cairo_restore(cr);
 }
 
-void drawBadge(cairo_t* cr, const BadgeSpec& spec, BadgeLook look) {
-    const bool round = spec.label.empty();
+void drawBadge(cairo_t* cr, const Badge& badge, BadgeLook look) {
+    const bool round = badge.label.empty();
     const double lift = look == BadgeLook::Over ? -2 : look == BadgeLook::Down ? 2 : 0;
     const double shadowX = look == BadgeLook::Over ? 3 : look == BadgeLook::Down ? 0.8 : 2;
     const double shadowY = look == BadgeLook::Over ? 5 : look == BadgeLook::Down ? 1 : 3;
-    Color fill = Color::hex(spec.color);
+    Color fill = Color::hex(badge.color);
     if (look == BadgeLook::Over) fill = fill.lighter(0.1);
     if (look == BadgeLook::Down) fill = fill.darker(0.12);
 
     // The badge's body, at rest in (3, 3, w - 8, h - 9).
-    const double bx = 3, by = 3 + lift, bw = spec.width - 8, bh = spec.height - 9;
+    const double bx = 3, by = 3 + lift, bw = badge.width - 8, bh = badge.height - 9;
     const double d = std::min(bw, bh);
     const double rcx = bx + bw / 2, rcy = by + bh / 2;
-    Pen pen(cr, spec.symbol, 1);  // the same wobble in every look: the badge moves, its lines stay
+    Pen pen(cr, badge.symbol, 1);  // the same wobble in every look: the badge moves, its lines stay
     auto body = [&](double dx, double dy, double inset) {
         if (round) pen.circle(rcx + dx, rcy + dy, d / 2 - inset);
         else pen.roundRect(bx + dx + inset, by + dy + inset, bw - 2 * inset, bh - 2 * inset, 13 - inset / 2);
@@ -224,7 +224,7 @@ void drawBadge(cairo_t* cr, const BadgeSpec& spec, BadgeLook look) {
     // The stamp's ink misses a few specks of the paper.
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    Wobble specks(spec.symbol + "-specks", 1);
+    Wobble specks(badge.symbol + "-specks", 1);
     Color::hex(pal::PAPER, 0.22).use(cr);
     for (int i = 0; i < 26; ++i) {
         cairo_new_sub_path(cr);
@@ -241,36 +241,36 @@ void drawBadge(cairo_t* cr, const BadgeSpec& spec, BadgeLook look) {
     // The icon in its cream disc, and the word.
     const double ir = round ? d / 2 - 9 : std::min(bh / 2 - 6, 19.0);
     const double icx = round ? rcx : bx + 10 + ir, icy = rcy;
-    if (spec.icon != BadgeIcon::None || spec.drawIcon) {
+    if (badge.icon != BadgeIcon::None || badge.drawIcon) {
         pen.circle(icx, icy, ir);
         pen.fillFlat(Color::hex(pal::PAPER).lighter(0.25));
         pen.ink(1.8);
         pen.newPath();
-        if (spec.drawIcon) spec.drawIcon(cr, icx, icy, ir);
-        else drawBadgeIcon(cr, spec.icon, icx, icy, ir);
+        if (badge.drawIcon) badge.drawIcon(cr, icx, icy, ir);
+        else drawBadgeIcon(cr, badge.icon, icx, icy, ir);
     }
     if (!round) {
-        const double textL = spec.icon != BadgeIcon::None || spec.drawIcon ? icx + ir + 4 : bx + 8;
+        const double textL = badge.icon != BadgeIcon::None || badge.drawIcon ? icx + ir + 4 : bx + 8;
         const double textR = bx + bw - 8;
         double size = std::min(24.0, bh * 0.48);
         // A long word shrinks to stay on its badge.
         cairo_select_font_face(cr, LABEL_FONT, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
         cairo_set_font_size(cr, size);
         cairo_text_extents_t te;
-        cairo_text_extents(cr, spec.label.c_str(), &te);
+        cairo_text_extents(cr, badge.label.c_str(), &te);
         if (te.x_advance > textR - textL) size *= (textR - textL) / te.x_advance;
         Color letters = lightness(fill) > 0.45 ? Color::hex(pal::INK) : Color::hex(pal::PAPER).lighter(0.3);
-        labelText(cr, spec.label, (textL + textR) / 2, rcy + size * 0.36, size, letters);
+        labelText(cr, badge.label, (textL + textR) / 2, rcy + size * 0.36, size, letters);
     }
     cairo_restore(cr);
 }
 
-void addBadgeButton(const BadgeSpec& spec) {
+void addBadgeButton(const Badge& badge) {
     rt::SymbolDef def;
-    def.name = spec.symbol;
-    def.bounds = {0, 0, spec.width, spec.height};
+    def.name = badge.symbol;
+    def.bounds = {0, 0, badge.width, badge.height};
     def.frames = 3;
-    def.draw = [spec](cairo_t* cr, int frame) { drawBadge(cr, spec, static_cast<BadgeLook>(std::clamp(frame, 1, 3))); };
+    def.draw = [badge](cairo_t* cr, int frame) { drawBadge(cr, badge, static_cast<BadgeLook>(std::clamp(frame, 1, 3))); };
     rt::SymbolCatalog::add(std::move(def));
 }
 

@@ -38,7 +38,7 @@ void paperCardPath(cairo_t* cr, double x, double y, double w, double h, std::str
 enum class BadgeIcon { None, Play, Retry, Next, Menu, Quit, Yes, No, GotIt, Pause, Back, Help, Options, Film, Star };
 enum class BadgeLook { Up = 1, Over = 2, Down = 3 };
 
-struct BadgeSpec {
+struct Badge {
     std::string symbol;           // the Button symbol it registers ("ButtonRetry")
     std::string label;            // one word ("Retry"); empty: a round icon-only stamp
     BadgeIcon icon = BadgeIcon::None;
@@ -50,11 +50,11 @@ struct BadgeSpec {
 
 // Draws one look of a badge in the box (0, 0, width, height): up lies on the page with a small
 // shadow, over lifts a little with a longer shadow, down is pressed flat and a shade darker.
-void drawBadge(cairo_t* cr, const BadgeSpec& spec, BadgeLook look);
+void drawBadge(cairo_t* cr, const Badge& badge, BadgeLook look);
 // An icon in ink, centred on (cx, cy), about 2r across.
 void drawBadgeIcon(cairo_t* cr, BadgeIcon icon, double cx, double cy, double r);
 // Registers the badge as a three-frame Button symbol.
-void addBadgeButton(const BadgeSpec& spec);
+void addBadgeButton(const Badge& badge);
 
 // --- The veil under overlays
 constexpr const char* SCREEN_DIM = "SymbolScreenDim";
