@@ -44,4 +44,27 @@ std::shared_ptr<DisplayObject> SymbolCatalog::create(const std::string& classNam
     return std::make_shared<Clip>(className);
 }
 
+ChildPlacement placedChild(std::string className, std::string instance, double x, double y) {
+    ChildPlacement p;
+    p.className = std::move(className);
+    p.instanceName = std::move(instance);
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+ChildPlacement placedText(std::string instance, double x, double y, double width, double height, TextStyle style,
+                          std::string initialText) {
+    ChildPlacement p;
+    p.instanceName = std::move(instance);
+    p.x = x;
+    p.y = y;
+    p.isText = true;
+    p.width = width;
+    p.height = height;
+    p.text = std::move(style);
+    p.initialText = std::move(initialText);
+    return p;
+}
+
 }  // namespace rt

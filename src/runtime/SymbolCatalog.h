@@ -29,6 +29,12 @@ struct ChildPlacement {
     std::string initialText;
 };
 
+// A child of a symbol or class, placed at (x, y) under its instance name.
+ChildPlacement placedChild(std::string className, std::string instance, double x = 0, double y = 0);
+// A text field placed at (x, y) with its box, style and first text.
+ChildPlacement placedText(std::string instance, double x, double y, double width, double height, TextStyle style,
+                          std::string initialText = "");
+
 struct SymbolDef {
     std::string name;
     Rect bounds;         // drawn area in local coordinates (usually 0, 0, w, h)

@@ -27,12 +27,7 @@ void addPicture(const std::string& symbol, int frames, std::function<void(cairo_
         d.drawFrame = [](int) { return 1; };  // the backdrop stands still: one raster
     }
     for (const Layer& l : layers) {
-        rt::ChildPlacement p;
-        p.className = l.symbol;
-        p.instanceName = l.name;
-        p.x = l.x;
-        p.y = l.y;
-        d.children.push_back(p);
+        d.children.push_back(rt::placedChild(l.symbol, l.name, l.x, l.y));
     }
     d.hitArea = {0, 0, W, H};
     rt::SymbolCatalog::add(std::move(d));

@@ -22,10 +22,7 @@ void addFilm(const char* symbol, const char* scenePrefix, const std::vector<int>
     for (int n : order) {
         char name[48];
         std::snprintf(name, sizeof name, "%s%02d", scenePrefix, n);
-        rt::ChildPlacement p;
-        p.className = name;
-        p.instanceName = std::string("m") + name;
-        d.children.push_back(p);
+        d.children.push_back(rt::placedChild(name, std::string("m") + name));
     }
     rt::SymbolCatalog::add(std::move(d));
 }

@@ -30,20 +30,6 @@ rt::TextStyle figures(double size, rt::TextAlign align, bool outlined) {
     return s;
 }
 
-rt::ChildPlacement textChild(const char* instance, double x, double y, double w, double h, rt::TextStyle style,
-                             const char* initial) {
-    rt::ChildPlacement p;
-    p.instanceName = instance;
-    p.x = x;
-    p.y = y;
-    p.isText = true;
-    p.width = w;
-    p.height = h;
-    p.text = std::move(style);
-    p.initialText = initial;
-    return p;
-}
-
 // The displays keep to the two side margins of the stage, where no tower, roof, chimney smoke
 // or alert ever reaches: the best score and the objective on the left, the score and the timer
 // on the right. Each is a badge with its figures under it, centred on the margin.
@@ -219,7 +205,7 @@ void addHud() {
                             {SCORE_X, SCORE_Y, SCORE_W, SCORE_H},
                             1,
                             drawScore,
-                            {textChild("mTextScore", -14, 24, MARGIN_W, 28,
+                            {rt::placedText("mTextScore", -14, 24, MARGIN_W, 28,
                                        fitted(figures(24, rt::TextAlign::Center, true)), "0")},
                             {},
                             {}});
@@ -227,7 +213,7 @@ void addHud() {
                             {TIMER_X, TIMER_Y, TIMER_W, TIMER_H},
                             1,
                             drawTimer,
-                            {textChild("mTextMinutes", TIMER_TICKET_L + 6, TIMER_TICKET_T + 1, TIMER_TICKET_W - 12, TIMER_TICKET_H - 2,
+                            {rt::placedText("mTextMinutes", TIMER_TICKET_L + 6, TIMER_TICKET_T + 1, TIMER_TICKET_W - 12, TIMER_TICKET_H - 2,
                                        fitted(figures(16, rt::TextAlign::Center, false)), "00 ' 00 \" ")},
                             {},
                             {}});
@@ -235,7 +221,7 @@ void addHud() {
                             {BEST_X, BEST_Y, BEST_W, BEST_H},
                             1,
                             drawBestScore,
-                            {textChild("mTextBestScore", 8, 26, MARGIN_W, 26,
+                            {rt::placedText("mTextBestScore", 8, 26, MARGIN_W, 26,
                                        fitted(figures(16, rt::TextAlign::Center, true)), "Best: 0")},
                             {},
                             {}});
@@ -245,9 +231,9 @@ void addHud() {
                             {GOAL_X, GOAL_Y, GOAL_W, GOAL_H},
                             4,
                             drawObjectiveMeter,
-                            {textChild("mTextObjective", GOAL_TICKET_L + 6, GOAL_TICKET_T + 1, GOAL_TICKET_W - 12, GOAL_TICKET_H - 2,
+                            {rt::placedText("mTextObjective", GOAL_TICKET_L + 6, GOAL_TICKET_T + 1, GOAL_TICKET_W - 12, GOAL_TICKET_H - 2,
                                        fitted(figures(16, rt::TextAlign::Center, false)), "0 / 0"),
-                             textChild("mTextGroup", 41, -20, 20, 14, fitted(group), "")},
+                             rt::placedText("mTextGroup", 41, -20, 20, 14, fitted(group), "")},
                             {},
                             {}});
 }

@@ -71,7 +71,7 @@ void drawCredits(cairo_t* cr, int) {
 void addCredits() {
     rt::SymbolCatalog::add({"SymbolCreditsBackground", {0, 0, W + 8, H + 10}, 1, drawCredits, {}, {}, {}});
     rt::SymbolCatalog::add(
-        {"SymbolCredits", {}, 1, {}, {placed("SymbolCreditsBackground", "mSymbolCreditsBackground", 0, 0)}, {}, {}});
+        {"SymbolCredits", {}, 1, {}, {rt::placedChild("SymbolCreditsBackground", "mSymbolCreditsBackground", 0, 0)}, {}, {}});
 }
 
 }  // namespace

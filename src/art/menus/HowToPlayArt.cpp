@@ -346,8 +346,8 @@ void addHowToPlay() {
                             {},
                             1,
                             {},
-                            {placed("SymbolHowToPlayBG", "mSymbolHowToPlayBG", 0, 0),
-                             placed("SymbolHowToPlayContent", "mSymbolhowToPlayContent", 58, 86)},
+                            {rt::placedChild("SymbolHowToPlayBG", "mSymbolHowToPlayBG", 0, 0),
+                             rt::placedChild("SymbolHowToPlayContent", "mSymbolhowToPlayContent", 58, 86)},
                             {},
                             {}});
 }

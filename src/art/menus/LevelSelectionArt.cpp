@@ -175,18 +175,12 @@ void drawPanel(cairo_t* cr, int) {
 
 rt::ChildPlacement text(const char* instance, double x, double y, double w, double h, double size,
                         std::uint32_t colour) {
-    rt::ChildPlacement p;
-    p.instanceName = instance;
-    p.x = x;
-    p.y = y;
-    p.isText = true;
-    p.width = w;
-    p.height = h;
-    p.text.font = "Quicksand";
-    p.text.size = size;
-    p.text.color = colour;
-    p.text.align = rt::TextAlign::Center;
-    return p;
+    rt::TextStyle style;
+    style.font = "Quicksand";
+    style.size = size;
+    style.color = colour;
+    style.align = rt::TextAlign::Center;
+    return rt::placedText(instance, x, y, w, h, style);
 }
 
 void addLevelSelection() {
@@ -199,13 +193,13 @@ void addLevelSelection() {
     rt::SymbolCatalog::add({"SymbolLevelPlate", {0, 0, 44, 24}, 1, drawPlate, {}, {}, {}});
     rt::SymbolCatalog::add({"SymbolStarLevelSelection", {0, 0, 24, 24}, 1, drawStar, {}, {}, {}});
     std::vector<rt::ChildPlacement> worldChildren;
-    for (const Painting& p : PAINTINGS) worldChildren.push_back(placed(p.symbol, std::string("m") + p.symbol, 0, 0));
+    for (const Painting& p : PAINTINGS) worldChildren.push_back(rt::placedChild(p.symbol, std::string("m") + p.symbol, 0, 0));
     for (int s = 0; s < 3; ++s) {
         char name[20];
         std::snprintf(name, sizeof name, "mSymbolStar%02d", s + 1);
-        worldChildren.push_back(placed("SymbolStarLevelSelection", name, 26.0 + s * 28, -14));
+        worldChildren.push_back(rt::placedChild("SymbolStarLevelSelection", name, 26.0 + s * 28, -14));
     }
-    worldChildren.push_back(placed("SymbolLevelPlate", "mSymbolLevelPlate", FRAME_W / 2 - 22, FRAME_H - 13));
+    worldChildren.push_back(rt::placedChild("SymbolLevelPlate", "mSymbolLevelPlate", FRAME_W / 2 - 22, FRAME_H - 13));
     worldChildren.push_back(text("mTextLevel", FRAME_W / 2 - 22, FRAME_H - 13, 44, 24, 17, pal::INK));
     worldChildren.push_back(text("mTextTime", -8, FRAME_H + 14, FRAME_W + 16, 24, 16, pal::INK_SOFT));
     rt::SymbolCatalog::add({"ButtonLevelSelection", {-30, -30, FRAME_W + 60, FRAME_H + 60}, 3, drawWorldButton,
@@ -216,21 +210,21 @@ void addLevelSelection() {
     rt::SymbolCatalog::add({"SymbolInsideLevelSelection", {0, 0, INNER_W + 8, INNER_H + 10}, 1, drawInner, {}, {}, {}});
 
     std::vector<rt::ChildPlacement> panel;
-    panel.push_back(placed("SymbolInsideLevelSelection", "mSymbolInsideLevelSelection", INNER_X, INNER_Y));
+    panel.push_back(rt::placedChild("SymbolInsideLevelSelection", "mSymbolInsideLevelSelection", INNER_X, INNER_Y));
     for (int n = 1; n <= 10; ++n) {
         double bx = GRID_X + ((n - 1) % 5) * GRID_DX, by = ROW_Y[(n - 1) / 5];
         char name[24];
         if (n > 1) {
             std::snprintf(name, sizeof name, "ButtonDisabled%02d", n);
-            panel.push_back(placed("ButtonLevelSelectionLocked", name, bx, by));
+            panel.push_back(rt::placedChild("ButtonLevelSelectionLocked", name, bx, by));
         }
         std::snprintf(name, sizeof name, "ButtonLevel%02d", n);
-        panel.push_back(placed("ButtonLevelSelection", name, bx, by));
+        panel.push_back(rt::placedChild("ButtonLevelSelection", name, bx, by));
     }
     for (int f = 0; f < 3; ++f) {
         char name[24];
         std::snprintf(name, sizeof name, "mButtonCutscene%02d", f + 1);
-        panel.push_back(placed(FILMS[f].symbol, name, FILM_X + f * FILM_DX, FILM_Y));
+        panel.push_back(rt::placedChild(FILMS[f].symbol, name, FILM_X + f * FILM_DX, FILM_Y));
     }
     rt::SymbolCatalog::add({"SymbolLevelSelection", {0, 0, PANEL_W, PANEL_H}, 1, drawPanel, panel, {}, {}});
 }

@@ -172,7 +172,7 @@ void drawMenuBackground(cairo_t* cr, int) {
 }
 
 rt::ChildPlacement pad(const char* instance, int row) {
-    return placed("OptionSelected", instance, layout::MENU_PAD_X, layout::MENU_PAD_Y[row]);
+    return rt::placedChild("OptionSelected", instance, layout::MENU_PAD_X, layout::MENU_PAD_Y[row]);
 }
 
 void addMainMenu() {
@@ -184,8 +184,8 @@ void addMainMenu() {
                             {0, 0, W, H},
                             1,
                             drawMenuBackground,
-                            {placed("SymbolMainMenu", "mSymbolMainMenu", 0, 0),
-                             placed("SymbolMainMenuSurvival", "mSymbolMainMenuSurvival", 0, 0),
+                            {rt::placedChild("SymbolMainMenu", "mSymbolMainMenu", 0, 0),
+                             rt::placedChild("SymbolMainMenuSurvival", "mSymbolMainMenuSurvival", 0, 0),
                              pad("mSymbolTouchPadPlayGame", 0),
                              pad("mSymbolTouchPadHowTo", 1),
                              pad("mSymbolTouchPadCredits", 2),

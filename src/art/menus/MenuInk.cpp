@@ -122,15 +122,6 @@ void cheerfulTobo(cairo_t* cr, double x, double y, double scale, bool waving, do
     cairo_restore(cr);
 }
 
-rt::ChildPlacement placed(const std::string& className, const std::string& instance, double x, double y) {
-    rt::ChildPlacement p;
-    p.className = className;
-    p.instanceName = instance;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 void flourish(cairo_t* cr, std::string_view seed, double cx, double cy, double w) {
     Pen pen(cr, seed, 3, 0.3);
     cairo_t* c = pen.cr();

@@ -83,11 +83,11 @@ void addOptions() {
                             {0, 0, CARD_W + 8, CARD_H + 10},
                             1,
                             drawOptionsCard,
-                            {placed("ButtonOn", "mButtonOnSound", SWITCH_X, SOUND_Y),
-                             placed("ButtonOff", "mButtonOffSound", SWITCH_X, SOUND_Y),
-                             placed("ButtonOn", "mButtonOnMusic", SWITCH_X, MUSIC_Y),
-                             placed("ButtonOff", "mButtonOffMusic", SWITCH_X, MUSIC_Y),
-                             placed("ButtonCredits", "mButtonCredits", CREDITS_X, CREDITS_Y)},
+                            {rt::placedChild("ButtonOn", "mButtonOnSound", SWITCH_X, SOUND_Y),
+                             rt::placedChild("ButtonOff", "mButtonOffSound", SWITCH_X, SOUND_Y),
+                             rt::placedChild("ButtonOn", "mButtonOnMusic", SWITCH_X, MUSIC_Y),
+                             rt::placedChild("ButtonOff", "mButtonOffMusic", SWITCH_X, MUSIC_Y),
+                             rt::placedChild("ButtonCredits", "mButtonCredits", CREDITS_X, CREDITS_Y)},
                             {},
                             {}});
 }

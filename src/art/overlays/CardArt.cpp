@@ -17,15 +17,6 @@ using overlays::Storey;
 
 constexpr double STAGE_W = 960, STAGE_H = 720;
 
-rt::ChildPlacement button(const char* className, const char* instance, double x, double y) {
-    rt::ChildPlacement p;
-    p.className = className;
-    p.instanceName = instance;
-    p.x = x;
-    p.y = y;
-    return p;
-}
-
 // --- Victory: the card, and beside the figures a little night where three roofs have gone up
 // as a constellation.
 void drawVictory(cairo_t* cr, int) {
@@ -219,26 +210,26 @@ void addCards() {
                             {0, 0, 652, 500},
                             1,
                             drawVictory,
-                            {button("ButtonMenu", "mButtonMenu", 40, 416), button("ButtonRetry", "mButtonRetry", 247, 416),
-                             button("ButtonNext", "mButtonNext", 454, 416)},
+                            {rt::placedChild("ButtonMenu", "mButtonMenu", 40, 416), rt::placedChild("ButtonRetry", "mButtonRetry", 247, 416),
+                             rt::placedChild("ButtonNext", "mButtonNext", 454, 416)},
                             {},
                             {}});
     rt::SymbolCatalog::add({"EndSurvivalScreen",
                             {SURVIVAL_X, SURVIVAL_Y, SURVIVAL_W, SURVIVAL_H},
                             1,
                             drawEndSurvival,
-                            {button("ButtonQuit", "mButtonQuit", SURVIVAL_X + 40, 476),
-                             button("ButtonMenu", "mButtonMenu", SURVIVAL_X + 247, 476),
-                             button("ButtonRetry", "mButtonRetry", SURVIVAL_X + 454, 476)},
+                            {rt::placedChild("ButtonQuit", "mButtonQuit", SURVIVAL_X + 40, 476),
+                             rt::placedChild("ButtonMenu", "mButtonMenu", SURVIVAL_X + 247, 476),
+                             rt::placedChild("ButtonRetry", "mButtonRetry", SURVIVAL_X + 454, 476)},
                             {},
                             {}});
     rt::SymbolCatalog::add({"SymbolGameOverScreen",
                             {OVER_X, OVER_Y, 652, 500},
                             1,
                             drawGameOver,
-                            {button("ButtonQuit", "mButtonQuit", OVER_X + 40, OVER_Y + 416),
-                             button("ButtonMenu", "mButtonMenu", OVER_X + 247, OVER_Y + 416),
-                             button("ButtonRetry", "mButtonRetry", OVER_X + 454, OVER_Y + 416)},
+                            {rt::placedChild("ButtonQuit", "mButtonQuit", OVER_X + 40, OVER_Y + 416),
+                             rt::placedChild("ButtonMenu", "mButtonMenu", OVER_X + 247, OVER_Y + 416),
+                             rt::placedChild("ButtonRetry", "mButtonRetry", OVER_X + 454, OVER_Y + 416)},
                             {},
                             {}});
     // The full-stage overlays take every press, so that nothing under them moves.
@@ -246,9 +237,9 @@ void addCards() {
                             {0, 0, STAGE_W, STAGE_H},
                             1,
                             drawPause,
-                            {button("ButtonConfirm", "mButtonConfirm", PAUSE_X + (PAUSE_W - 170) / 2, PAUSE_Y + 268),
-                             button("ButtonRetryingame", "mButtonRetry", PAUSE_X + 62, PAUSE_Y + 356),
-                             button("ButtonExit", "mButtonExit", PAUSE_X + PAUSE_W - 62 - 158, PAUSE_Y + 356)},
+                            {rt::placedChild("ButtonConfirm", "mButtonConfirm", PAUSE_X + (PAUSE_W - 170) / 2, PAUSE_Y + 268),
+                             rt::placedChild("ButtonRetryingame", "mButtonRetry", PAUSE_X + 62, PAUSE_Y + 356),
+                             rt::placedChild("ButtonExit", "mButtonExit", PAUSE_X + PAUSE_W - 62 - 158, PAUSE_Y + 356)},
                             {},
                             {}});
     rt::SymbolCatalog::add({"SymbolQuit", {0, 0, STAGE_W, STAGE_H}, 1, drawQuit, {}, {}, {}});
