@@ -201,41 +201,43 @@ rt::TextStyle fitted(rt::TextStyle s) {
 }
 
 void addHud() {
-    rt::SymbolCatalog::add({"SymbolScore",
-                            {SCORE_X, SCORE_Y, SCORE_W, SCORE_H},
-                            1,
-                            drawScore,
-                            {rt::placedText("mTextScore", -14, 24, MARGIN_W, 28,
-                                       fitted(figures(24, rt::TextAlign::Center, true)), "0")},
-                            {},
-                            {}});
-    rt::SymbolCatalog::add({"SymbolTimer",
-                            {TIMER_X, TIMER_Y, TIMER_W, TIMER_H},
-                            1,
-                            drawTimer,
-                            {rt::placedText("mTextMinutes", TIMER_TICKET_L + 6, TIMER_TICKET_T + 1, TIMER_TICKET_W - 12, TIMER_TICKET_H - 2,
-                                       fitted(figures(16, rt::TextAlign::Center, false)), "00 ' 00 \" ")},
-                            {},
-                            {}});
+    rt::SymbolCatalog::add(
+        {"SymbolScore",
+         {SCORE_X, SCORE_Y, SCORE_W, SCORE_H},
+         1,
+         drawScore,
+         {rt::placedText("mTextScore", -14, 24, MARGIN_W, 28, fitted(figures(24, rt::TextAlign::Center, true)), "0")},
+         {},
+         {}});
+    rt::SymbolCatalog::add(
+        {"SymbolTimer",
+         {TIMER_X, TIMER_Y, TIMER_W, TIMER_H},
+         1,
+         drawTimer,
+         {rt::placedText("mTextMinutes", TIMER_TICKET_L + 6, TIMER_TICKET_T + 1, TIMER_TICKET_W - 12,
+                         TIMER_TICKET_H - 2, fitted(figures(16, rt::TextAlign::Center, false)), "00 ' 00 \" ")},
+         {},
+         {}});
     rt::SymbolCatalog::add({"SymbolBestScore",
                             {BEST_X, BEST_Y, BEST_W, BEST_H},
                             1,
                             drawBestScore,
                             {rt::placedText("mTextBestScore", 8, 26, MARGIN_W, 26,
-                                       fitted(figures(16, rt::TextAlign::Center, true)), "Best: 0")},
+                                            fitted(figures(16, rt::TextAlign::Center, true)), "Best: 0")},
                             {},
                             {}});
     rt::TextStyle group = figures(13, rt::TextAlign::Center, false);
     group.color = 0xFFFFFF;
-    rt::SymbolCatalog::add({"SymbolObjectiveMeter",
-                            {GOAL_X, GOAL_Y, GOAL_W, GOAL_H},
-                            4,
-                            drawObjectiveMeter,
-                            {rt::placedText("mTextObjective", GOAL_TICKET_L + 6, GOAL_TICKET_T + 1, GOAL_TICKET_W - 12, GOAL_TICKET_H - 2,
-                                       fitted(figures(16, rt::TextAlign::Center, false)), "0 / 0"),
-                             rt::placedText("mTextGroup", 41, -20, 20, 14, fitted(group), "")},
-                            {},
-                            {}});
+    rt::SymbolCatalog::add(
+        {"SymbolObjectiveMeter",
+         {GOAL_X, GOAL_Y, GOAL_W, GOAL_H},
+         4,
+         drawObjectiveMeter,
+         {rt::placedText("mTextObjective", GOAL_TICKET_L + 6, GOAL_TICKET_T + 1, GOAL_TICKET_W - 12, GOAL_TICKET_H - 2,
+                         fitted(figures(16, rt::TextAlign::Center, false)), "0 / 0"),
+          rt::placedText("mTextGroup", 41, -20, 20, 14, fitted(group), "")},
+         {},
+         {}});
 }
 
 }  // namespace

@@ -70,8 +70,13 @@ void drawCredits(cairo_t* cr, int) {
 
 void addCredits() {
     rt::SymbolCatalog::add({"SymbolCreditsBackground", {0, 0, W + 8, H + 10}, 1, drawCredits, {}, {}, {}});
-    rt::SymbolCatalog::add(
-        {"SymbolCredits", {}, 1, {}, {rt::placedChild("SymbolCreditsBackground", "mSymbolCreditsBackground", 0, 0)}, {}, {}});
+    rt::SymbolCatalog::add({"SymbolCredits",
+                            {},
+                            1,
+                            {},
+                            {rt::placedChild("SymbolCreditsBackground", "mSymbolCreditsBackground", 0, 0)},
+                            {},
+                            {}});
 }
 
 }  // namespace

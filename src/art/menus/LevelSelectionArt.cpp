@@ -193,7 +193,8 @@ void addLevelSelection() {
     rt::SymbolCatalog::add({"SymbolLevelPlate", {0, 0, 44, 24}, 1, drawPlate, {}, {}, {}});
     rt::SymbolCatalog::add({"SymbolStarLevelSelection", {0, 0, 24, 24}, 1, drawStar, {}, {}, {}});
     std::vector<rt::ChildPlacement> worldChildren;
-    for (const Painting& p : PAINTINGS) worldChildren.push_back(rt::placedChild(p.symbol, std::string("m") + p.symbol, 0, 0));
+    for (const Painting& p : PAINTINGS)
+        worldChildren.push_back(rt::placedChild(p.symbol, std::string("m") + p.symbol, 0, 0));
     for (int s = 0; s < 3; ++s) {
         char name[20];
         std::snprintf(name, sizeof name, "mSymbolStar%02d", s + 1);

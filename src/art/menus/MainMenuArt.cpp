@@ -180,18 +180,16 @@ void addMainMenu() {
     rt::SymbolCatalog::add({"SymbolMainMenu", pageBounds, 1, [](cairo_t* cr, int) { page(cr, 3); }, {}, {}, {}});
     rt::SymbolCatalog::add(
         {"SymbolMainMenuSurvival", pageBounds, 1, [](cairo_t* cr, int) { page(cr, 4); }, {}, {}, {}});
-    rt::SymbolCatalog::add({"SymbolMainMenuBackground",
-                            {0, 0, W, H},
-                            1,
-                            drawMenuBackground,
-                            {rt::placedChild("SymbolMainMenu", "mSymbolMainMenu", 0, 0),
-                             rt::placedChild("SymbolMainMenuSurvival", "mSymbolMainMenuSurvival", 0, 0),
-                             pad("mSymbolTouchPadPlayGame", 0),
-                             pad("mSymbolTouchPadHowTo", 1),
-                             pad("mSymbolTouchPadCredits", 2),
-                             pad("mSymbolTouchPadSurvival", 3)},
-                            {},
-                            {}});
+    rt::SymbolCatalog::add(
+        {"SymbolMainMenuBackground",
+         {0, 0, W, H},
+         1,
+         drawMenuBackground,
+         {rt::placedChild("SymbolMainMenu", "mSymbolMainMenu", 0, 0),
+          rt::placedChild("SymbolMainMenuSurvival", "mSymbolMainMenuSurvival", 0, 0), pad("mSymbolTouchPadPlayGame", 0),
+          pad("mSymbolTouchPadHowTo", 1), pad("mSymbolTouchPadCredits", 2), pad("mSymbolTouchPadSurvival", 3)},
+         {},
+         {}});
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ void note(Pen& pen, double x, double y, double size, double stem);
 // right arm, `lookX` turns his eyes (-1 toward the left).
 void cheerfulTobo(cairo_t* cr, double x, double y, double scale, bool waving, double lookX);
 
-
 // A little flourish of ink: a wavy rule with a dot at each end, centred on (cx, cy).
 void flourish(cairo_t* cr, std::string_view seed, double cx, double cy, double w);
 

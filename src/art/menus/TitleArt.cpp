@@ -189,14 +189,19 @@ void drawPad(cairo_t* cr, int frame) {
 void addTitle() {
     // The pad's key: a button of the pad's size that shows nothing of its own.
     rt::SymbolCatalog::add({"ButtonOptionSelectedKey", {0, 0, layout::PAD_W, layout::PAD_H}, 1, [](cairo_t*, int) {}, {}, {}, {}});
-    rt::SymbolDef pad{"OptionSelected", {-20, -20, layout::PAD_W + 40, layout::PAD_H + 40}, layout::PAD_FRAMES,
-                      drawPad, {rt::placedChild("ButtonOptionSelectedKey", "mButtonKey", 0, 0)}, {0, 0, layout::PAD_W, layout::PAD_H},
+    rt::SymbolDef pad{"OptionSelected",
+                      {-20, -20, layout::PAD_W + 40, layout::PAD_H + 40},
+                      layout::PAD_FRAMES,
+                      drawPad,
+                      {rt::placedChild("ButtonOptionSelectedKey", "mButtonKey", 0, 0)},
+                      {0, 0, layout::PAD_W, layout::PAD_H},
                       {}};
     rt::SymbolCatalog::add(pad);
     rt::SymbolCatalog::add({"SymbolTitleAnimation", {-10, -10, SIGN_W + 20, SIGN_H + 20}, SIGN_FRAMES,
                             drawTitleAnimation, {}, {}, {}});
     rt::ChildPlacement sign = rt::placedChild("SymbolTitleAnimation", "mSymbolTitleAnimation", SIGN_X, SIGN_Y);
-    rt::ChildPlacement play = rt::placedChild("OptionSelected", "mButtonPlay", layout::TITLE_PLAY_X, layout::TITLE_PLAY_Y);
+    rt::ChildPlacement play =
+        rt::placedChild("OptionSelected", "mButtonPlay", layout::TITLE_PLAY_X, layout::TITLE_PLAY_Y);
     rt::SymbolCatalog::add({"SymbolTitleBackground", {0, 0, W, H}, 1, drawTitleBackground, {sign, play}, {}, {}});
 }
 

@@ -210,7 +210,8 @@ void addCards() {
                             {0, 0, 652, 500},
                             1,
                             drawVictory,
-                            {rt::placedChild("ButtonMenu", "mButtonMenu", 40, 416), rt::placedChild("ButtonRetry", "mButtonRetry", 247, 416),
+                            {rt::placedChild("ButtonMenu", "mButtonMenu", 40, 416),
+                             rt::placedChild("ButtonRetry", "mButtonRetry", 247, 416),
                              rt::placedChild("ButtonNext", "mButtonNext", 454, 416)},
                             {},
                             {}});
@@ -233,15 +234,16 @@ void addCards() {
                             {},
                             {}});
     // The full-stage overlays take every press, so that nothing under them moves.
-    rt::SymbolCatalog::add({"SymbolPause",
-                            {0, 0, STAGE_W, STAGE_H},
-                            1,
-                            drawPause,
-                            {rt::placedChild("ButtonConfirm", "mButtonConfirm", PAUSE_X + (PAUSE_W - 170) / 2, PAUSE_Y + 268),
-                             rt::placedChild("ButtonRetryingame", "mButtonRetry", PAUSE_X + 62, PAUSE_Y + 356),
-                             rt::placedChild("ButtonExit", "mButtonExit", PAUSE_X + PAUSE_W - 62 - 158, PAUSE_Y + 356)},
-                            {},
-                            {}});
+    rt::SymbolCatalog::add(
+        {"SymbolPause",
+         {0, 0, STAGE_W, STAGE_H},
+         1,
+         drawPause,
+         {rt::placedChild("ButtonConfirm", "mButtonConfirm", PAUSE_X + (PAUSE_W - 170) / 2, PAUSE_Y + 268),
+          rt::placedChild("ButtonRetryingame", "mButtonRetry", PAUSE_X + 62, PAUSE_Y + 356),
+          rt::placedChild("ButtonExit", "mButtonExit", PAUSE_X + PAUSE_W - 62 - 158, PAUSE_Y + 356)},
+         {},
+         {}});
     rt::SymbolCatalog::add({"SymbolQuit", {0, 0, STAGE_W, STAGE_H}, 1, drawQuit, {}, {}, {}});
     rt::SymbolCatalog::add({"SymbolRetry", {0, 0, STAGE_W, STAGE_H}, 1, drawRetry, {}, {}, {}});
 }
