@@ -1,5 +1,6 @@
 #include "worlds/VisualEffect.h"
 
+#include "art/effects/Bursts.h"
 #include "worlds/TowerPiece.h"
 
 namespace worlds {
@@ -31,17 +32,8 @@ std::shared_ptr<VisualEffect> VisualEffect::create(int effectType, const std::sh
     return std::shared_ptr<VisualEffect>(new VisualEffect(*kindOf(effectType), variant));
 }
 
-namespace {
-// Variant 0 is the effect's own symbol; variant k its symbol followed by k + 1.
-std::string variantSymbol(const char* symbol, int variant) {
-    variant %= VisualEffect::DESTRUCTION_VARIANTS;
-    if (variant < 0) variant += VisualEffect::DESTRUCTION_VARIANTS;
-    return variant == 0 ? std::string(symbol) : symbol + std::to_string(variant + 1);
-}
-}  // namespace
-
 VisualEffect::VisualEffect(const Kind& s, int variant)
-    : rt::Clip(variantSymbol(s.symbol, variant)),
+    : rt::Clip(s.type == EFFECT_TYPE_DESTRUCTION ? art::fx::destructionSymbol(variant) : std::string(s.symbol)),
       mEffectSymbol(s.symbol),
       mEffectType(s.type),
       mFrameWidth(s.width),

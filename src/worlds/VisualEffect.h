@@ -24,8 +24,6 @@ public:
     static constexpr int BIGGEST_EFFECT_TYPE = 6;
     static constexpr double BRICKS_Y_OFFSET = 150;  // Y_OFFSET of both brick effects
 
-    // The bursts of floors come in this many drawings, so that a batch up a tower varies.
-    static constexpr int DESTRUCTION_VARIANTS = 4;
     // The effect of a type (the fuse only with an owner), or null. A destruction takes one of
     // its variants (any number, taken round the variants); the other effects have one drawing.
     static std::shared_ptr<VisualEffect> create(int effectType, const std::shared_ptr<TowerPiece>& owner = nullptr,

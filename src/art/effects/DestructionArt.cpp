@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "art/effects/EffectDrawings.h"
@@ -133,6 +134,12 @@ void drawDestruction(cairo_t* cr, int frame, int variant) {
         }
     });
     cairo_restore(cr);
+}
+
+std::string destructionSymbol(int variant) {
+    variant = ((variant % DESTRUCTION_VARIANTS) + DESTRUCTION_VARIANTS) % DESTRUCTION_VARIANTS;
+    const std::string base = kName;
+    return variant == 0 ? base : base + std::to_string(variant + 1);
 }
 
 }  // namespace art::fx

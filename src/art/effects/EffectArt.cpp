@@ -1,8 +1,6 @@
 // The frame-stepped effects of a world and the shooting star of its sky. The game steps their
 // frames itself and centres each on a point by its frame size, so the size of every drawing is
 // the size the game centres, and each picture keeps its subject in the middle of it.
-#include <string>
-
 #include "art/Registry.h"
 #include "art/effects/EffectDrawings.h"
 
@@ -35,7 +33,7 @@ void addEffects() {
         rt::SymbolCatalog::add({e.name, {e.left, e.top, e.width, e.height}, e.frames, e.draw, {}, {}, {}});
     const EffectSymbol& burst = kEffects[0];
     for (int v = 1; v < DESTRUCTION_VARIANTS; ++v)
-        rt::SymbolCatalog::add({std::string(burst.name) + std::to_string(v + 1),
+        rt::SymbolCatalog::add({destructionSymbol(v),
                                 {0, 0, burst.width, burst.height},
                                 burst.frames,
                                 [v](cairo_t* cr, int f) { drawDestruction(cr, f, v); },

@@ -3,11 +3,11 @@
 // function of the frame (1-based). EffectArt.cpp registers them with their sizes and frames.
 #include <cairo.h>
 
+#include "art/effects/Bursts.h"
+
 namespace art::fx {
 
-// Paper stars and confetti bursting from a floor, in DESTRUCTION_VARIANTS variants (0 is
-// "VisualEffectDestruction", variant k > 0 "VisualEffectDestruction" followed by k + 1).
-constexpr int DESTRUCTION_VARIANTS = 4;
+// Paper stars and confetti bursting from a floor, in DESTRUCTION_VARIANTS variants (Bursts.h).
 void drawDestruction(cairo_t* cr, int frame, int variant);
 void drawConstellation(cairo_t* cr, int frame);  // the victory: a tower of stars linked in gold
 void drawBricksLeft(cairo_t* cr, int frame);     // wall bricks tumbling down a floor's left side
