@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "art/LayerMemo.h"
 #include "art/Style.h"
 
 namespace art::hero {
@@ -41,7 +43,10 @@ void arm(Pen& pen, double sx, double sy, double angle, double side, double stret
 }  // namespace
 
 void Tobo::draw(cairo_t* cr, const ToboLook& look) {
-    drawPost(cr, look);
+    // The post looks the same in every frame of a held pose: it is drawn once per lamp brightness.
+    char key[48];
+    std::snprintf(key, sizeof key, "ToboPost|%a", look.lantern);
+    paintMemoLayer(cr, key, POST_BOUNDS, [&look](cairo_t* layer) { drawPost(layer, look); });
     // His shadow on the paper edge, fainter the higher he has climbed.
     double height = std::max(0.0, GROUND - look.y);
     double shadow = clamp01(1 - height / 70);

@@ -5,6 +5,8 @@
 // other without a jump.
 #include <cairo.h>
 
+#include "runtime/Geometry.h"
+
 namespace art::hero {
 
 // Everything that changes from one picture of Tobo to the next.
@@ -36,6 +38,8 @@ public:
 
     static constexpr double POST_X = 55;   // the lamp post he climbs, at the right of his box
     static constexpr double GROUND = 234;  // the top of the paper frame's bottom border
+    // Where the post, its lamp and the lamp's halo may paint (with room for the ink's wobble).
+    static constexpr rt::Rect POST_BOUNDS{24, 10, 42, 234};
 
 private:
     static void drawPost(cairo_t* cr, const ToboLook& look);
