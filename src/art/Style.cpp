@@ -144,8 +144,6 @@ void Pen::fillFlat(const Color& c) {
 }
 
 void Pen::fillSoft(const Color& c, double lighten) {
-    double x0, y0, x1, y1;
-    cairo_fill_extents(mCr, &x0, &y0, &x1, &y1);
     fillGradient(c.lighter(lighten), c);
 }
 
