@@ -168,7 +168,9 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
             SDL_Event e;
             // Sleep until the next tick is due or the player does something.
             double untilTick = TICK_MS - acc - (SDL_GetPerformanceCounter() - last) * 1000.0 / freq;
-            bool waited = untilTick >= 1 && SDL_WaitEventTimeout(&e, static_cast<int>(untilTick));
+            // Rounded up: a wait cut short by the rounding would leave the loop spinning, polling
+            // for events, through the last fraction of a millisecond before every tick.
+            bool waited = untilTick > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(untilTick)));
             while (waited || SDL_PollEvent(&e)) {
                 waited = false;
                 double sx = 0, sy = 0;
