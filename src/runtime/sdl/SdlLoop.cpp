@@ -12,6 +12,7 @@
 
 #include "runtime/Compositor.h"
 #include "runtime/headless/HeadlessLoop.h"
+#include "runtime/sdl/ComposeTable.h"
 #include "runtime/sdl/Presenter.h"
 #include "runtime/sdl/SdlInput.h"
 
@@ -113,6 +114,7 @@ std::unique_ptr<Window> createWindow(bool fullscreen) {
 
 bool openDisplay() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    skipComposeTable();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", SDL_GetError());
         return false;
