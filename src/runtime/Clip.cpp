@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include "runtime/Log.h"
 #include "runtime/TextField.h"
 
@@ -24,6 +26,7 @@ Clip::Clip(const std::string& symbol) : mDef(SymbolCatalog::find(symbol)), mSymb
         c->name = p.instanceName;
         c->x = p.x;
         c->y = p.y;
+        if (Clip* clip = c->asClip(); clip && p.playing) clip->play();
         addChild(c);
     }
 }
@@ -57,8 +60,18 @@ void Clip::paintContent(cairo_t* cr) const {
     mDef->draw(cr, mDef->drawFrame ? mDef->drawFrame(mFrame) : mFrame);
 }
 
+std::optional<Turn> Clip::contentTurn() const {
+    if (!mDef || !mDef->draw || !mDef->turn) return std::nullopt;
+    return mDef->turn(mFrame);
+}
+
 bool Clip::hitsContent(double lx, double ly) const {
     if (!mDef) return false;
+    if (std::optional<Turn> t = contentTurn()) {  // the point as it lies on the unturned drawing
+        double c = std::cos(t->angle), s = std::sin(t->angle), ux = lx - t->px, uy = ly - t->py;
+        lx = t->px + c * ux + s * uy;
+        ly = t->py - s * ux + c * uy;
+    }
     if (!mDef->hitArea.empty()) return mDef->hitArea.contains(lx, ly);
     return mDef->draw && mDef->bounds.contains(lx, ly);
 }

@@ -29,6 +29,7 @@ public:
     Rect contentBounds() const override;
     std::string contentKey() const override;
     void paintContent(cairo_t* cr) const override;
+    std::optional<Turn> contentTurn() const override;
     bool hitsContent(double lx, double ly) const override;
 
     // Called by the stage once per tick while the clip is shown and playing.

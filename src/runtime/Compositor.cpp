@@ -1,6 +1,9 @@
 #include "runtime/Compositor.h"
 
 #include <cairo.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -102,9 +105,18 @@ void Compositor::dropStale() {
         auto old = mEntries.find(mLru.back());
         if (old->second.usedInFrame + STALE_FRAMES >= mFrameNo) break;
         mBytes -= old->second.raster->bytes();
+        mDroppedBytes += old->second.raster->bytes();
         mEntries.erase(old);
         mLru.pop_back();
     }
+#ifdef __GLIBC__
+    // The small rasters of a screen gone (twinkles, badges) leave holes all through the heap;
+    // once they add up, their pages go back to the system too.
+    if (mDroppedBytes >= TRIM_BYTES) {
+        malloc_trim(0);
+        mDroppedBytes = 0;
+    }
+#endif
 }
 
 void Compositor::collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha) {
@@ -118,6 +130,7 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         // The offscreen group covers only what the container draws, not the whole window: a
         // fading screen would otherwise cost a full-window surface every frame.
         mSteps.push_back({Step::Open, 0, groupRect(node, t)});
+        mOpenGroups.push_back(open);
     }
 
     std::string key = node.contentKey();
@@ -133,7 +146,9 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         s.ry = t.sy / s.qsy;
         s.dx = t.tx + b.x * t.sx - s.rx;
         s.dy = t.ty + b.y * t.sy - s.ry;
-        s.exact = std::fabs(s.rx - 1) < 1e-6 && std::fabs(s.ry - 1) < 1e-6;
+        std::optional<Turn> turn = node.contentTurn();
+        // A turned drawing is filtered, and never tiled: a turned tile would show its seams.
+        s.exact = !turn && std::fabs(s.rx - 1) < 1e-6 && std::fabs(s.ry - 1) < 1e-6;
         if (s.exact) {
             s.dx = std::round(s.dx);
             s.dy = std::round(s.dy);
@@ -144,6 +159,10 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         s.blend = node.blendMode;
         // A filtered (scaled) paint may bleed a pixel past the raster's edge.
         s.rect = outward(s.dx, s.dy, s.dx + w * s.rx, s.dy + h * s.ry, s.exact ? 0 : 1);
+        if (turn) placeTurned(s, *turn, t, w, h);
+        // A turned drawing may reach past its group's unturned bounds.
+        if (s.turned)
+            for (std::size_t g : mOpenGroups) mSteps[g].rect = mSteps[g].rect.united(s.rect);
         s.rasterKey = rasterKeyOf(s);
         // Shown counts as used, painted again or not: a still background must not go stale.
         if (auto it = mEntries.find(s.rasterKey); it != mEntries.end()) {
@@ -157,9 +176,28 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         for (auto& c : static_cast<const Container&>(node).children()) collect(*c, t, chainAlpha * alpha, ownAlpha);
 
     if (group) {
+        mOpenGroups.pop_back();
         mSteps[open].close = mSteps.size();
         mSteps.push_back({Step::Close, 0, {}, paintAlpha * alpha});
     }
+}
+
+// The turn in device pixels: about the pivot's device point, by the angle as the node's own
+// (possibly unequal or mirrored) scale shows it: T(p) · S · R · S⁻¹ · T(−p).
+void Compositor::placeTurned(Shown& s, const Turn& turn, const Transform& t, int w, int h) {
+    double c = std::cos(turn.angle), n = std::sin(turn.angle);
+    double xx = c, xy = -n * t.sx / t.sy, yx = n * t.sy / t.sx, yy = c;
+    double px = t.tx + turn.px * t.sx, py = t.ty + turn.py * t.sy;
+    s.turned = true;
+    double m[6] = {xx, yx, xy, yy, px - xx * px - xy * py, py - yx * px - yy * py};
+    std::copy(m, m + 6, s.turn);
+    double l = 1e300, top = 1e300, r = -1e300, b = -1e300;
+    for (double cx : {s.dx, s.dx + w * s.rx})
+        for (double cy : {s.dy, s.dy + h * s.ry}) {
+            double X = m[0] * cx + m[2] * cy + m[4], Y = m[1] * cx + m[3] * cy + m[5];
+            l = std::min(l, X), r = std::max(r, X), top = std::min(top, Y), b = std::max(b, Y);
+        }
+    s.rect = outward(l, top, r, b, 1);
 }
 
 void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
@@ -191,6 +229,11 @@ void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
             const Raster* r = raster(s);
             if (!r) continue;
             cairo_save(cr);
+            if (s.turned) {
+                cairo_matrix_t m;
+                cairo_matrix_init(&m, s.turn[0], s.turn[1], s.turn[2], s.turn[3], s.turn[4], s.turn[5]);
+                cairo_transform(cr, &m);
+            }
             cairo_translate(cr, s.dx, s.dy);
             if (!s.exact) cairo_scale(cr, s.rx, s.ry);
             r->paint(cr, s.paintAlpha, !s.exact, s.blend == BlendMode::Multiply, static_cast<int>(s.dx),
@@ -214,7 +257,8 @@ void Compositor::renderInto(const DisplayObject& root, double stageW, double sta
 
 bool Compositor::Shown::samePlace(const Shown& o) const {
     return dx == o.dx && dy == o.dy && rx == o.rx && ry == o.ry && qsx == o.qsx && qsy == o.qsy && alpha == o.alpha &&
-           groupAlpha == o.groupAlpha && paintAlpha == o.paintAlpha && blend == o.blend;
+           groupAlpha == o.groupAlpha && paintAlpha == o.paintAlpha && blend == o.blend && turned == o.turned &&
+           std::equal(turn, turn + 6, o.turn);
 }
 
 bool Compositor::addChangedSpots(const Shown& old, const Shown& now) {

@@ -8,7 +8,8 @@
 // changed: every drawing shown is remembered with its raster, placement and alpha, and a
 // drawing that moved, faded, came, went or changed place in the drawing order marks its old and
 // new rectangles for drawing again; one that only changed its picture marks the spots where
-// the two pictures differ.
+// the two pictures differ. A drawing shown turned (a swinging sign) keeps one raster, painted
+// turned and filtered; each new angle marks the turned rectangles, old and new.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -71,6 +72,10 @@ private:
         BlendMode blend;
         PixelRect rect;  // device pixels the paint can touch
         bool exact;      // painted pixel for pixel, unscaled
+        // A turned drawing: device = turn × the unturned paint; a 2 × 3 matrix (xx, yx, xy, yy,
+        // x0, y0) as cairo takes it.
+        bool turned;
+        double turn[6];
         bool samePlace(const Shown& o) const;
     };
     // The frame as a list of steps: paint a drawing, or open / close a faded group.
@@ -85,8 +90,10 @@ private:
     // A raster not shown for this many frames (ten seconds of ticks) is let go: the screen it
     // belonged to is gone, and its memory goes back to the system.
     static constexpr std::uint64_t STALE_FRAMES = 240;
+    static constexpr std::size_t TRIM_BYTES = 512u << 10;  // let go before the heap is trimmed
 
     void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);
+    static void placeTurned(Shown& s, const Turn& turn, const Transform& t, int w, int h);
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
@@ -96,11 +103,12 @@ private:
 
     std::unordered_map<std::string, Entry> mEntries;
     std::list<std::string> mLru;
-    std::size_t mBytes = 0, mBudget;
+    std::size_t mBytes = 0, mBudget, mDroppedBytes = 0;
     std::uint64_t mFrameNo = 0, mRasterized = 0;
 
     std::vector<Shown> mShown;  // the drawings of the frame last composed, in drawing order
     std::vector<Step> mSteps;
+    std::vector<std::size_t> mOpenGroups;  // while collecting: the Open steps around the node
     DamageRegion mDamage;
     std::unordered_map<std::string, std::vector<PixelRect>> mDiffs;  // "old raster\nnew raster" -> spots
     cairo_surface_t* mLastTarget = nullptr;

@@ -4,6 +4,7 @@
 // Ownership: a parent owns its children (shared pointers); the parent pointer is a raw back
 // pointer that never owns. Tweens and effects may keep an object alive after it left the tree.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/Geometry.h"
@@ -59,6 +60,9 @@ public:
     virtual Rect contentBounds() const { return {}; }
     virtual std::string contentKey() const { return {}; }
     virtual void paintContent(cairo_t*) const {}
+    // How the drawing is shown turned about a point of it (none: as drawn, which may be pixel
+    // for pixel; a turn, even of no angle, is painted filtered). contentBounds stay unturned.
+    virtual std::optional<Turn> contentTurn() const { return std::nullopt; }
     // Where a press hits the object itself; by default its drawing's bounds.
     virtual bool hitsContent(double lx, double ly) const { return contentBounds().contains(lx, ly); }
 

@@ -16,6 +16,12 @@ struct Rect {
     }
 };
 
+// A drawing turned about a point of its own coordinates (px, py) by angle radians, clockwise on
+// the screen (y points down).
+struct Turn {
+    double angle = 0, px = 0, py = 0;
+};
+
 // Position and scale of a node relative to the stage: stage = local * scale + offset.
 struct Transform {
     double tx = 0, ty = 0, sx = 1, sy = 1;

@@ -22,6 +22,7 @@ struct ChildPlacement {
     std::string className;     // symbol or class to build; empty for a text field
     std::string instanceName;  // "mButtonConfirm"
     double x = 0, y = 0;
+    bool playing = false;  // a clip that plays from the start, on its own timeline
     // Text fields only: their box, style and first text.
     bool isText = false;
     double width = 0, height = 0;
@@ -46,6 +47,9 @@ struct SymbolDef {
     Rect hitArea;
     // Frames that share one picture: frame f is drawn as drawFrame(f). Lets long holds reuse a raster.
     std::function<int(int frame)> drawFrame;
+    // Frames that show one picture turned: frame f is the drawing turned by turn(f). Together with
+    // drawFrame a swinging sign keeps one raster that the compositor paints turned.
+    std::function<Turn(int frame)> turn = {};
 };
 
 class SymbolCatalog {

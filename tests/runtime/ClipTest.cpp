@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "RuntimeTestSupport.h"
@@ -114,6 +115,38 @@ TEST_F(ClipTest, PlacedChildrenAreBuiltWithTheirInstanceNamesAndPositions) {
     auto t = panel.child<rt::TextField>("mLabel");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->text(), "Ready");
+}
+
+TEST_F(ClipTest, APlacedChildMarkedPlayingPlaysFromTheStart) {
+    rt::SymbolDef def;
+    def.name = "RtLamp";
+    def.bounds = {0, 0, 50, 50};
+    def.draw = [](cairo_t*, int) {};
+    def.children = {rt::placedChild("RtStrip", "mStill"), rt::placedChild("RtStrip", "mTwinkle")};
+    def.children[1].playing = true;
+    rt::SymbolCatalog::add(def);
+    auto lamp = std::make_shared<rt::Clip>("RtLamp");
+    rt::stage().addChild(lamp);
+    auto twinkle = lamp->child<rt::Clip>("mTwinkle");
+    ASSERT_TRUE(twinkle);
+    EXPECT_EQ(framesOver(*twinkle, 3), (std::vector<int>{2, 3, 4})) << "while its parent stands still";
+    EXPECT_EQ(lamp->child<rt::Clip>("mStill")->currentFrame(), 1);
+}
+
+TEST_F(ClipTest, ATurnedDrawingIsPressedWhereItIsShown) {
+    rt::SymbolDef def;
+    def.name = "RtSwing";
+    def.bounds = {0, 0, 200, 20};
+    def.frames = 2;
+    def.draw = [](cairo_t*, int) {};
+    def.turn = [](int f) { return rt::Turn{f == 2 ? M_PI / 2 : 0, 0, 0}; };  // frame 2 hangs straight down
+    rt::SymbolCatalog::add(def);
+    rt::Clip swing("RtSwing");
+    EXPECT_TRUE(swing.hitsContent(150, 10));
+    EXPECT_FALSE(swing.hitsContent(-10, 150));
+    swing.gotoAndStop(2);
+    EXPECT_FALSE(swing.hitsContent(150, 10));
+    EXPECT_TRUE(swing.hitsContent(-10, 150)) << "(150, 10) turned a quarter clockwise";
 }
 
 TEST_F(ClipTest, UnknownSymbolGivesAnEmptyOneFrameClipAndAnErrorLine) {

@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -197,6 +198,127 @@ TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoWhileAStillOneStays) {
     stage.addChild(gone);
     compose();
     EXPECT_EQ(comp.rasterized(), before + 1) << "only the tile is drawn anew";
+    EXPECT_EQ(differences(), 0);
+}
+
+}  // namespace
+
+// A drawing shown turned, as a sign swinging on its hooks: one raster, painted turned.
+namespace {
+
+class TurnedDrawingTest : public ComposeChangesTest {
+protected:
+    static constexpr int FRAMES = 48;
+    TurnedDrawingTest() {
+        // A bar with a dark stripe along it, so that a turn shows; it swings about its top middle.
+        rt::SymbolDef def;
+        def.name = "CcSign";
+        def.bounds = {0, 0, 400, 40};
+        def.frames = FRAMES;
+        def.draw = [](cairo_t* cr, int) {
+            cairo_set_source_rgb(cr, 0.9, 0.6, 0.2);
+            cairo_paint(cr);
+            cairo_set_source_rgb(cr, 0.2, 0.1, 0.05);
+            cairo_rectangle(cr, 0, 15, 400, 10);
+            cairo_fill(cr);
+        };
+        def.drawFrame = [](int) { return 1; };
+        def.turn = [](int f) { return rt::Turn{std::sin(2 * M_PI * (f - 1) / FRAMES) * 0.05, 200, 0}; };
+        rt::SymbolCatalog::add(def);
+        rt::SymbolDef bar;  // turned by a fixed angle about its left end
+        bar.name = "CcBar";
+        bar.bounds = {0, 0, 300, 20};
+        bar.draw = [](cairo_t* cr, int) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+        };
+        bar.turn = [](int) { return rt::Turn{0.3, 0, 10}; };
+        rt::SymbolCatalog::add(bar);
+    }
+    std::uint32_t pixel(int x, int y) const {
+        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame) +
+                                                      y * cairo_image_surface_get_stride(frame))[x] & 0xFFFFFF;
+    }
+};
+
+TEST_F(TurnedDrawingTest, ASwingKeepsOneRasterAndDrawsOnlyAroundTheSign) {
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    auto sign = std::make_shared<rt::Clip>("CcSign");
+    sign->x = 280;
+    sign->y = 100;
+    stage.addChild(sign);
+    tile(stage, 700, 600);
+    compose(true);
+    std::uint64_t drawn = comp.rasterized();
+    for (int f = 2; f <= FRAMES + 1; ++f) {
+        SCOPED_TRACE(f);
+        sign->nextFrame();
+        const rt::DamageRegion& d = compose();
+        rt::Turn turn = sign->contentTurn().value();
+        ASSERT_FALSE(d.empty()) << "each frame turns the sign a little";
+        EXPECT_FALSE(d.intersects({720, 600, 60, 40})) << "the far tile is not drawn again";
+        EXPECT_LT(d.area(), 440 * 70);
+        // Both far ends of the bar, where they are now, are drawn.
+        for (double end : {-200.0, 200.0}) {
+            int x = static_cast<int>(20 + 480 + end * std::cos(turn.angle) - 38 * std::sin(turn.angle));
+            int y = static_cast<int>(100 + end * std::sin(turn.angle) + 38 * std::cos(turn.angle));
+            EXPECT_TRUE(d.intersects({x, y, 1, 1})) << end;
+        }
+        ASSERT_EQ(differences(), 0) << "nothing left behind where the sign was";
+    }
+    EXPECT_EQ(comp.rasterized(), drawn) << "the sign is rasterized once, whatever its angle";
+    sign->x += 150;
+    compose();
+    EXPECT_EQ(differences(), 0) << "moved away while turned";
+    stage.removeChild(sign);
+    compose();
+    EXPECT_EQ(differences(), 0) << "taken away while turned";
+}
+
+// Whatever the node's scale, even mirrored or unequal, the drawing turns about its pivot as
+// its own coordinates see it: a point p of it shows at place + scale × (pivot + R(p − pivot)).
+TEST_F(TurnedDrawingTest, ATurnedDrawingShowsTurnedAboutItsPivotAtAnyScale) {
+    struct Case {
+        double sx, sy;
+    };
+    for (Case c : {Case{1, 1}, Case{-1, 1}, Case{1.5, 0.7}, Case{1, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.sx << " × " << c.sy);
+        stage.removeAllChildren();
+        stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+        auto bar = std::make_shared<rt::Clip>("CcBar");
+        bar->x = 480;
+        bar->y = 300;
+        bar->scaleX = c.sx;
+        bar->scaleY = c.sy;
+        stage.addChild(bar);
+        compose(true);
+        double a = 0.3;
+        for (double along : {150.0, 280.0}) {
+            double lx = along * std::cos(a), ly = 10 + along * std::sin(a);  // (along, 10) turned about (0, 10)
+            int x = static_cast<int>(std::lround(20 + 480 + c.sx * lx)), y = static_cast<int>(std::lround(300 + c.sy * ly));
+            EXPECT_EQ(pixel(x, y), 0xFFFFFFu) << "on the turned bar, " << along << " along it";
+            int ux = static_cast<int>(std::lround(20 + 480 + c.sx * along)), uy = static_cast<int>(std::lround(300 + c.sy * 10));
+            EXPECT_EQ(pixel(ux, uy), 0x203040u) << "where the bar would lie unturned";
+        }
+        EXPECT_EQ(differences(), 0);
+    }
+}
+
+TEST_F(TurnedDrawingTest, AFadedGroupShowsAllOfATurnedDrawingInIt) {
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    auto group = std::make_shared<rt::Container>();
+    group->alpha = 0.5;
+    stage.addChild(group);
+    auto bar = std::make_shared<rt::Clip>("CcBar");
+    bar->x = 200;
+    bar->y = 200;
+    group->addChild(bar);
+    compose(true);
+    // The far end hangs some 85 pixels below the group's unturned bounds (200 to 220).
+    int x = static_cast<int>(20 + 200 + 280 * std::cos(0.3)), y = static_cast<int>(200 + 10 + 280 * std::sin(0.3));
+    EXPECT_NE(pixel(x, y), 0x203040u) << "the end of the bar is shown, faded";
+    bar->x += 10;
+    compose();
     EXPECT_EQ(differences(), 0);
 }
 

@@ -3,6 +3,9 @@
 // sign that swings gently from the top of the page, and the play badge. Also the touch pad that
 // the title and the main menu press.
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "art/Registry.h"
 #include "art/effects/EffectKit.h"
@@ -16,7 +19,7 @@ namespace {
 using namespace scenery;
 
 constexpr int SIGN_FRAMES = 48;
-constexpr double SIGN_X = 190, SIGN_Y = 0, SIGN_W = 580, SIGN_H = 250;
+constexpr double SIGN_X = 190, SIGN_Y = 0, SIGN_W = 580;
 constexpr double GROUND_Y = 640;
 
 void town(cairo_t* cr) {
@@ -97,15 +100,17 @@ void drawTitleBackground(cairo_t* cr, int) {
     drawSymbol(cr, "SymbolPaperFrame", 1, 0, 0, 1);
 }
 
-// The sign: a board of painted wood on two ropes, swinging a little about its hooks.
-void drawTitleAnimation(cairo_t* cr, int frame) {
+// The sign: a board of painted wood on two ropes. It is drawn once, still; it swings a little
+// about its hooks as the compositor turns it frame by frame.
+constexpr double HOOK_X = SIGN_W / 2, HOOK_Y = 0;
+
+rt::Turn signSwing(int frame) {
     double phase = 2 * M_PI * (frame - 1) / SIGN_FRAMES;
-    double angle = std::sin(phase) * 0.018;
-    const double hookY = 0, boardY = 62, boardW = 520, boardH = 150, cx = SIGN_W / 2;
-    cairo_save(cr);
-    cairo_translate(cr, cx, hookY);
-    cairo_rotate(cr, angle);
-    cairo_translate(cr, -cx, -hookY);
+    return {std::sin(phase) * 0.018, HOOK_X, HOOK_Y};
+}
+
+void drawSign(cairo_t* cr, int) {
+    const double boardY = 62, boardW = 520, boardH = 150, cx = HOOK_X;
     Pen pen(cr, "SymbolTitleAnimation", 1);
     // Ropes.
     for (double rx : {cx - 190, cx + 190}) {
@@ -149,13 +154,19 @@ void drawTitleAnimation(cairo_t* cr, int frame) {
         }
     letters(cr, "SymbolTitleAnimation-name", "Tobo's Towers", 82, cx, boardY + boardH / 2 - 2, boardW - 70,
             Color::hex(pal::WINDOW), 3.6);
-    cairo_restore(cr);
-    // Two stars twinkle beside the sign, out of step.
-    for (int s = 0; s < 3; ++s) {
-        double t = 0.5 + 0.5 * std::sin(phase * 2 + s * 2.1);
-        double sx = s == 0 ? 18 : s == 1 ? SIGN_W - 20 : SIGN_W - 60, sy = s == 2 ? 236 : 60 + s * 40;
-        twinkle(cr, sx, sy, 5 + 5 * t, Color::hex(pal::STAR, 0.4 + 0.6 * t));
-    }
+}
+
+// Three stars twinkle beside the sign, out of step, twice in each swing; each is a small clip
+// of its own, about its centre.
+constexpr int TWINKLE_FRAMES = SIGN_FRAMES / 2;
+struct Star {
+    double x, y, offset;
+};
+constexpr Star STARS[] = {{18, 60, 0}, {SIGN_W - 20, 100, 2.1}, {SIGN_W - 60, 236, 4.2}};
+
+void drawTwinkle(cairo_t* cr, int frame, double offset) {
+    double t = 0.5 + 0.5 * std::sin(2 * M_PI * (frame - 1) / TWINKLE_FRAMES + offset);
+    twinkle(cr, 0, 0, 5 + 5 * t, Color::hex(pal::STAR, 0.4 + 0.6 * t));
 }
 
 // The touch pad: an ink ring around its badge. A press rings it in gold and throws a few paper
@@ -197,8 +208,20 @@ void addTitle() {
                       {0, 0, layout::PAD_W, layout::PAD_H},
                       {}};
     rt::SymbolCatalog::add(pad);
-    rt::SymbolCatalog::add({"SymbolTitleAnimation", {-10, -10, SIGN_W + 20, SIGN_H + 20}, SIGN_FRAMES,
-                            drawTitleAnimation, {}, {}, {}});
+    std::vector<rt::ChildPlacement> stars;
+    for (std::size_t i = 0; i < std::size(STARS); ++i) {
+        std::string name = "SymbolTitleTwinkle" + std::to_string(i + 1);
+        double offset = STARS[i].offset;
+        rt::SymbolCatalog::add({name, {-23, -23, 46, 46}, TWINKLE_FRAMES,
+                                [offset](cairo_t* cr, int f) { drawTwinkle(cr, f, offset); }, {}, {}, {}});
+        stars.push_back(rt::placedChild(name, "", STARS[i].x, STARS[i].y));
+        stars.back().playing = true;
+    }
+    // The board with its ropes and shadow; the ropes run up past the top of the page.
+    rt::SymbolDef board{"SymbolTitleAnimation", {22, -12, 540, 236}, SIGN_FRAMES, drawSign, std::move(stars), {},
+                        [](int) { return 1; }};
+    board.turn = signSwing;
+    rt::SymbolCatalog::add(std::move(board));
     rt::ChildPlacement sign = rt::placedChild("SymbolTitleAnimation", "mSymbolTitleAnimation", SIGN_X, SIGN_Y);
     rt::ChildPlacement play =
         rt::placedChild("OptionSelected", "mButtonPlay", layout::TITLE_PLAY_X, layout::TITLE_PLAY_Y);
