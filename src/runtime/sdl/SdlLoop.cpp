@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "runtime/Compositor.h"
+#include "runtime/FramePacer.h"
 #include "runtime/headless/HeadlessLoop.h"
 #include "runtime/sdl/ComposeTable.h"
 #include "runtime/sdl/Presenter.h"
@@ -161,9 +163,14 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         double acc = TICK_MS;  // the first tick runs at once
-        bool running = true, dirty = true, uncovered = false;
+        bool running = true, dirty = true, uncovered = false, ticked = false;
         bool replaying = cfg.replay.has_value();
         Pads pads;
+        FramePacer pacer;
+        auto feed = [&](InputEvent ev) {
+            pacer.note(ev.kind, runtime.clock().ticks());
+            feedEvent(runtime, cfg, std::move(ev));
+        };
 
         while (running) {
             Letterbox lb = letterbox(win, stage.stageWidth(), stage.stageHeight());
@@ -185,7 +192,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                             dirty = true;
                         } else if (!replaying) {
                             std::string name = keyPressName(e.key);
-                            if (!name.empty()) feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Key, name));
+                            if (!name.empty()) feed(InputEvent::of(InputEvent::Kind::Key, name));
                         }
                         break;
                     case SDL_CONTROLLERDEVICEADDED:
@@ -193,27 +200,25 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                     case SDL_CONTROLLERBUTTONDOWN:
                     case SDL_CONTROLLERAXISMOTION:
                         for (auto& name : pads.translate(e))
-                            if (!replaying) feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Pad, name));
+                            if (!replaying) feed(InputEvent::of(InputEvent::Kind::Pad, name));
                         break;
                     case SDL_MOUSEMOTION:
                         if (replaying) break;
                         toStage(lb, e.motion.x, e.motion.y, sx, sy);
-                        feedEvent(runtime, cfg, InputEvent::pointer(InputEvent::Kind::Move, sx, sy));
+                        feed(InputEvent::pointer(InputEvent::Kind::Move, sx, sy));
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                     case SDL_MOUSEBUTTONUP:
                         if (replaying || e.button.button != SDL_BUTTON_LEFT) break;
                         toStage(lb, e.button.x, e.button.y, sx, sy);
-                        feedEvent(runtime, cfg,
-                                  InputEvent::pointer(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press
-                                                                                    : InputEvent::Kind::Release,
-                                                      sx, sy));
+                        feed(InputEvent::pointer(
+                            e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press : InputEvent::Kind::Release, sx, sy));
                         break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !replaying)
-                            feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Blur));
+                            feed(InputEvent::of(InputEvent::Kind::Blur));
                         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !replaying)
-                            feedEvent(runtime, cfg, InputEvent::of(InputEvent::Kind::Focus));
+                            feed(InputEvent::of(InputEvent::Kind::Focus));
                         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) uncovered = true;
                         dirty = true;
                         break;
@@ -232,14 +237,17 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                 }
                 acc -= TICK_MS;
                 if (cfg.replay)
-                    for (auto& ev : cfg.replay->take(runtime.clock().ticks())) feedEvent(runtime, cfg, ev);
+                    for (auto& ev : cfg.replay->take(runtime.clock().ticks())) feed(ev);
                 runtime.runTick();
-                dirty = true;
+                ticked = true;
                 if (quitRequested() || (cfg.maxTicks >= 0 && runtime.clock().ticks() >= cfg.maxTicks)) running = false;
             }
+            // The window's own events (shown, resized, uncovered) are answered at once; the
+            // ticks' pictures are paced.
+            if (ticked && pacer.shows(runtime.clock().ticks())) dirty = true;
             if (dirty) {
                 present(win, comp, stage, uncovered);
-                dirty = uncovered = false;
+                dirty = uncovered = ticked = false;
             }
         }
         if (verboseRenderer())
