@@ -12,6 +12,7 @@
 #include <vector>
 #include <random>
 
+#include "art/Registry.h"
 #include "art/Style.h"
 #include "runtime/Clip.h"
 #include "runtime/Compositor.h"
@@ -146,5 +147,34 @@ BENCHMARK(BM_RenderFrameHiDpi)->Arg(300)->Unit(benchmark::kMillisecond);
 // For contrast: the same frame with every drawing rasterized again (what the cache saves).
 void BM_RenderFrameColdCache(benchmark::State& state) { runFrames(state, 960, 720, true); }
 BENCHMARK(BM_RenderFrameColdCache)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The title screen in a 1280 × 800 window, as it stands every tick: the sign swings (one raster
+// painted turned and filtered) and its stars twinkle; the rest of the frame is kept.
+void BM_RenderTitleSwing(benchmark::State& state) {
+    art::registerAll();
+    rt::Runtime runtime{7, "."};
+    auto title = std::make_shared<rt::Clip>("SymbolTitleBackground");
+    runtime.stage().addChild(title);
+    if (auto sign = title->child<rt::Clip>("mSymbolTitleAnimation")) sign->play();
+    rt::Compositor comp;
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1280, 800);
+    comp.composeChanges(runtime.stage(), 960, 720, frame, true);
+    for (int f = 0; f < 48; ++f) {  // one whole swing: every raster drawn once
+        runtime.runTick();
+        comp.composeChanges(runtime.stage(), 960, 720, frame, false);
+    }
+    double drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        runtime.runTick();
+        state.ResumeTiming();
+        drawn += static_cast<double>(comp.composeChanges(runtime.stage(), 960, 720, frame, false).area());
+    }
+    cairo_surface_destroy(frame);
+    state.counters["rasters"] = static_cast<double>(comp.cachedEntries());
+    state.counters["cacheMB"] = static_cast<double>(comp.cachedBytes()) / (1 << 20);
+    state.counters["drawnShare"] = drawn / std::max<double>(1, static_cast<double>(state.iterations())) / (1280.0 * 800);
+}
+BENCHMARK(BM_RenderTitleSwing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
