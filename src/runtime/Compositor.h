@@ -87,9 +87,11 @@ private:
         std::size_t close = 0;  // Open: index of its Close
     };
     static constexpr std::size_t MAX_DIFFS = 512;
-    // A raster not shown for this many frames (ten seconds of ticks) is let go: the screen it
-    // belonged to is gone, and its memory goes back to the system.
-    static constexpr std::uint64_t STALE_FRAMES = 240;
+    // A raster not shown for this many frames (thirty seconds of ticks) is let go: the screen it
+    // belonged to is gone, and its memory goes back to the system. It outlasts Tobo's longest
+    // round of poses in one mood (four holds of up to five seconds and the moves between them),
+    // which would otherwise be drawn again on every round.
+    static constexpr std::uint64_t STALE_FRAMES = 720;
     static constexpr std::size_t TRIM_BYTES = 512u << 10;  // let go before the heap is trimmed
 
     void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);

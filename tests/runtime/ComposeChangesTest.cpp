@@ -192,7 +192,11 @@ TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoWhileAStillOneStays) {
     compose(true);
     ASSERT_EQ(comp.cachedEntries(), 2u);
     stage.removeChild(gone);
-    for (int t = 0; t < 300; ++t) compose();  // the ground is shown but never drawn again
+    // Kept for half a minute out of sight: Tobo's round of poses in one mood takes up to about
+    // 23 seconds, and each of his pictures must still be there when he comes back to it.
+    for (int t = 0; t < 25 * 24; ++t) compose();  // the ground is shown but never drawn again
+    EXPECT_EQ(comp.cachedEntries(), 2u) << "the tile's raster outlasts 25 seconds out of sight";
+    for (int t = 0; t < 7 * 24; ++t) compose();
     EXPECT_EQ(comp.cachedEntries(), 1u) << "the removed tile's raster is gone, the ground's stays";
     std::uint64_t before = comp.rasterized();
     stage.addChild(gone);
