@@ -20,11 +20,16 @@ TextField::TextField(double boxWidth, double boxHeight, TextStyle style)
 
 std::string TextField::contentKey() const {
     if (mText.empty()) return {};
+    if (mKeyMade && mKeyText == mText && mKeyStyle == mStyle) return mKey;
     std::ostringstream k;
     k << "text|" << mStyle.font << '|' << mStyle.size << '|' << mStyle.bold << '|' << mStyle.color << '|'
       << static_cast<int>(mStyle.align) << '|' << mStyle.glowRadius << '|' << mStyle.glowColor << '|' << mStyle.shrinkToFit << '|' << mBoxW
       << 'x' << mBoxH << '|' << mText;
-    return k.str();
+    mKey = k.str();
+    mKeyText = mText;
+    mKeyStyle = mStyle;
+    mKeyMade = true;
+    return mKey;
 }
 
 void TextField::paintContent(cairo_t* cr) const {

@@ -24,6 +24,11 @@ private:
     double mBoxW, mBoxH;
     TextStyle mStyle;
     std::string mText;
+    // The key is asked for on every frame; it is put together again only when the text or the
+    // style changed since.
+    mutable std::string mKey, mKeyText;
+    mutable TextStyle mKeyStyle;
+    mutable bool mKeyMade = false;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

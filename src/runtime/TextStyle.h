@@ -18,6 +18,8 @@ struct TextStyle {
     std::uint32_t glowColor = 0xFFFFFF;
     // A line wider than the box is set smaller until it fits (for figures that may grow long).
     bool shrinkToFit = false;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace rt

@@ -187,6 +187,11 @@ TEST_F(CompositorTest, ChangedFramesAndTextsAreDrawnAfreshAndTheRestComesFromThe
     int wide = lit();
     EXPECT_GT(narrow, 0) << "a font was found and drawn";
     EXPECT_GT(wide, narrow * 3);
+    // A style changed in place is a new picture too, and changing it back brings the old one.
+    label->style().color = 0x000000;
+    EXPECT_EQ(lit(), 0);
+    label->style().color = 0xFFFFFF;
+    EXPECT_EQ(lit(), wide);
 }
 
 TEST_F(CompositorTest, ATinyCacheStillDrawsEveryObject) {
