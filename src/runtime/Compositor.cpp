@@ -200,15 +200,41 @@ void Compositor::placeTurned(Shown& s, const Turn& turn, const Transform& t, int
     s.rect = outward(l, top, r, b, 1);
 }
 
+// The last step, outside any faded group, whose drawing is opaque over all of the area: what
+// lies below it is hidden there, so the area is drawn from it on. mSteps.size() when none is.
+std::size_t Compositor::coveringStep(const PixelRect& area, const Rect& stage) {
+    const std::size_t none = mSteps.size();
+    if (area.x < stage.x || area.y < stage.y || area.x + area.w > stage.x + stage.w || area.y + area.h > stage.y + stage.h)
+        return none;  // the bars beside the stage stay black
+    int depth = 0;
+    for (std::size_t i = mSteps.size(); i-- > 0;) {
+        const Step& step = mSteps[i];
+        if (step.kind == Step::Close) ++depth;
+        else if (step.kind == Step::Open) --depth;
+        else if (depth == 0) {
+            const Shown& s = mShown[step.shown];
+            if (!s.exact || s.turned || s.paintAlpha < 1 || s.blend != BlendMode::Normal || !s.rect.intersects(area))
+                continue;
+            const Raster* r = raster(s);
+            int x = static_cast<int>(s.dx), y = static_cast<int>(s.dy);
+            if (r && r->opaqueOver({area.x - x, area.y - y, area.w, area.h})) return i;
+        }
+    }
+    return none;
+}
+
 void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
     cairo_save(cr);
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);  // the ground, and the bars beside the stage
-    cairo_paint(cr);
+    const std::size_t cover = coveringStep(area, stage);
+    if (cover == mSteps.size()) {
+        cairo_set_source_rgb(cr, 0, 0, 0);  // the ground, and the bars beside the stage
+        cairo_paint(cr);
+    }
     cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
     cairo_clip(cr);
-    for (std::size_t i = 0; i < mSteps.size(); ++i) {
+    for (std::size_t i = cover == mSteps.size() ? 0 : cover; i < mSteps.size(); ++i) {
         const Step& step = mSteps[i];
         if (step.kind == Step::Open) {
             if (!step.rect.intersects(area)) {
@@ -236,8 +262,10 @@ void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
             }
             cairo_translate(cr, s.dx, s.dy);
             if (!s.exact) cairo_scale(cr, s.rx, s.ry);
+            // The covering drawing replaces what was there; painted over it, its opaque pixels
+            // would come out the same.
             r->paint(cr, s.paintAlpha, !s.exact, s.blend == BlendMode::Multiply, static_cast<int>(s.dx),
-                     static_cast<int>(s.dy), area);
+                     static_cast<int>(s.dy), area, i == cover);
             cairo_restore(cr);
         }
     }

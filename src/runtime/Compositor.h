@@ -99,6 +99,7 @@ private:
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
+    std::size_t coveringStep(const PixelRect& area, const Rect& stage);
     static std::string rasterKeyOf(const Shown& s);
     void dropStale();
     const Raster* raster(const Shown& s);

@@ -20,6 +20,15 @@ bool clearTile(const unsigned char* data, int stride, int x0, int y0, int x1, in
     }
     return true;
 }
+
+bool opaqueTile(const unsigned char* data, int stride, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = x0; x < x1; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
 }  // namespace
 
 Raster::Raster(cairo_surface_t* drawn, bool sparse)
@@ -27,6 +36,15 @@ Raster::Raster(cairo_surface_t* drawn, bool sparse)
     int stride = cairo_image_surface_get_stride(drawn);
     mCols = (mW + TILE - 1) / TILE;
     int rows = (mH + TILE - 1) / TILE;
+    if (sparse) {
+        const unsigned char* data = cairo_image_surface_get_data(drawn);
+        mTileOpaque.assign(static_cast<std::size_t>(mCols * rows), false);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < mCols; ++c)
+                mTileOpaque[static_cast<std::size_t>(r * mCols + c)] =
+                    opaqueTile(data, stride, std::max(1, c * TILE), std::max(1, r * TILE),
+                               std::min(mW - 1, (c + 1) * TILE), std::min(mH - 1, (r + 1) * TILE));
+    }
     if (sparse && mCols * rows >= MIN_TILES) {
         const unsigned char* data = cairo_image_surface_get_data(drawn);
         std::vector<int> filled(static_cast<std::size_t>(mCols * rows), 0);
@@ -76,12 +94,13 @@ Raster::~Raster() {
     for (auto& k : mChunks) cairo_surface_destroy(k.surface);
 }
 
-void Raster::paint(cairo_t* cr, double alpha, bool filtered, bool multiply, int dx, int dy,
-                   const PixelRect& area) const {
+void Raster::paint(cairo_t* cr, double alpha, bool filtered, bool multiply, int dx, int dy, const PixelRect& area,
+                   bool replace) const {
     auto one = [&](cairo_surface_t* s, double x, double y) {
         cairo_set_source_surface(cr, s, x, y);
         if (filtered) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         if (multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        else if (replace) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         if (alpha >= 1) cairo_paint(cr);
         else cairo_paint_with_alpha(cr, alpha);
     };
@@ -94,6 +113,15 @@ void Raster::paint(cairo_t* cr, double alpha, bool filtered, bool multiply, int 
         one(k.surface, k.x, k.y);
         cairo_restore(cr);
     }
+}
+
+bool Raster::opaqueOver(const PixelRect& r) const {
+    if (mTileOpaque.empty() || r.empty() || r.x < 1 || r.y < 1 || r.x + r.w > mW - 1 || r.y + r.h > mH - 1)
+        return false;
+    for (int ty = r.y / TILE; ty <= (r.y + r.h - 1) / TILE; ++ty)
+        for (int tx = r.x / TILE; tx <= (r.x + r.w - 1) / TILE; ++tx)
+            if (!mTileOpaque[static_cast<std::size_t>(ty * mCols + tx)]) return false;
+    return true;
 }
 
 const std::uint32_t* Raster::pixels(int x, int y) const {

@@ -32,7 +32,13 @@ public:
     // Paints with its top-left at device (dx, dy) under cr's transform, which the caller has
     // set (translated there, scaled when not exact); area is the device rectangle being drawn,
     // used to skip tiles outside it when tiled (exact paints only).
-    void paint(cairo_t* cr, double alpha, bool filtered, bool multiply, int dx, int dy, const PixelRect& area) const;
+    // replace: its pixels take the place of what is there instead of going over it.
+    void paint(cairo_t* cr, double alpha, bool filtered, bool multiply, int dx, int dy, const PixelRect& area,
+               bool replace = false) const;
+
+    // Whether every pixel of r (raster coordinates) is opaque, so that nothing below it shows
+    // there. Known only of pictures painted pixel for pixel; false for the others.
+    bool opaqueOver(const PixelRect& r) const;
 
     // The pixel (x, y) and those after it up to the end of its tile row; null when all of them
     // are clear.
@@ -48,6 +54,9 @@ private:
     cairo_surface_t* mWhole = nullptr;
     std::vector<Chunk> mChunks;
     std::vector<int> mTileChunk;  // per tile: index into mChunks, or -1 when clear
+    // Per tile: all of its pixels opaque, leaving out the clear pixel of margin that every
+    // raster has round its drawing (exact pictures only; empty otherwise).
+    std::vector<bool> mTileOpaque;
     int mCols = 0;
 };
 

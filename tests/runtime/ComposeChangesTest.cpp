@@ -186,6 +186,53 @@ TEST_F(ComposeChangesTest, RandomChangesNeverLeaveAStalePixel) {
 
 namespace {
 
+// Where an opaque drawing covers a changed spot, the spot is drawn from it upwards; what lies
+// below must stay hidden there, and show wherever the drawing is clear or faded.
+TEST_F(ComposeChangesTest, AnOpaqueDrawingHidesWhatLiesBelowItButNotThroughItsClearParts) {
+    rt::SymbolDef holed;
+    holed.name = "CcHoled";
+    holed.bounds = {0, 0, 960, 720};
+    holed.frames = 1;
+    holed.draw = [](cairo_t* cr, int) {
+        cairo_set_source_rgb(cr, 0x20 / 255.0, 0x30 / 255.0, 0x40 / 255.0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, 400, 300, 100, 100);
+        cairo_fill(cr);
+    };
+    rt::SymbolCatalog::add(holed);
+    auto inHole = tile(stage, 420, 320);  // below the ground: seen through its hole only
+    auto hidden = tile(stage, 100, 100);
+    auto ground = std::make_shared<rt::Clip>("CcHoled");
+    stage.addChild(ground);
+    auto above = tile(stage, 700, 500);
+    compose(true);
+    auto px = [&](int x, int y) {
+        return *(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame) +
+                                                        y * cairo_image_surface_get_stride(frame)) + x + 20) & 0xFFFFFF;
+    };
+    auto changesAreRight = [&](const char* what, std::uint32_t hole) {
+        compose();
+        EXPECT_EQ(differences(), 0) << what;
+        EXPECT_EQ(px(110, 110), 0x203040u) << what << ": the tile under the ground stays hidden";
+        EXPECT_EQ(px(430, 330), hole) << what << ": the hole shows what lies below";
+        EXPECT_EQ(px(710, 510), 0xC08021u) << what << ": the tile above shows";
+        EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame)) & 0xFFFFFF, 0u)
+            << what << ": the bar stays black";
+    };
+    hidden->x += 3;
+    inHole->x += 2;
+    above->y -= 4;
+    changesAreRight("things moved below, inside the hole and above", 0xC08021u);
+    inHole->x = -5;  // under the bar's edge as well as under the ground
+    hidden->y = 2;
+    changesAreRight("moved to the stage's edges", 0);
+    ground->alpha = 0.5;
+    compose();
+    EXPECT_EQ(differences(), 0) << "a faded ground hides nothing";
+    EXPECT_NE(px(104, 104), 0x203040u);
+}
+
 TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoWhileAStillOneStays) {
     stage.addChild(std::make_shared<rt::Clip>("CcGround"));
     auto gone = tile(stage, 100, 100);
