@@ -52,7 +52,11 @@ Rect Clip::contentBounds() const { return mDef && mDef->draw ? mDef->bounds : Re
 std::string Clip::contentKey() const {
     if (!mDef || !mDef->draw) return {};
     int f = mDef->drawFrame ? mDef->drawFrame(mFrame) : mFrame;
-    return mSymbol + "#" + std::to_string(f);
+    if (f != mKeyFrame || mKey.empty()) {
+        mKey = mSymbol + "#" + std::to_string(f);
+        mKeyFrame = f;
+    }
+    return mKey;
 }
 
 void Clip::paintContent(cairo_t* cr) const {

@@ -42,6 +42,9 @@ private:
     std::string mSymbol;
     int mFrame = 1;
     bool mPlaying = false;
+    // The drawing key of the picture last asked for, asked for again on every frame.
+    mutable std::string mKey;
+    mutable int mKeyFrame = 0;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;
