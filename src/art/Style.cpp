@@ -149,7 +149,7 @@ void Pen::fillSoft(const Color& c, double lighten) {
 
 void Pen::fillGradient(const Color& top, const Color& bottom) {
     double x0, y0, x1, y1;
-    cairo_fill_extents(mCr, &x0, &y0, &x1, &y1);
+    cairo_path_extents(mCr, &x0, &y0, &x1, &y1);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1 > y0 ? y1 : y0 + 1);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
     cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
