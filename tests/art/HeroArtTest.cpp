@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,6 +131,29 @@ TEST_F(HeroArt, TransitionsTurnOneMoodsFaceIntoTheOthers) {
             SCOPED_TRACE(name);
             EXPECT_LT(changed(render(name, 1), render(pose(from, p, 'S'), 1)), kSeamless);
             EXPECT_LT(changed(render(name, kTransitionFrames), render(pose(to, p, 'S'), 1)), kSeamless);
+        }
+}
+
+// A calm or sad hold draws each picture once: a frame that looks like another shows that one's
+// picture, and only frames that really look alike share one. A happy hold shares nothing.
+TEST_F(HeroArt, HoldFramesShareOnlyPicturesThatLookAlike) {
+    for (const char* m : kMoods)
+        for (int p = 0; p < 4; ++p) {
+            const std::string name = pose(m, p, 'S');
+            SCOPED_TRACE(name);
+            const rt::SymbolDef& d = def(name);
+            if (std::string(m) == "Happy") {
+                EXPECT_FALSE(d.drawFrame);
+                continue;
+            }
+            ASSERT_TRUE(d.drawFrame);
+            std::set<int> pictures;
+            for (int f = 1; f <= kHoldFrames; ++f) {
+                const int shown = d.drawFrame(f);
+                pictures.insert(shown);
+                if (shown != f) EXPECT_EQ(render(name, f).px, render(name, shown).px) << "frame " << f;
+            }
+            EXPECT_EQ(pictures.size(), 29u) << "a breath's two halves, mirrored, and the blink";
         }
 }
 

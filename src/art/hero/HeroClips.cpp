@@ -22,6 +22,7 @@ const rt::Rect BOX{0, 0, 62, 240};  // shared by every clip, so that clips swap 
 // as frame 1, so a hold that ends after any whole number of seconds hands over from the pose itself.
 constexpr int HOLD_FRAMES = 48;
 constexpr int TRANSITION_FRAMES = 12;  // half a second to change his face
+constexpr int BLINK_FROM = 32, BLINK_FRAMES = 4;  // two thirds of the way through the breath
 
 enum Mood { NEUTRAL, HAPPY, SAD };
 const char* const MOOD_NAMES[] = {"Neutral", "Happy", "Sad"};
@@ -163,9 +164,9 @@ ToboLook hold(Pose pose, Mood mood, int frame) {
     }
     if (mood == SAD) l.tuft -= 0.3 * std::max(0.0, breath);
     // A blink two thirds of the way through the breath.
-    static const double BLINK[] = {0.55, 0.1, 0.05, 0.5};
-    int b = frame - 32;
-    if (b >= 0 && b < 4) l.eyeOpen *= BLINK[b];
+    static const double BLINK[BLINK_FRAMES] = {0.55, 0.1, 0.05, 0.5};
+    int b = frame - BLINK_FROM;
+    if (b >= 0 && b < BLINK_FRAMES) l.eyeOpen *= BLINK[b];
     return l;
 }
 
@@ -206,11 +207,24 @@ ToboLook transition(Pose pose, Mood from, Mood to, int frame) {
     return l;
 }
 
-void addClip(std::string name, int frames, std::function<ToboLook(int)> look) {
+// A calm or sad breath is even: frame f of a hold looks like its mirror about the top and the
+// bottom of the breath (frames 1 and 25 alike, 2 and 24, 26 and 48...), except for the blink.
+// Such a frame shows its mirror's picture, so that each is drawn and kept once. A happy hold
+// bounces twice a breath and shares nothing.
+int evenBreathFrame(int f) {
+    auto blink = [](int g) { return g >= BLINK_FROM && g < BLINK_FROM + BLINK_FRAMES; };
+    int mirror = f <= HOLD_FRAMES / 2 + 1 ? HOLD_FRAMES / 2 + 2 - f : HOLD_FRAMES * 3 / 2 + 2 - f;
+    if (blink(f) || blink(mirror)) return f;
+    return std::min(f, mirror);
+}
+
+void addClip(std::string name, int frames, std::function<ToboLook(int)> look,
+             std::function<int(int)> drawFrame = {}) {
     rt::SymbolDef d;
     d.name = std::move(name);
     d.bounds = BOX;
     d.frames = frames;
+    d.drawFrame = std::move(drawFrame);
     d.draw = [look = std::move(look)](cairo_t* cr, int frame) { Tobo::draw(cr, look(frame)); };
     rt::SymbolCatalog::add(std::move(d));
 }
@@ -222,7 +236,8 @@ void addHeroClips() {
             Mood mood = static_cast<Mood>(m);
             Pose pose = static_cast<Pose>(p);
             addClip(base + "A", MOVES[p].frames, [=](int f) { return move(pose, mood, f); });
-            addClip(base + "S", HOLD_FRAMES, [=](int f) { return hold(pose, mood, f); });
+            addClip(base + "S", HOLD_FRAMES, [=](int f) { return hold(pose, mood, f); },
+                    mood == HAPPY ? std::function<int(int)>{} : evenBreathFrame);
         }
     const std::pair<Mood, Mood> changes[] = {{NEUTRAL, HAPPY}, {NEUTRAL, SAD}, {HAPPY, NEUTRAL}, {SAD, NEUTRAL}};
     for (auto [from, to] : changes)
