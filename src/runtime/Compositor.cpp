@@ -336,11 +336,25 @@ void Compositor::findDamage(const std::vector<Shown>& before) {
             // Another picture of a drawing that stayed put: only where the pictures differ.
             if (addChangedSpots(*old, s)) continue;
         }
-        mDamage.add(s.rect);
-        if (old) mDamage.add(old->rect);
+        addDrawn(s, true);
+        if (old) addDrawn(*old, false);
     }
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (!kept[i]) mDamage.add(before[i].rect);
+        if (!kept[i]) addDrawn(before[i], false);
+}
+
+// Where a drawing that came, went or moved paints: the tiles of its picture that hold something,
+// when the picture is at hand (a cloud drifting by leaves the sky round its puffs alone), else
+// all of its rectangle.
+void Compositor::addDrawn(const Shown& s, bool current) {
+    const Raster* r = nullptr;
+    if (s.exact && s.rect.intersects({0, 0, mLastW, mLastH})) {
+        if (current) r = raster(s);  // it is painted this frame in any case
+        else if (auto it = mEntries.find(s.rasterKey); it != mEntries.end()) r = it->second.raster.get();
+    }
+    if (!r) return mDamage.add(s.rect);
+    int ox = static_cast<int>(s.dx), oy = static_cast<int>(s.dy);
+    for (const PixelRect& d : r->drawnRects()) mDamage.add({d.x + ox, d.y + oy, d.w, d.h});
 }
 
 const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double stageW, double stageH,

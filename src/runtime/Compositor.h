@@ -98,6 +98,7 @@ private:
     static void placeTurned(Shown& s, const Turn& turn, const Transform& t, int w, int h);
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
+    void addDrawn(const Shown& s, bool current);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
     std::size_t coveringStep(const PixelRect& area, const Rect& stage);
     static std::string rasterKeyOf(const Shown& s);

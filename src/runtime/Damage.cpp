@@ -20,6 +20,27 @@ PixelRect PixelRect::clipped(const PixelRect& bounds) const {
     return {l, t, r - l, b - t};
 }
 
+std::vector<PixelRect> stackRowRuns(const std::vector<std::vector<PixelRect>>& rows) {
+    std::vector<PixelRect> out, above;
+    for (const auto& row : rows) {
+        std::vector<PixelRect> next;
+        for (PixelRect r : row) {
+            auto same = std::find_if(above.begin(), above.end(), [&](const PixelRect& u) {
+                return u.x == r.x && u.w == r.w && u.y + u.h == r.y;
+            });
+            if (same != above.end()) {
+                r = {same->x, same->y, same->w, same->h + r.h};
+                above.erase(same);
+            }
+            next.push_back(r);
+        }
+        out.insert(out.end(), above.begin(), above.end());
+        above = std::move(next);
+    }
+    out.insert(out.end(), above.begin(), above.end());
+    return out;
+}
+
 void DamageRegion::add(PixelRect r) {
     if (r.empty()) return;
     // Joining with an overlapping rectangle that the union barely grows keeps the list short;

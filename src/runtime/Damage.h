@@ -18,6 +18,10 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Runs of tiles gathered row by row, top to bottom: a run that spans just what the run right
+// above it spans continues it, so that a column of tiles becomes one rectangle.
+std::vector<PixelRect> stackRowRuns(const std::vector<std::vector<PixelRect>>& rows);
+
 class DamageRegion {
 public:
     static constexpr int MAX_RECTS = 32;

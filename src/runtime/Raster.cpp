@@ -29,6 +29,22 @@ bool opaqueTile(const unsigned char* data, int stride, int x0, int y0, int x1, i
     }
     return true;
 }
+
+// The runs of filled tiles along tile row r, as [first column, end column).
+std::vector<std::pair<int, int>> filledRuns(const std::vector<int>& filled, int cols, int r) {
+    std::vector<std::pair<int, int>> runs;
+    for (int c = 0; c < cols;) {
+        if (!filled[static_cast<std::size_t>(r * cols + c)]) {
+            ++c;
+            continue;
+        }
+        int end = c;
+        while (end < cols && filled[static_cast<std::size_t>(r * cols + end)]) ++end;
+        runs.emplace_back(c, end);
+        c = end;
+    }
+    return runs;
+}
 }  // namespace
 
 Raster::Raster(cairo_surface_t* drawn, bool sparse)
@@ -36,57 +52,57 @@ Raster::Raster(cairo_surface_t* drawn, bool sparse)
     int stride = cairo_image_surface_get_stride(drawn);
     mCols = (mW + TILE - 1) / TILE;
     int rows = (mH + TILE - 1) / TILE;
-    if (sparse) {
-        const unsigned char* data = cairo_image_surface_get_data(drawn);
-        mTileOpaque.assign(static_cast<std::size_t>(mCols * rows), false);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < mCols; ++c)
-                mTileOpaque[static_cast<std::size_t>(r * mCols + c)] =
-                    opaqueTile(data, stride, std::max(1, c * TILE), std::max(1, r * TILE),
-                               std::min(mW - 1, (c + 1) * TILE), std::min(mH - 1, (r + 1) * TILE));
+    mDrawn = {{0, 0, mW, mH}};
+    if (!sparse) {
+        mWhole = drawn;
+        mBytes = static_cast<std::size_t>(stride) * mH;
+        return;
     }
-    if (sparse && mCols * rows >= MIN_TILES) {
-        const unsigned char* data = cairo_image_surface_get_data(drawn);
-        std::vector<int> filled(static_cast<std::size_t>(mCols * rows), 0);
-        int count = 0;
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < mCols; ++c) {
-                bool clear = clearTile(data, stride, c * TILE, r * TILE, std::min(mW, (c + 1) * TILE),
-                                       std::min(mH, (r + 1) * TILE));
-                filled[static_cast<std::size_t>(r * mCols + c)] = !clear;
-                count += !clear;
-            }
-        if (count <= MAX_FILLED * mCols * rows) {
-            mTileChunk.assign(filled.size(), -1);
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < mCols;) {
-                    if (!filled[static_cast<std::size_t>(r * mCols + c)]) {
-                        ++c;
-                        continue;
-                    }
-                    int end = c;
-                    while (end < mCols && filled[static_cast<std::size_t>(r * mCols + end)]) ++end;
-                    Chunk k{c * TILE, r * TILE, std::min(mW, end * TILE) - c * TILE, std::min(mH, (r + 1) * TILE) - r * TILE,
-                            nullptr};
-                    k.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, k.w, k.h);
-                    unsigned char* to = cairo_image_surface_get_data(k.surface);
-                    int toStride = cairo_image_surface_get_stride(k.surface);
-                    for (int y = 0; y < k.h; ++y)
-                        std::memcpy(to + static_cast<std::size_t>(y) * toStride,
-                                    data + static_cast<std::size_t>(k.y + y) * stride + static_cast<std::size_t>(k.x) * 4,
-                                    static_cast<std::size_t>(k.w) * 4);
-                    cairo_surface_mark_dirty(k.surface);
-                    mBytes += static_cast<std::size_t>(toStride) * k.h + SURFACE_COST;
-                    for (int t = c; t < end; ++t) mTileChunk[static_cast<std::size_t>(r * mCols + t)] = static_cast<int>(mChunks.size());
-                    mChunks.push_back(k);
-                    c = end;
-                }
-            cairo_surface_destroy(drawn);
-            return;
+    const unsigned char* data = cairo_image_surface_get_data(drawn);
+    mTileOpaque.assign(static_cast<std::size_t>(mCols * rows), false);
+    std::vector<int> filled(static_cast<std::size_t>(mCols * rows), 0);
+    int count = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < mCols; ++c) {
+            auto t = static_cast<std::size_t>(r * mCols + c);
+            mTileOpaque[t] = opaqueTile(data, stride, std::max(1, c * TILE), std::max(1, r * TILE),
+                                        std::min(mW - 1, (c + 1) * TILE), std::min(mH - 1, (r + 1) * TILE));
+            filled[t] = !clearTile(data, stride, c * TILE, r * TILE, std::min(mW, (c + 1) * TILE), std::min(mH, (r + 1) * TILE));
+            count += filled[t];
         }
+    auto runRect = [&](int r, std::pair<int, int> run) {
+        return PixelRect{run.first * TILE, r * TILE, std::min(mW, run.second * TILE) - run.first * TILE,
+                         std::min(mH, (r + 1) * TILE) - r * TILE};
+    };
+    if (count < mCols * rows) {
+        std::vector<std::vector<PixelRect>> runs(static_cast<std::size_t>(rows));
+        for (int r = 0; r < rows; ++r)
+            for (auto run : filledRuns(filled, mCols, r)) runs[static_cast<std::size_t>(r)].push_back(runRect(r, run));
+        mDrawn = stackRowRuns(runs);
     }
-    mWhole = drawn;
-    mBytes = static_cast<std::size_t>(stride) * mH;
+    if (mCols * rows < MIN_TILES || count > MAX_FILLED * mCols * rows) {
+        mWhole = drawn;
+        mBytes = static_cast<std::size_t>(stride) * mH;
+        return;
+    }
+    mTileChunk.assign(filled.size(), -1);
+    for (int r = 0; r < rows; ++r)
+        for (auto run : filledRuns(filled, mCols, r)) {
+            PixelRect at = runRect(r, run);
+            Chunk k{at.x, at.y, at.w, at.h, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.w, at.h)};
+            unsigned char* to = cairo_image_surface_get_data(k.surface);
+            int toStride = cairo_image_surface_get_stride(k.surface);
+            for (int y = 0; y < k.h; ++y)
+                std::memcpy(to + static_cast<std::size_t>(y) * toStride,
+                            data + static_cast<std::size_t>(k.y + y) * stride + static_cast<std::size_t>(k.x) * 4,
+                            static_cast<std::size_t>(k.w) * 4);
+            cairo_surface_mark_dirty(k.surface);
+            mBytes += static_cast<std::size_t>(toStride) * k.h + SURFACE_COST;
+            for (int t = run.first; t < run.second; ++t)
+                mTileChunk[static_cast<std::size_t>(r * mCols + t)] = static_cast<int>(mChunks.size());
+            mChunks.push_back(k);
+        }
+    cairo_surface_destroy(drawn);
 }
 
 Raster::~Raster() {

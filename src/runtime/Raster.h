@@ -40,6 +40,10 @@ public:
     // there. Known only of pictures painted pixel for pixel; false for the others.
     bool opaqueOver(const PixelRect& r) const;
 
+    // Rectangles (raster coordinates, whole tiles) that hold every pixel that is not clear: all
+    // that painting it can change. The whole raster for pictures not kept sparse.
+    const std::vector<PixelRect>& drawnRects() const { return mDrawn; }
+
     // The pixel (x, y) and those after it up to the end of its tile row; null when all of them
     // are clear.
     const std::uint32_t* pixels(int x, int y) const;
@@ -57,6 +61,7 @@ private:
     // Per tile: all of its pixels opaque, leaving out the clear pixel of margin that every
     // raster has round its drawing (exact pictures only; empty otherwise).
     std::vector<bool> mTileOpaque;
+    std::vector<PixelRect> mDrawn;
     int mCols = 0;
 };
 

@@ -24,11 +24,10 @@ std::optional<std::vector<PixelRect>> changedTiles(const Raster& a, const Raster
     if (w != b.width() || h != b.height()) return std::nullopt;
     constexpr int TILE = DIFF_TILE;
     static_assert(Raster::TILE % DIFF_TILE == 0);
-    std::vector<PixelRect> out;
-    std::vector<PixelRect> above;  // the previous tile row's spans, to be extended downwards
+    std::vector<std::vector<PixelRect>> rows;
     for (int y0 = 0; y0 < h; y0 += TILE) {
         int y1 = std::min(h, y0 + TILE);
-        std::vector<PixelRect> row;
+        std::vector<PixelRect>& row = rows.emplace_back();
         for (int x0 = 0; x0 < w; x0 += TILE) {
             int x1 = std::min(w, x0 + TILE);
             bool differs = false;
@@ -37,23 +36,8 @@ std::optional<std::vector<PixelRect>> changedTiles(const Raster& a, const Raster
             if (!row.empty() && row.back().x + row.back().w == x0) row.back().w += x1 - x0;
             else row.push_back({x0, y0, x1 - x0, y1 - y0});
         }
-        // A span that repeats the one above it continues it.
-        std::vector<PixelRect> next;
-        for (PixelRect r : row) {
-            auto same = std::find_if(above.begin(), above.end(), [&](const PixelRect& u) {
-                return u.x == r.x && u.w == r.w && u.y + u.h == r.y;
-            });
-            if (same != above.end()) {
-                r = {same->x, same->y, same->w, same->h + r.h};
-                above.erase(same);
-            }
-            next.push_back(r);
-        }
-        out.insert(out.end(), above.begin(), above.end());
-        above = std::move(next);
     }
-    out.insert(out.end(), above.begin(), above.end());
-    return out;
+    return stackRowRuns(rows);
 }
 
 }  // namespace rt

@@ -233,6 +233,50 @@ TEST_F(ComposeChangesTest, AnOpaqueDrawingHidesWhatLiesBelowItButNotThroughItsCl
     EXPECT_NE(px(104, 104), 0x203040u);
 }
 
+// A drawing that is mostly clear (a cloud with sky between its puffs) draws again, when it
+// drifts, comes or goes, only round what it holds.
+TEST_F(ComposeChangesTest, ADriftingDrawingDrawsOnlyRoundWhatItHolds) {
+    rt::SymbolDef puffs;
+    puffs.name = "CcPuffs";
+    puffs.bounds = {0, 0, 320, 96};
+    puffs.frames = 1;
+    puffs.draw = [](cairo_t* cr, int) {
+        cairo_set_source_rgba(cr, 0.9, 0.9, 1, 0.7);
+        for (double x : {24.0, 296.0}) {
+            cairo_arc(cr, x, 48, 14, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    };
+    rt::SymbolCatalog::add(puffs);
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    auto cloud = std::make_shared<rt::Clip>("CcPuffs");
+    cloud->x = 200;
+    cloud->y = 100;
+    stage.addChild(cloud);
+    compose(true);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"drifted a pixel", [&] { cloud->x += 1; }},
+        {"drifted down", [&] { cloud->y += 3; }},
+        {"hidden", [&] { cloud->visible = false; }},
+        {"shown again", [&] { cloud->visible = true; }},
+    };
+    for (auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        const rt::DamageRegion& d = compose();
+        EXPECT_FALSE(d.empty());
+        EXPECT_LT(d.area(), 320 * 96 / 2) << "not the sky between the puffs";
+        EXPECT_FALSE(d.intersects({200 + 120, 100 + 40, 80, 20})) << "the middle stays";
+        EXPECT_EQ(differences(), 0);
+    }
+    cloud->scaleX = 1.01;  // painted scaled: all of its rectangle
+    compose();
+    EXPECT_EQ(differences(), 0);
+}
+
 TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoWhileAStillOneStays) {
     stage.addChild(std::make_shared<rt::Clip>("CcGround"));
     auto gone = tile(stage, 100, 100);

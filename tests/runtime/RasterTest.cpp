@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "runtime/RasterDiff.h"
@@ -94,6 +95,46 @@ TEST(RasterTest, TwoPicturesDifferOnlyAroundWhatChanged) {
     ASSERT_TRUE(none.has_value()) << "tiled against whole compares too";
     EXPECT_TRUE(none->empty());
     EXPECT_FALSE(rt::changedTiles(a, rt::Raster(drawDots(330, 320, SKY), true)).has_value());
+}
+
+// What a picture can change when it is painted: its tiles that hold something, whether it is
+// kept as tiles or whole; all of it when it may be painted scaled.
+TEST(RasterTest, ThePaintedTilesCoverEveryDrawnPixelAndLeaveTheClearOnesOut) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::vector<Dot> dots;
+        bool sparse;
+        long long most;  // at most this much of the picture
+    } cases[] = {
+        {"a tiled sky", 320, 320, SKY, true, 320 * 320 / 4},
+        {"a small picture kept whole", 100, 60, {{10, 10, 5}, {90, 50, 4}}, true, 100 * 60 / 2},
+        {"a clear picture", 200, 200, {}, true, 0},
+        {"a picture painted scaled", 100, 60, {{10, 10, 5}}, false, 100 * 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cairo_surface_t* probe = drawDots(c.w, c.h, c.dots);
+        rt::Raster r(drawDots(c.w, c.h, c.dots), c.sparse);
+        long long area = 0;
+        for (const rt::PixelRect& d : r.drawnRects()) {
+            area += d.area();
+            EXPECT_EQ(d.clipped({0, 0, c.w, c.h}), d) << "within the picture";
+        }
+        EXPECT_LE(area, c.most);
+        if (!c.sparse) EXPECT_EQ(area, c.most) << "all of it";
+        const unsigned char* data = cairo_image_surface_get_data(probe);
+        int stride = cairo_image_surface_get_stride(probe), missed = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                if (!reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]) continue;
+                rt::PixelRect px{x, y, 1, 1};
+                missed += std::none_of(r.drawnRects().begin(), r.drawnRects().end(),
+                                       [&](const rt::PixelRect& d) { return d.intersects(px); });
+            }
+        EXPECT_EQ(missed, 0);
+        cairo_surface_destroy(probe);
+    }
 }
 
 }  // namespace
