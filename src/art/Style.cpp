@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/MaskedFill.h"
+
 namespace art {
 namespace {
 std::uint64_t splitmix(std::uint64_t& s) {
@@ -154,7 +156,7 @@ void Pen::fillGradient(const Color& top, const Color& bottom) {
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
     cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
     cairo_set_source(mCr, p);
-    cairo_fill_preserve(mCr);
+    fillPreserve(mCr);
     cairo_pattern_destroy(p);
 }
 
@@ -213,7 +215,8 @@ void softGlow(cairo_t* cr, double cx, double cy, double rx, double ry, const Col
     cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
     cairo_set_source(cr, g);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
+    fillPreserve(cr);
+    cairo_new_path(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
