@@ -41,7 +41,7 @@ bool fillThroughMask(cairo_t* cr) {
         return false;
     }
     double ex0, ey0, ex1, ey1;
-    cairo_fill_extents(cr, &ex0, &ey0, &ex1, &ey1);
+    cairo_path_extents(cr, &ex0, &ey0, &ex1, &ey1);  // what a fill covers lies within its points
     int x0 = std::max(cx0, static_cast<int>(std::floor(ex0))), y0 = std::max(cy0, static_cast<int>(std::floor(ey0)));
     int x1 = std::min(cx1, static_cast<int>(std::ceil(ex1))), y1 = std::min(cy1, static_cast<int>(std::ceil(ey1)));
     if (x1 <= x0 || y1 <= y0) {
