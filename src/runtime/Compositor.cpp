@@ -55,9 +55,14 @@ void Compositor::clearCache() {
 
 // A raster painted pixel for pixel may be tiled, one painted scaled may not: they are kept apart.
 std::string Compositor::rasterKeyOf(const Shown& s) {
-    char scale[48];
-    std::snprintf(scale, sizeof scale, "@%.5f,%.5f%s", s.qsx, s.qsy, s.exact ? "" : "~");
-    return s.key + scale;
+    // Scales are whole 32nds (see quantize): the key counts them.
+    std::string key = s.key;
+    key += '@';
+    key += std::to_string(std::lround(s.qsx * 32));
+    key += ',';
+    key += std::to_string(std::lround(s.qsy * 32));
+    if (!s.exact) key += '~';
+    return key;
 }
 
 const Raster* Compositor::raster(const Shown& shown) {

@@ -64,13 +64,23 @@ void DamageRegion::add(PixelRect r) {
 }
 
 void DamageRegion::joinCheapestPair() {
+    // Called for every rectangle past the cap (the list is then one over it), so kept tight:
+    // areas once, unions as plain sums.
+    const std::size_t n = std::min(mRects.size(), static_cast<std::size_t>(MAX_RECTS + 1));
+    long long areas[MAX_RECTS + 1];
+    for (std::size_t i = 0; i < n; ++i) areas[i] = mRects[i].area();
     std::size_t bi = 0, bj = 1;
     long long best = std::numeric_limits<long long>::max();
-    for (std::size_t i = 0; i < mRects.size(); ++i)
-        for (std::size_t j = i + 1; j < mRects.size(); ++j) {
-            long long growth = mRects[i].united(mRects[j]).area() - mRects[i].area() - mRects[j].area();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PixelRect& a = mRects[i];
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const PixelRect& b = mRects[j];
+            long long w = std::max(a.x + a.w, b.x + b.w) - std::min(a.x, b.x);
+            long long h = std::max(a.y + a.h, b.y + b.h) - std::min(a.y, b.y);
+            long long growth = w * h - areas[i] - areas[j];
             if (growth < best) best = growth, bi = i, bj = j;
         }
+    }
     mRects[bi] = mRects[bi].united(mRects[bj]);
     mRects.erase(mRects.begin() + static_cast<long>(bj));
 }
