@@ -1,8 +1,8 @@
 #pragma once
 // Filling a shape with a gradient, cheaper: drawn straight, a gradient fill pays for a paint of
 // every pixel row of the shape on its own; through a mask of the shape's coverage it is one paint.
-// Both give the same pixels wherever nothing but whole pixels are clipped, and only there is the
-// mask used.
+// Both give the same pixels, give or take a rounding step of a channel, wherever nothing but
+// whole pixels are clipped, and only there is the mask used.
 #include <cairo.h>
 
 namespace art {

@@ -51,7 +51,7 @@ Rect Clip::contentBounds() const { return mDef && mDef->draw ? mDef->bounds : Re
 
 std::string Clip::contentKey() const {
     if (!mDef || !mDef->draw) return {};
-    int f = mDef->drawFrame ? mDef->drawFrame(mFrame) : mFrame;
+    int f = drawnFrame();
     if (f != mKeyFrame || mKey.empty()) {
         mKey = mSymbol + "#" + std::to_string(f);
         mKeyFrame = f;
@@ -61,7 +61,7 @@ std::string Clip::contentKey() const {
 
 void Clip::paintContent(cairo_t* cr) const {
     if (!mDef || !mDef->draw) return;
-    mDef->draw(cr, mDef->drawFrame ? mDef->drawFrame(mFrame) : mFrame);
+    mDef->draw(cr, drawnFrame());
 }
 
 std::optional<Turn> Clip::contentTurn() const {

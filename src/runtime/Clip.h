@@ -39,6 +39,7 @@ protected:
     const SymbolDef* mDef = nullptr;
 
 private:
+    int drawnFrame() const { return mDef->drawFrame ? mDef->drawFrame(mFrame) : mFrame; }  // the picture shown
     std::string mSymbol;
     int mFrame = 1;
     bool mPlaying = false;

@@ -65,7 +65,7 @@ void DamageRegion::add(PixelRect r) {
 
 void DamageRegion::joinCheapestPair() {
     // Called for every rectangle past the cap (the list is then one over it), so kept tight:
-    // areas once, unions as plain sums.
+    // each area is taken once, and a union is measured without being built.
     const std::size_t n = std::min(mRects.size(), static_cast<std::size_t>(MAX_RECTS + 1));
     long long areas[MAX_RECTS + 1];
     for (std::size_t i = 0; i < n; ++i) areas[i] = mRects[i].area();

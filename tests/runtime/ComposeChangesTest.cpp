@@ -189,18 +189,13 @@ namespace {
 // Where an opaque drawing covers a changed spot, the spot is drawn from it upwards; what lies
 // below must stay hidden there, and show wherever the drawing is clear or faded.
 TEST_F(ComposeChangesTest, AnOpaqueDrawingHidesWhatLiesBelowItButNotThroughItsClearParts) {
-    rt::SymbolDef holed;
-    holed.name = "CcHoled";
-    holed.bounds = {0, 0, 960, 720};
-    holed.frames = 1;
-    holed.draw = [](cairo_t* cr, int) {
+    rttest::addDrawing("CcHoled", 960, 720, [](cairo_t* cr) {
         cairo_set_source_rgb(cr, 0x20 / 255.0, 0x30 / 255.0, 0x40 / 255.0);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         cairo_rectangle(cr, 400, 300, 100, 100);
         cairo_fill(cr);
-    };
-    rt::SymbolCatalog::add(holed);
+    });
     auto inHole = tile(stage, 420, 320);  // below the ground: seen through its hole only
     auto hidden = tile(stage, 100, 100);
     auto ground = std::make_shared<rt::Clip>("CcHoled");
@@ -236,18 +231,13 @@ TEST_F(ComposeChangesTest, AnOpaqueDrawingHidesWhatLiesBelowItButNotThroughItsCl
 // A drawing that is mostly clear (a cloud with sky between its puffs) draws again, when it
 // drifts, comes or goes, only round what it holds.
 TEST_F(ComposeChangesTest, ADriftingDrawingDrawsOnlyRoundWhatItHolds) {
-    rt::SymbolDef puffs;
-    puffs.name = "CcPuffs";
-    puffs.bounds = {0, 0, 320, 96};
-    puffs.frames = 1;
-    puffs.draw = [](cairo_t* cr, int) {
+    rttest::addDrawing("CcPuffs", 320, 96, [](cairo_t* cr) {
         cairo_set_source_rgba(cr, 0.9, 0.9, 1, 0.7);
         for (double x : {24.0, 296.0}) {
             cairo_arc(cr, x, 48, 14, 0, 2 * M_PI);
             cairo_fill(cr);
         }
-    };
-    rt::SymbolCatalog::add(puffs);
+    });
     stage.addChild(std::make_shared<rt::Clip>("CcGround"));
     auto cloud = std::make_shared<rt::Clip>("CcPuffs");
     cloud->x = 200;

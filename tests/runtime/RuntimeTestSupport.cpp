@@ -23,6 +23,15 @@ void addSolid(const std::string& name, double w, double h, std::uint32_t rgb, in
     rt::SymbolCatalog::add(std::move(def));
 }
 
+void addDrawing(const std::string& name, double w, double h, std::function<void(cairo_t*)> draw) {
+    rt::SymbolDef def;
+    def.name = name;
+    def.bounds = {0, 0, w, h};
+    def.frames = 1;
+    def.draw = [draw = std::move(draw)](cairo_t* cr, int) { draw(cr); };
+    rt::SymbolCatalog::add(std::move(def));
+}
+
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     mPath = std::filesystem::temp_directory_path() /

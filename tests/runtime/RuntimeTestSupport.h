@@ -2,6 +2,7 @@
 // Shared by the runtime tests: plain drawings with known colours and sizes, and a scratch folder.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "runtime/SymbolCatalog.h"
@@ -11,6 +12,8 @@ namespace rttest {
 // A symbol filled with one opaque colour (0xRRGGBB) over its whole bounds, `frames` frames long.
 // Frame f of a multi-frame symbol is drawn in colour + f so that frames can be told apart.
 void addSolid(const std::string& name, double w, double h, std::uint32_t rgb, int frames = 1);
+// A one-frame symbol of bounds (0, 0, w, h) that `draw` paints.
+void addDrawing(const std::string& name, double w, double h, std::function<void(cairo_t*)> draw);
 
 // A fresh empty folder, removed with everything in it when the test ends.
 class TempDir {
