@@ -62,27 +62,27 @@ private:
     };
     // A drawing as it is shown: which raster, where, how faded.
     struct Shown {
-        const DisplayObject* node;
+        const DisplayObject* node = nullptr;
         std::weak_ptr<const DisplayObject> alive;  // tells a node from a later one at the same address
         std::string key;
-        std::string rasterKey;  // the drawing's key with its scale: the raster cache's key
-        double dx, dy, rx, ry, qsx, qsy;
-        double alpha, groupAlpha;  // the node's own, and the product of its parents'
-        double paintAlpha;         // what it is painted with (inside a faded group: its own share)
-        BlendMode blend;
-        PixelRect rect;  // device pixels the paint can touch
-        bool exact;      // painted pixel for pixel, unscaled
+        std::string rasterKey{};  // the drawing's key with its scale: the raster cache's key
+        double dx = 0, dy = 0, rx = 0, ry = 0, qsx = 0, qsy = 0;
+        double alpha = 0, groupAlpha = 0;  // the node's own, and the product of its parents'
+        double paintAlpha = 0;             // what it is painted with (inside a faded group: its own share)
+        BlendMode blend{};
+        PixelRect rect{};    // device pixels the paint can touch
+        bool exact = false;  // painted pixel for pixel, unscaled
         // A turned drawing: device = turn × the unturned paint; a 2 × 3 matrix (xx, yx, xy, yy,
         // x0, y0) as cairo takes it.
-        bool turned;
-        double turn[6];
+        bool turned = false;
+        double turn[6] = {};
         bool samePlace(const Shown& o) const;
     };
     // The frame as a list of steps: paint a drawing, or open / close a faded group.
     struct Step {
         enum Kind { Paint, Open, Close } kind;
         std::size_t shown = 0;  // Paint: index into the drawings
-        PixelRect rect;         // Open: the group's device rectangle
+        PixelRect rect{};       // Open: the group's device rectangle
         double alpha = 1;       // Close: the group's alpha
         std::size_t close = 0;  // Open: index of its Close
     };

@@ -20,7 +20,7 @@ struct InputEvent {
     std::int64_t tick = 0;
     Kind kind = Kind::Move;
     double x = 0, y = 0;
-    std::string name;  // the key or button of Key and Pad events
+    std::string name{};  // the key or button of Key and Pad events
 
     static InputEvent pointer(Kind k, double x, double y) {
         InputEvent e;

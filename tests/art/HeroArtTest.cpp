@@ -151,7 +151,7 @@ TEST_F(HeroArt, HoldFramesShareOnlyPicturesThatLookAlike) {
             for (int f = 1; f <= kHoldFrames; ++f) {
                 const int shown = d.drawFrame(f);
                 pictures.insert(shown);
-                if (shown != f) EXPECT_EQ(render(name, f).px, render(name, shown).px) << "frame " << f;
+                if (shown != f) { EXPECT_EQ(render(name, f).px, render(name, shown).px) << "frame " << f; }
             }
             EXPECT_EQ(pictures.size(), 29u) << "a breath's two halves, mirrored, and the blink";
         }

@@ -60,7 +60,7 @@ TEST_F(KeptFrameTest, AWorldInPlayAndPausedKeepsAnExactFrameAndAPausedOneRedraws
     comp.composeChanges(runtime->stage(), 960, 720, frame, true);
     for (int t = 1; t <= 150; ++t) {
         tick();
-        if (t % 15 == 0) ASSERT_EQ(stalePixels(), 0) << "tick " << t << " in play";
+        if (t % 15 == 0) { ASSERT_EQ(stalePixels(), 0) << "tick " << t << " in play"; }
     }
     ASSERT_EQ(main->getState(), Main::STATE_STAGE_FLOW);
     runtime->stage().focusLost();
@@ -70,7 +70,7 @@ TEST_F(KeptFrameTest, AWorldInPlayAndPausedKeepsAnExactFrameAndAPausedOneRedraws
         double share = tick();
         most = std::max(most, share);
         total += share;
-        if (t % 12 == 0) ASSERT_EQ(stalePixels(), 0) << "tick " << t << " paused";
+        if (t % 12 == 0) { ASSERT_EQ(stalePixels(), 0) << "tick " << t << " paused"; }
     }
     EXPECT_LT(most, 0.25) << "the stars' twinkle and Tobo's breathing, not the whole window";
     EXPECT_LT(total / 48, 0.08) << "on most ticks only Tobo breathes";

@@ -35,7 +35,7 @@ TEST(DamageTest, RectanglesJoinWhenThatCostsNothingAndStayApartOtherwise) {
         for (auto& r : c.added) d.add(r);
         EXPECT_EQ(d.rects().size(), c.rects);
         for (auto& r : c.added)
-            if (!r.empty()) EXPECT_TRUE(covers(d, r));
+            if (!r.empty()) { EXPECT_TRUE(covers(d, r)); }
     }
 }
 

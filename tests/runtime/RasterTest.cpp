@@ -122,7 +122,7 @@ TEST(RasterTest, ThePaintedTilesCoverEveryDrawnPixelAndLeaveTheClearOnesOut) {
             EXPECT_EQ(d.clipped({0, 0, c.w, c.h}), d) << "within the picture";
         }
         EXPECT_LE(area, c.most);
-        if (!c.sparse) EXPECT_EQ(area, c.most) << "all of it";
+        if (!c.sparse) { EXPECT_EQ(area, c.most) << "all of it"; }
         const unsigned char* data = cairo_image_surface_get_data(probe);
         int stride = cairo_image_surface_get_stride(probe), missed = 0;
         for (int y = 0; y < c.h; ++y)

@@ -46,7 +46,7 @@ TEST_F(LevelSelectionTest, WorldsAndFilmsOpenWithThePlayersLevel) {
         for (int n = 1; n <= 10; ++n) {
             bool open = n <= c.openWorlds;
             EXPECT_EQ(usable(panel->getChildByName("ButtonLevel" + two(n))), open) << "world " << n;
-            if (n > 1) EXPECT_EQ(panel->getChildByName("ButtonDisabled" + two(n))->visible, !open) << "world " << n;
+            if (n > 1) { EXPECT_EQ(panel->getChildByName("ButtonDisabled" + two(n))->visible, !open) << "world " << n; }
         }
         for (int f = 0; f < 3; ++f)
             EXPECT_EQ(usable(panel->getChildByName("mButtonCutscene" + two(f + 1))), c.films[f]) << "film " << f + 1;
@@ -97,7 +97,7 @@ TEST_F(LevelSelectionTest, ALevelTextOutsideTheWorldsShowsNoPainting) {
     titlescreen::ButtonLevelSelection button;
     for (const char* text : {"0", "11", "-4", "x"}) button.setTextLevel(text);
     for (const auto& child : button.children())
-        if (child->name.rfind("mButtonLevel", 0) == 0) EXPECT_FALSE(child->visible) << child->name;
+        if (child->name.rfind("mButtonLevel", 0) == 0) { EXPECT_FALSE(child->visible) << child->name; }
 }
 
 TEST_F(LevelSelectionTest, ALockedWorldTakesNoClick) {

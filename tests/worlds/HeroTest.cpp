@@ -45,7 +45,7 @@ TEST_F(HeroTest, LoopsThroughItsFourPosesEachAnimatedThenHeld) {
     for (const std::string& next : loop) {
         int held = hero->mCurrentAnimation->isHeld() ? hero->mCurrentAnimation->heldTicks() : -1;
         int took = untilChange();
-        if (held >= 0) EXPECT_EQ(took, held + 1) << "a held pose asks on the tick after its hold";
+        if (held >= 0) { EXPECT_EQ(took, held + 1) << "a held pose asks on the tick after its hold"; }
         EXPECT_EQ(shown(), next);
         EXPECT_EQ(hero->numChildren(), 1);
     }
@@ -115,9 +115,9 @@ TEST_F(HeroInWorldTest, TheWorldsFloorsSetTheMood) {
         // The request plays out when the neutral animation ends.
         world->mSymbolHUDTobo->changeControlAnimation(SymboHUDTobo::NEUTRAL_TOP_LEFT_STATIC);
         std::string s = world->mSymbolHUDTobo->mCurrentAnimation->symbol();
-        if (want == SymboHUDTobo::TRANSITION_TO_HAPPY) EXPECT_EQ(s, "TransitionNeutralHappyTopLeft");
-        if (want == SymboHUDTobo::TRANSITION_TO_NEUTRAL) EXPECT_EQ(s, "SymbolNeutralToboTopLeftS");
-        if (want == SymboHUDTobo::TRANSITION_TO_SAD) EXPECT_EQ(s, "TransitionNeutralSadTopLeft");
+        if (want == SymboHUDTobo::TRANSITION_TO_HAPPY) { EXPECT_EQ(s, "TransitionNeutralHappyTopLeft"); }
+        if (want == SymboHUDTobo::TRANSITION_TO_NEUTRAL) { EXPECT_EQ(s, "SymbolNeutralToboTopLeftS"); }
+        if (want == SymboHUDTobo::TRANSITION_TO_SAD) { EXPECT_EQ(s, "TransitionNeutralSadTopLeft"); }
     }
 }
 

@@ -106,7 +106,7 @@ void ribbon(Pen& pen, double cx, double cy, double bandW, double bandH, double s
 
 void drawCombo(cairo_t* cr, const ComboLook& look) {
     const std::string name = "Combo" + std::to_string(look.points);
-    const std::string label = "+" + std::to_string(look.points);
+    const std::string label = std::string("+").append(std::to_string(look.points));
     const double w = look.width, h = look.height, cx = w / 2;
     const double cy = look.crown ? h * 0.58 : h / 2;
     Pen pen(cr, name, 1);

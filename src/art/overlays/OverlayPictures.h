@@ -18,7 +18,7 @@ void drawSymbol(cairo_t* cr, const std::string& symbol, int frame, double x, dou
 // One storey of a little tower: a floor picture and what lies over it.
 struct Storey {
     std::string floor;        // "Floor07"
-    std::string cover;        // drawn over it ("FloorBrickWall", "FloorConstruction02"), or empty
+    std::string cover{};      // drawn over it ("FloorBrickWall", "FloorConstruction02"), or empty
     int coverFrame = 1;
     bool bomb = false;        // the fizzing bomb on its right edge
     double alpha = 1;         // below 1: the storey is going (or gone, as a dashed ghost at 0)
