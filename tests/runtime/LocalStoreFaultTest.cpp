@@ -1,6 +1,5 @@
 // The saved record against strange files: each case is a fault once found, kept so it stays fixed.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "RuntimeTestSupport.h"
 #include "runtime/LocalStore.h"
@@ -59,23 +59,11 @@ protected:
     // The same, in a child process that holds no special rights (the superuser reads any file,
     // so permissions are tried as the "nobody" user).
     Start startAndSaveUnprivileged() {
-        if (::geteuid() == 0) {
-            ::chown(tmp.path().c_str(), 65534, 65534);
-        }
-        const fs::path out = tmp / "child.txt";
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-                ::_exit(3);
+        std::istringstream in(rttest::asUnprivileged(tmp.path(), [] {
             Start r = startAndSave();
-            std::ofstream(out) << (r.saved ? 1 : 0) << " " << (r.level ? *r.level : -1) << "\n" << r.log;
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            return std::to_string(r.saved ? 1 : 0) + " " + std::to_string(r.level ? *r.level : -1) + "\n" + r.log;
+        }));
         Start r;
-        std::ifstream in(out);
         int saved = 0, level = -1;
         in >> saved >> level;
         r.saved = saved == 1;

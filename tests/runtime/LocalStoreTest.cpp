@@ -231,17 +231,24 @@ TEST_F(LocalStoreTest, ADataFolderThatIsAFileRefusesTheFlushWithAnErrorLine) {
 }
 
 TEST_F(LocalStoreTest, AReadOnlyDataFolderRefusesTheFlushAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    auto s = LocalStore::open("Brannoway");
-    s->setInt("mLevel", 2);
-    ASSERT_TRUE(s->flush());
-    const std::string old = rttest::readFile(file());
-    fs::permissions(dataDir(), fs::perms::owner_read | fs::perms::owner_exec);
-    s->setInt("mLevel", 9);
-    EXPECT_FALSE(s->flush());
-    fs::permissions(dataDir(), fs::perms::owner_all);
-    EXPECT_EQ(rttest::readFile(file()), old);
+    // Permissions do not bind the superuser: the saves are made as a user they bind.
+    const std::string report = rttest::asUnprivileged(tmp.path(), [this] {
+        auto s = LocalStore::open("Brannoway");
+        s->setInt("mLevel", 2);
+        if (!s->flush()) return std::string("the first save failed");
+        const std::string old = rttest::readFile(file());
+        fs::permissions(dataDir(), fs::perms::owner_read | fs::perms::owner_exec);
+        s->setInt("mLevel", 9);
+        const bool saved = s->flush();
+        fs::permissions(dataDir(), fs::perms::owner_all);
+        std::string faults;
+        if (saved) faults += "the save into a read-only folder went through; ";
+        if (rttest::readFile(file()) != old) faults += "the old record changed; ";
+        return faults;
+    });
+    EXPECT_EQ(report, "");
     EXPECT_EQ(entries(), std::vector<std::string>{"Brannoway.json"});
+    EXPECT_EQ(LocalStore::open("Brannoway")->getInt("mLevel"), 2);
 }
 
 TEST_F(LocalStoreTest, FlushMakesTheDataFolderWhenItIsMissing) {

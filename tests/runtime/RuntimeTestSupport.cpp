@@ -1,6 +1,9 @@
 #include "RuntimeTestSupport.h"
 
 #include <cairo.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -60,6 +63,45 @@ std::string readFile(const std::filesystem::path& p) {
 void writeFile(const std::filesystem::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
+}
+
+std::string asUnprivileged(const std::filesystem::path& home, const std::function<std::string()>& body) {
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ::chown(home.c_str(), kNobody, kNobody);
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(home, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            ::lchown(it->path().c_str(), kNobody, kNobody);
+    }
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "no pipe to the unprivileged child";
+        return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+        const std::string out = body();
+        for (std::size_t done = 0; done < out.size();) {
+            const ssize_t n = ::write(pipeFds[1], out.data() + done, out.size() - done);
+            if (n <= 0) ::_exit(4);
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the unprivileged child ended with status " << status << (root ? " (as nobody)" : "");
+    return out;
 }
 
 }  // namespace rttest

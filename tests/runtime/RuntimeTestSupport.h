@@ -33,4 +33,11 @@ private:
 std::string readFile(const std::filesystem::path& p);
 void writeFile(const std::filesystem::path& p, const std::string& text);
 
+// Runs `body` in a child process that holds no special rights, so that file permissions bind it
+// as they bind a player: as the "nobody" user when the tests run as the superuser (who reads and
+// writes any file whatever its mode), as the current user otherwise. Everything under `home` is
+// handed to that user first. Returns what `body` returned; a child that could not give up its
+// rights, or did not finish, fails the calling test (it never passes by skipping).
+std::string asUnprivileged(const std::filesystem::path& home, const std::function<std::string()>& body);
+
 }  // namespace rttest
