@@ -35,7 +35,7 @@ void worldTick(benchmark::State& state) {
     auto w = main->getCurrentWorld();
     state.counters["in_play"] = main->getState() == maingame::Main::STATE_STAGE_FLOW && w ? 1 : 0;
     state.counters["pieces"] =
-        w ? static_cast<double>(w->mFirstTower.size() + w->mSecondTower.size() + w->mThirdTower.size()) : 0;
+        w ? static_cast<double>(w->tower(0).size() + w->tower(1).size() + w->tower(2).size()) : 0;
     runtime.stage().removeAllChildren();
     std::filesystem::remove_all(dir);
 }

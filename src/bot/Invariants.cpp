@@ -36,8 +36,6 @@ void checkWorld(worlds::World& w, std::vector<std::string>& out) {
         }
         for (const auto& p : tower)
             if (p->parent() != w.mSpriteBuildings.get()) out.push_back(name + "a piece off the buildings layer");
-        if (w.destinationsY(t).size() != tower.size() || w.tempDestinationsY(t).size() != tower.size())
-            out.push_back(name + "its resting places do not match its pieces");
     }
     if (w.mNumberOfFloorsLeft != standing)
         out.push_back("floors left " + std::to_string(w.mNumberOfFloorsLeft) + ", but " + std::to_string(standing) +

@@ -86,32 +86,16 @@ World::World(maingame::Main* maingame, const std::string& worldFilename, int wor
 
 World::~World() = default;
 
-Tower& World::tower(int index) { return index == 0 ? mFirstTower : index == 1 ? mSecondTower : mThirdTower; }
-const Tower& World::tower(int index) const {
-    return index == 0 ? mFirstTower : index == 1 ? mSecondTower : mThirdTower;
-}
-std::vector<double>& World::destinationsY(int index) {
-    return index == 0 ? mFirstTowerDestinationsY : index == 1 ? mSecondTowerDestinationsY : mThirdTowerDestinationsY;
-}
-std::vector<double>& World::tempDestinationsY(int index) {
-    return index == 0 ? mFirstTowerTempDestinationsY
-                      : index == 1 ? mSecondTowerTempDestinationsY : mThirdTowerTempDestinationsY;
-}
-double World::destinationX(int index) const {
-    return index == 0 ? mFirstTowerDestinationX : index == 1 ? mSecondTowerDestinationX : mThirdTowerDestinationX;
-}
-
 void World::setStageDependencies() {
     if (rt::Stage* s = stage()) {
-        double towerSpace = (s->stageWidth() - 2.0 * EMPTY_TOWER_BORDER) / mTowerAmount;
-        double* columns[] = {&mFirstTowerDestinationX, &mSecondTowerDestinationX, &mThirdTowerDestinationX};
-        for (int k = 0; k < 3; ++k) *columns[k] = EMPTY_TOWER_BORDER + k * towerSpace + (towerSpace - 128) / 2;
+        double towerSpace = (s->stageWidth() - 2.0 * EMPTY_TOWER_BORDER) / DEFAULT_TOWER_AMOUNT;
+        for (std::size_t k = 0; k < mTowers.size(); ++k)
+            mTowers[k].setX(EMPTY_TOWER_BORDER + static_cast<double>(k) * towerSpace + (towerSpace - 128) / 2);
     }
-    for (int t = 0; t < 3; ++t) addPiece(true, t);
-    const IntList* planned[] = {&mPlannedFirstTower, &mPlannedSecondTower, &mPlannedThirdTower};
-    for (int t = 0; t < 3; ++t)
-        if (*planned[t])
-            for (int type : **planned[t]) addPiece(true, t, type);
+    for (int t = 0; t < DEFAULT_TOWER_AMOUNT; ++t) addPiece(true, t);
+    for (int t = 0; t < DEFAULT_TOWER_AMOUNT; ++t)
+        if (const IntList& planned = mPlannedTowers[static_cast<std::size_t>(t)])
+            for (int type : *planned) addPiece(true, t, type);
     mFirstLoadFloor = false;
 }
 
@@ -148,8 +132,8 @@ void World::updateBackground() {
 namespace worlds {
 
 void World::removeAllEventListeners() {
-    for (int t = 0; t < 3; ++t)
-        for (auto& piece : tower(t)) piece->mTouchConnection.disconnect();
+    for (const Tower& t : mTowers)
+        for (const auto& piece : t) piece->mTouchConnection.disconnect();
 }
 
 void World::refreshObjectiveMeter() {

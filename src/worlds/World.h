@@ -8,6 +8,7 @@
 // concern (World.cpp: set-up, layers, background, getters; WorldFile.cpp: the world file;
 // WorldSurvival.cpp: survival groups; and so on for generation, motion, swapping, matching,
 // special floors, the end of a world and the effects).
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
+#include "worlds/Tower.h"
 
 namespace maingame {
 class Main;
@@ -35,8 +37,6 @@ class VisualEffect;
 class Combo;
 class FloorCursor;
 
-using TowerPiecePtr = std::shared_ptr<TowerPiece>;
-using Tower = std::vector<TowerPiecePtr>;
 using IntList = std::optional<std::vector<int>>;  // an absent list differs from an empty one
 
 class World : public rt::Container {
@@ -45,7 +45,7 @@ public:
     static constexpr int MAX_FLOORS = 7;
     static constexpr int MAX_FLOOR_DIFFERENCE = 2;
     static constexpr double DEFAULT_FLOOR_TIME = 2;
-    static constexpr int DEFAULT_TOWER_AMOUNT = 3;
+    static constexpr int DEFAULT_TOWER_AMOUNT = 3;  // the towers of every world
     static constexpr int DEFAULT_MINIMUM_TO_DESTROY = 10;
     static constexpr int EMPTY_TOWER_BORDER = 70;
     static constexpr double PAPER_FRAME_HEIGHT = 25;
@@ -125,23 +125,16 @@ public:
     void refreshObjectiveMeter();
 
     // --- Towers, read by the pieces, the HUD and tests
-    Tower& tower(int index);
-    const Tower& tower(int index) const;
-    std::vector<double>& destinationsY(int index);
-    std::vector<double>& tempDestinationsY(int index);
-    double destinationX(int index) const;
+    Tower& tower(int index) { return mTowers[static_cast<std::size_t>(index)]; }
+    const Tower& tower(int index) const { return mTowers[static_cast<std::size_t>(index)]; }
 
     // Every field is public to the world's own helpers and to tests: the world's state is its
     // interface to the parts of the game that advance it.
     // --- Owner and towers
     maingame::Main* mParent = nullptr;
     int mWorldOrder = -1;
-    Tower mFirstTower, mSecondTower, mThirdTower;
-    double mFirstTowerDestinationX = 0, mSecondTowerDestinationX = 0, mThirdTowerDestinationX = 0;
-    std::vector<double> mFirstTowerDestinationsY, mSecondTowerDestinationsY, mThirdTowerDestinationsY;
-    std::vector<double> mFirstTowerTempDestinationsY, mSecondTowerTempDestinationsY, mThirdTowerTempDestinationsY;
-    Tower* mCurrentGrowingTower = nullptr;
-    int mTowerAmount = DEFAULT_TOWER_AMOUNT;
+    std::array<Tower, DEFAULT_TOWER_AMOUNT> mTowers;  // left, middle, right
+    int mCurrentGrowingTower = -1;  // the tower the latest addition grew, −1 when none could
 
     // --- Swapping
     std::shared_ptr<Floor> mOriginFloor, mDestinationFloor;
@@ -152,7 +145,7 @@ public:
     double mFloorTime = DEFAULT_FLOOR_TIME;
     IntList mFloorTypePool;
     IntList mPendingTypes;
-    IntList mPlannedFirstTower, mPlannedSecondTower, mPlannedThirdTower;
+    std::array<IntList, DEFAULT_TOWER_AMOUNT> mPlannedTowers;  // the file's initial floors, by tower
     bool mTetrisMode = true;
     bool mManhattanMode = true;
     bool mCrippleMode = true;
@@ -233,7 +226,6 @@ public:
     double mCloudsBackSpeed = DEFAULT_BACK_CLOUD_SPEED, mCloudsFrontSpeed = DEFAULT_FRONT_CLOUD_SPEED;
     std::optional<std::vector<std::shared_ptr<VisualEffect>>> mVisualEffects;
     std::shared_ptr<VisualEffect> mConstellationEffect;
-    rt::ClipPtr mVisualEffectFloorAlertF, mVisualEffectFloorAlertS, mVisualEffectFloorAlertT;
 
     // --- Loading
     bool mWorldReady = false;
@@ -260,16 +252,12 @@ public:
     // The hero's mood and music layer for a new floor, from the floors standing before it.
     void requestMood();
 
-    // Motion. Throws the resting pieces at and above highestIndex upward (−1: the whole tower,
-    // as a new piece arrives; else the pieces above a destroyed one); type is the tower's name.
-    void launchPiecesUp(Tower& tower, const std::string& type = "", int highestIndex = -1);
-    // Every resting and working y of the tower one piece height higher.
-    void raiseTower(std::vector<double>& floorDestinations, std::vector<double>& floorTempDestinations);
-    // Puts every piece of the tower at its resting y at once, speeds 0 (the initial towers).
-    void forcePiecesToDestinations(Tower& tower, const std::vector<double>& destinations);
+    // Motion. Throws the resting pieces of a tower at and above highestIndex upward (−1: the
+    // whole tower, as a new piece arrives; else the pieces above a destroyed one), and shows or
+    // takes down its alert.
+    void launchPiecesUp(int towerIndex, int highestIndex = -1);
     // Takes the piece at that index out of its tower, keeping the selection on the same floors.
-    void removePiece(Tower& tower, std::vector<double>& destinations, std::vector<double>& tempDestinations,
-                     int pieceIndex);
+    void removePiece(int towerIndex, int pieceIndex);
     // Moves one piece by its speeds; true when it landed on destinationY in this call.
     bool movePieceWithinLimits(TowerPiece* piece, double destinationY);
     // The three towers' names, "first", "second", "third", as the alerts and scans know them.
@@ -293,13 +281,12 @@ public:
     // Matching and scoring. Marks every run of free floors in the tower. Answers none for a
     // tower of a roof and at most one floor, else [floors marked], or, with an index to
     // include, [floors marked, size of the lowest run holding an included index].
-    IntList checkMatchingFloors(Tower& tower, const std::string& type, int firstIndexToInclude = -1,
-                                int secondIndexToInclude = -1);
-    // Step 3 of a launch: the pending batch becomes 50 × 2^(n − 1) points on the HUD score;
+    IntList checkMatchingFloors(int towerIndex, int firstIndexToInclude = -1, int secondIndexToInclude = -1);
+    // As a launch begins: the pending batch becomes 50 × 2^(n − 1) points on the HUD score;
     // answers the points, 0 when nothing was pending.
     int settleScore();
-    // Step 5.3 of a launch, for its first qualifying piece: prepares the combo clip of that
-    // points value (with its match sound) while no clip exists.
+    // For the first piece a launch throws up: prepares the combo clip of that points value
+    // (with its match sound) while no clip exists.
     void prepareCombo(int points);
     // The destruction moment of a piece (stretch turned to collapse), after the launch of the
     // pieces above: its burst or explosion, and the prepared combo clip shown over it.

@@ -18,10 +18,10 @@ bool soundOn(const World& w) { return w.mParent && w.mParent->getPlayerInfo().ge
 
 void World::checkEndOfWorld() {
     if (!mRoofsDestroyed) {
-        for (int t = 0; t < 3; ++t)
-            if (tower(t).size() != 1 || !tower(t)[0]->getOnSolidGround()) return;
-        for (int t = 0; t < 3; ++t) {
-            auto& roof = tower(t)[0];
+        for (const Tower& t : mTowers)
+            if (t.size() != 1 || !t[0]->getOnSolidGround()) return;
+        for (const Tower& t : mTowers) {
+            const auto& roof = t[0];
             if (roof->getBeingDestroyed()) continue;
             roof->setBeingDestroyed(true);
             roof->startDestruction();
@@ -31,8 +31,8 @@ void World::checkEndOfWorld() {
         return;
     }
     if (mConstellationEffect || mShowingVictoryScreen || mVisualEffects) return;
-    for (int t = 0; t < 3; ++t)
-        if (!tower(t).empty()) return;
+    for (const Tower& t : mTowers)
+        if (!t.empty()) return;
     rt::Stage* s = stage();
     createEffect(VisualEffect::EFFECT_TYPE_CONSTELLATION, s ? s->stageWidth() / 2 : 0, s ? s->stageHeight() / 2 : 0);
     if (soundOn(*this)) sound::SoundManager::playSoundEffect(sound::SoundManager::SFX_VICTORYSTARS);

@@ -163,9 +163,9 @@ void World::applyLine(const std::vector<std::string>& words) {
 
     if (key == "floor_time") real(mFloorTime);
     else if (key == "type_pool") appendList(mFloorTypePool, words, k + 1);
-    else if (key == "first_tower") appendList(mPlannedFirstTower, words, k + 1);
-    else if (key == "second_tower") appendList(mPlannedSecondTower, words, k + 1);
-    else if (key == "third_tower") appendList(mPlannedThirdTower, words, k + 1);
+    else if (key == "first_tower") appendList(mPlannedTowers[0], words, k + 1);
+    else if (key == "second_tower") appendList(mPlannedTowers[1], words, k + 1);
+    else if (key == "third_tower") appendList(mPlannedTowers[2], words, k + 1);
     else if (key == "no_tetris") {
         mTetrisMode = false;
         rt::Log::debug("World", "tetris mode off.");

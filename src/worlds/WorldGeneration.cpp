@@ -55,16 +55,14 @@ const char* World::towerName(int index) {
 
 void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
     if (mPlayerWon) return;
-    const int t = inRange(towerNumber, 0, mTowerAmount - 1) ? towerNumber : selectTowerToRaise();
-    if (!inRange(t, 0, 2)) {
+    const int t = inRange(towerNumber, 0, DEFAULT_TOWER_AMOUNT - 1) ? towerNumber : selectTowerToRaise();
+    if (!inRange(t, 0, DEFAULT_TOWER_AMOUNT - 1)) {
         rt::Log::debug("World", "invalid tower number obtained.");
-        mCurrentGrowingTower = nullptr;
+        mCurrentGrowingTower = -1;
         return;
     }
     Tower& growing = tower(t);
-    mCurrentGrowingTower = &growing;
-    std::vector<double>& destinations = destinationsY(t);
-    std::vector<double>& temps = tempDestinationsY(t);
+    mCurrentGrowingTower = t;
     const int forbidden = growing.empty() ? -1 : growing.back()->getFloorType();
 
     if (static_cast<int>(growing.size()) >= MAX_FLOORS) {
@@ -88,7 +86,7 @@ void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
     } else {
         piece = createFloor(pieceNumber, forbidden);
     }
-    piece->x = destinationX(t) - piece->getWidthExcess();
+    piece->x = growing.x() - piece->getWidthExcess();
     if (rt::Stage* s = stage()) piece->y = s->stageHeight() - piece->getHeightExcess() - PAPER_FRAME_HEIGHT;
     else piece->y = 100;
 
@@ -106,14 +104,12 @@ void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
         }
     }
 
-    growing.push_back(piece);
-    destinations.push_back(piece->y);
-    temps.push_back(piece->y);
+    growing.add(piece);
     mSpriteBuildings->addChild(piece);
 
-    launchPiecesUp(growing, towerName(t));
-    raiseTower(destinations, temps);
-    if (immediately) forcePiecesToDestinations(growing, destinations);
+    launchPiecesUp(t);
+    growing.raise();
+    if (immediately) growing.forceToRest();
 
     // Each new piece builds one stage of every scaffold in its tower.
     for (const auto& other : growing) {
@@ -126,18 +122,18 @@ void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
 // --- Choosing the tower
 
 int World::selectTowerToRaise() {
-    const int len[3] = {static_cast<int>(mFirstTower.size()), static_cast<int>(mSecondTower.size()),
-                        static_cast<int>(mThirdTower.size())};
+    const int len[3] = {static_cast<int>(mTowers[0].size()), static_cast<int>(mTowers[1].size()),
+                        static_cast<int>(mTowers[2].size())};
     bool closed[3] = {false, false, false};
     if (mCrippleMode && mMinimumReached) {
         // After the objective an empty outer tower stops growing; the middle one only when it
         // is empty beside a closed neighbour, so that the board can be emptied.
-        closed[0] = hasNoFloor(mFirstTower);
-        closed[2] = hasNoFloor(mThirdTower);
-        closed[1] = hasNoFloor(mSecondTower) && (closed[0] || closed[2]);
+        closed[0] = hasNoFloor(mTowers[0]);
+        closed[2] = hasNoFloor(mTowers[2]);
+        closed[1] = hasNoFloor(mTowers[1]) && (closed[0] || closed[2]);
     }
     int reference = -1;
-    for (int i = 0; i < 3 && reference < 0; ++i)
+    for (int i = 0; i < DEFAULT_TOWER_AMOUNT && reference < 0; ++i)
         if (!closed[i]) reference = i;
     if (reference < 0) return -1;
 
@@ -189,8 +185,8 @@ int World::selectTowerToRaise() {
 // is the last standing floor's type whenever no standing floor has the type above.
 int World::partnerOfLastFloor(int typeAbove) const {
     int standing = -1;
-    for (int t = 0; t < 3; ++t)
-        for (const TowerPiecePtr& piece : tower(t)) {
+    for (const Tower& t : mTowers)
+        for (const TowerPiecePtr& piece : t) {
             const auto* floor = dynamic_cast<const Floor*>(piece.get());
             if (!floor || piece->getBeingDestroyed()) continue;
             if (floor->getFloorType() == typeAbove) return typeAbove;
@@ -268,7 +264,7 @@ std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNum
         }
     }
 
-    const int order = mCurrentGrowingTower ? static_cast<int>(mCurrentGrowingTower->size()) : 0;
+    const int order = mCurrentGrowingTower >= 0 ? static_cast<int>(tower(mCurrentGrowingTower).size()) : 0;
     auto floor = Floor::create(type, order, this);
     if (bagIndex >= 0 && mPendingTypes) mPendingTypes->erase(mPendingTypes->begin() + bagIndex);
 
@@ -334,7 +330,7 @@ std::shared_ptr<Roof> World::createRoof(int roofNumber) {
     const int type = inRange(roofNumber, Roof::SMALLEST_ROOF_TYPE, Roof::BIGGEST_ROOF_TYPE)
                          ? roofNumber
                          : rt::random().index(Roof::ROOF_TYPES) + 1;
-    const int order = mCurrentGrowingTower ? static_cast<int>(mCurrentGrowingTower->size()) : 0;
+    const int order = mCurrentGrowingTower >= 0 ? static_cast<int>(tower(mCurrentGrowingTower).size()) : 0;
     auto roof = std::make_shared<Roof>(type, order, this);
     roof->mouseEnabled = false;  // roofs take no presses
     return roof;
@@ -361,9 +357,9 @@ void World::crippleDomain(int typeToRemove) {
             rt::Log::debug("World", "type pool " + std::to_string(i) + " = " + std::to_string((*mFloorTypePool)[i]));
     };
     auto standing = [this](int type) {
-        for (int t = 0; t < 3; ++t)
-            for (std::size_t i = 1; i < tower(t).size(); ++i) {
-                const auto& p = tower(t)[i];
+        for (const Tower& t : mTowers)
+            for (std::size_t i = 1; i < t.size(); ++i) {
+                const auto& p = t[i];
                 if (!p->getBeingDestroyed() && p->getFloorType() == type) return true;
             }
         return false;
@@ -372,9 +368,9 @@ void World::crippleDomain(int typeToRemove) {
     if (typeToRemove == -1) {
         // The objective is met: from now on only types still on the board are drawn.
         std::vector<int> pool;
-        for (int t = 0; t < 3; ++t)
-            for (std::size_t i = 1; i < tower(t).size(); ++i) {
-                const auto& p = tower(t)[i];
+        for (const Tower& t : mTowers)
+            for (std::size_t i = 1; i < t.size(); ++i) {
+                const auto& p = t[i];
                 if (!p->getBeingDestroyed() && positionOf(pool, p->getFloorType()) < 0) pool.push_back(p->getFloorType());
             }
         if (mPendingTypes)
@@ -398,8 +394,7 @@ void World::updateFastGeneration() {
     if (!mFastMode || mFastEffectDuration <= 0) return;
     const double fps = maingame::Main::SCREEN_FPS;
     // Near the end of a won board, floors must not rain on two empty towers.
-    const int empty = static_cast<int>(hasNoFloor(mFirstTower)) + static_cast<int>(hasNoFloor(mSecondTower)) +
-                      static_cast<int>(hasNoFloor(mThirdTower));
+    const int empty = static_cast<int>(std::count_if(mTowers.begin(), mTowers.end(), hasNoFloor));
     const bool danger = mCrippleMode && mMinimumReached && empty >= 2;
 
     if (!mGeneratingFaster) {

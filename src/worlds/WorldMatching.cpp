@@ -22,8 +22,8 @@ bool World::isFreeFloor(const TowerPiece& piece) {
            !piece.getBeingBuilt();
 }
 
-IntList World::checkMatchingFloors(Tower& tower, const std::string& /*type*/, int firstIndexToInclude,
-                                   int secondIndexToInclude) {
+IntList World::checkMatchingFloors(int towerIndex, int firstIndexToInclude, int secondIndexToInclude) {
+    const Tower& tower = this->tower(towerIndex);
     if (tower.size() < 3) return std::nullopt;
     auto included = [&](int index) {
         return (firstIndexToInclude != -1 && index == firstIndexToInclude) ||

@@ -28,14 +28,15 @@ VisualEffectFloorAlert* asAlert(const rt::ClipPtr& clip) { return dynamic_cast<V
 }  // namespace
 
 void World::applyGravity() {
-    for (int t = 0; t < 3; ++t)
-        for (const auto& piece : tower(t))
+    for (const Tower& t : mTowers)
+        for (const auto& piece : t)
             if (piece->getGravityEffect()) piece->setYSpeed(piece->getYSpeed() + GRAVITY_ACCELERATION);
 }
 
 // --- Launch, raise, force, removal
 
-void World::launchPiecesUp(Tower& tower, const std::string& type, int highestIndex) {
+void World::launchPiecesUp(int towerIndex, int highestIndex) {
+    Tower& tower = this->tower(towerIndex);
     if (tower.empty()) return;
     const int last = static_cast<int>(tower.size()) - 1;
     double baseSpeed = LAUNCH_UP_ELIMINATION_BASE_SPEED;
@@ -46,14 +47,10 @@ void World::launchPiecesUp(Tower& tower, const std::string& type, int highestInd
 
     const int points = settleScore();
 
-    rt::ClipPtr* alert = type == "first" ? &mVisualEffectFloorAlertF
-                         : type == "second" ? &mVisualEffectFloorAlertS
-                         : type == "third" ? &mVisualEffectFloorAlertT
-                                           : nullptr;
-    if (alert && *alert && highestIndex < ALERT_LOW_INDEX) {
-        if (auto* a = asAlert(*alert)) a->removeAllEventListeners();
-        mSpriteEffects->removeChild(*alert);
-        alert->reset();
+    if (tower.alert() && highestIndex < ALERT_LOW_INDEX) {
+        if (auto* a = asAlert(tower.alert())) a->removeAllEventListeners();
+        mSpriteEffects->removeChild(tower.alert());
+        tower.setAlert(nullptr);
     }
 
     const int length = static_cast<int>(tower.size());
@@ -65,40 +62,25 @@ void World::launchPiecesUp(Tower& tower, const std::string& type, int highestInd
         piece.setOnSolidGround(false);
         piece.setGravityEffect(true);
         if (!mCombo) prepareCombo(points);
-        if (i == 0 && alert && (highestIndex == ALERT_LOW_INDEX || highestIndex == ALERT_HIGH_INDEX)) {
-            if (*alert) {
-                mSpriteEffects->removeChild(*alert);
-                if (auto* a = asAlert(*alert)) a->removeAllEventListeners();
+        if (i == 0 && (highestIndex == ALERT_LOW_INDEX || highestIndex == ALERT_HIGH_INDEX)) {
+            if (tower.alert()) {
+                mSpriteEffects->removeChild(tower.alert());
+                if (auto* a = asAlert(tower.alert())) a->removeAllEventListeners();
             }
             auto fresh = std::make_shared<VisualEffectFloorAlert>(mParent);
             fresh->x = piece.x - ALERT_X_OFFSET;
             fresh->y = highestIndex == ALERT_LOW_INDEX ? ALERT_Y_SIX_PIECES : ALERT_Y_SEVEN_PIECES;
             mSpriteEffects->addChild(fresh);
-            *alert = fresh;
+            tower.setAlert(fresh);
         }
     }
 }
 
-void World::raiseTower(std::vector<double>& floorDestinations, std::vector<double>& floorTempDestinations) {
-    for (double& y : floorDestinations) y -= TowerPiece::PIECE_HEIGHT;
-    for (double& y : floorTempDestinations) y -= TowerPiece::PIECE_HEIGHT;
-}
-
-void World::forcePiecesToDestinations(Tower& tower, const std::vector<double>& destinations) {
-    // Gravity and ground flags stay: pieces launched just before land on the next position
-    // pass, bounce, and have their tower scanned.
-    for (std::size_t i = 0; i < tower.size() && i < destinations.size(); ++i) {
-        tower[i]->y = destinations[i];
-        tower[i]->setXSpeed(0);
-        tower[i]->setYSpeed(0);
-    }
-}
-
-void World::removePiece(Tower& tower, std::vector<double>& destinations, std::vector<double>& tempDestinations,
-                        int pieceIndex) {
+void World::removePiece(int towerIndex, int pieceIndex) {
     if (pieceIndex < 0) return;
+    Tower& tower = this->tower(towerIndex);
     const auto p = static_cast<std::size_t>(pieceIndex);
-    if (p >= tower.size() || p >= destinations.size() || p >= tempDestinations.size()) return;
+    if (p >= tower.size()) return;
     const TowerPiecePtr piece = tower[p];
     mSpriteBuildings->removeChild(piece);
 
@@ -124,23 +106,18 @@ void World::removePiece(Tower& tower, std::vector<double>& destinations, std::ve
         --mDestinationFloorIndex;
     }
 
-    tower.erase(tower.begin() + pieceIndex);
-    destinations.erase(destinations.begin() + pieceIndex);
-    tempDestinations.erase(tempDestinations.begin() + pieceIndex);
-    for (int i = pieceIndex - 1; i >= 0; --i) destinations[static_cast<std::size_t>(i)] += TowerPiece::PIECE_HEIGHT;
+    tower.remove(p);
 }
 
 // --- The shape pass
 
 void World::updatePieceShapes() {
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < DEFAULT_TOWER_AMOUNT; ++t) {
         Tower& pieces = tower(t);
-        std::vector<double>& destinations = destinationsY(t);
-        std::vector<double>& temps = tempDestinationsY(t);
-        temps = destinations;
+        pieces.resetWorkYs();
         // From the bottom up, so that removing a piece never disturbs the indices still to come.
         for (int i = static_cast<int>(pieces.size()) - 1; i >= 0; --i) {
-            if (static_cast<std::size_t>(i) >= pieces.size() || static_cast<std::size_t>(i) >= temps.size()) continue;
+            if (static_cast<std::size_t>(i) >= pieces.size()) continue;
             const TowerPiecePtr piece = pieces[static_cast<std::size_t>(i)];
             const int before = piece->getShapeState();
             if (!piece->updateShape()) continue;
@@ -151,17 +128,17 @@ void World::updatePieceShapes() {
             // The drawing never shrinks below one pixel.
             const double w = std::max(piece->getWidthDeformation(), 1 - naturalWidth);
             if (naturalWidth > 0) piece->scaleX = (naturalWidth + w) / naturalWidth;
-            if (!piece->getBeingSwapped()) piece->x = destinationX(t) - piece->getWidthExcess() - w / 2;
+            if (!piece->getBeingSwapped()) piece->x = pieces.x() - piece->getWidthExcess() - w / 2;
             const double h = std::max(piece->getHeightDeformation(), 1 - naturalHeight);
             if (naturalHeight > 0) piece->scaleY = (naturalHeight + h) / naturalHeight;
             // A piece that grows taller lifts itself and everything it carries.
-            for (int k = i; k >= 0; --k) temps[static_cast<std::size_t>(k)] -= h;
+            pieces.lift(static_cast<std::size_t>(i), h);
 
             if (before == TowerPiece::SHAPE_STATE_STRETCH && after == TowerPiece::SHAPE_STATE_DISAPPEAR) {
-                if (i > 0) launchPiecesUp(pieces, towerName(t), i - 1);
+                if (i > 0) launchPiecesUp(t, i - 1);
                 destructionMoment(*piece);
             }
-            if (after == TowerPiece::SHAPE_STATE_OBLIVION) removePiece(pieces, destinations, temps, i);
+            if (after == TowerPiece::SHAPE_STATE_OBLIVION) removePiece(t, i);
         }
     }
 }
@@ -170,15 +147,14 @@ void World::updatePieceShapes() {
 
 void World::updatePiecePositions() {
     int landed = 0;  // floors marked by this pass's landing scans
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < DEFAULT_TOWER_AMOUNT; ++t) {
         Tower& pieces = tower(t);
-        const std::vector<double>& temps = tempDestinationsY(t);
-        for (std::size_t i = 0; i < pieces.size() && i < temps.size(); ++i) {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
             const TowerPiecePtr piece = pieces[i];
             if (piece->getBeingSwapped()) {
                 swapPiece(piece);
-            } else if (movePieceWithinLimits(piece.get(), temps[i])) {
-                IntList answer = checkMatchingFloors(pieces, towerName(t));
+            } else if (movePieceWithinLimits(piece.get(), pieces.workY(i))) {
+                IntList answer = checkMatchingFloors(t);
                 if (answer && !answer->empty()) landed += answer->front();
             }
         }
@@ -210,8 +186,8 @@ bool World::movePieceWithinLimits(TowerPiece* piece, double destinationY) {
 // --- Alerts
 
 void World::pauseVisualSymbols(bool pause) {
-    for (const rt::ClipPtr* alert : {&mVisualEffectFloorAlertF, &mVisualEffectFloorAlertS, &mVisualEffectFloorAlertT})
-        if (auto* a = asAlert(*alert)) a->pauseSymbol(pause);
+    for (const Tower& t : mTowers)
+        if (auto* a = asAlert(t.alert())) a->pauseSymbol(pause);
 }
 
 }  // namespace worlds

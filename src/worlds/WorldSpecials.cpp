@@ -52,12 +52,11 @@ void World::destroyBombTargets() {
     // one with the most candidates; a later tower replaces an earlier one only with strictly more.
     std::vector<TowerPiecePtr> candidates;
     std::vector<TowerPiecePtr> tallest;
-    for (int t = 0; t < 3; ++t) {
+    for (const Tower& pieces : mTowers) {
         std::vector<TowerPiecePtr> ofTower;
-        const Tower& pieces = tower(t);
         for (std::size_t i = 1; i < pieces.size(); ++i)
             if (isFreeFloor(*pieces[i])) ofTower.push_back(pieces[i]);
-        if (t == 0 || ofTower.size() > tallest.size()) tallest = ofTower;
+        if (&pieces == &mTowers[0] || ofTower.size() > tallest.size()) tallest = ofTower;
         candidates.insert(candidates.end(), ofTower.begin(), ofTower.end());
     }
     if (candidates.empty()) {

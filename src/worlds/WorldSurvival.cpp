@@ -19,9 +19,7 @@ void World::initializeSurvivalTypes() {
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
     }
     mFloorTypePool = std::move(pool);
-    mPlannedFirstTower.reset();
-    mPlannedSecondTower.reset();
-    mPlannedThirdTower.reset();
+    for (IntList& planned : mPlannedTowers) planned.reset();
 }
 
 void World::advanceSurvivalGroup() {

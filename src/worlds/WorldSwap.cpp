@@ -24,7 +24,7 @@ struct Place {
 };
 
 Place findFloor(World& world, const TowerPiece* floor) {
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < World::DEFAULT_TOWER_AMOUNT; ++t) {
         const Tower& pieces = world.tower(t);
         for (int i = 1; i < static_cast<int>(pieces.size()); ++i)
             if (pieces[i].get() == floor) return {t, i};
@@ -107,8 +107,8 @@ void World::swapPiece(const TowerPiecePtr& piece) {
         return;
     }
     // Read afresh every step: the glide follows the towers as they move.
-    double targetX = destinationX(targetTower);
-    double targetY = tempDestinationsY(targetTower)[static_cast<std::size_t>(targetIndex)];
+    double targetX = tower(targetTower).x();
+    double targetY = tower(targetTower).workY(static_cast<std::size_t>(targetIndex));
 
     if (mRoundSwapSound == 0 && mParent && mParent->getPlayerInfo().getSound()) {
         mRoundSwapSound = 1 + static_cast<int>(std::floor(rt::random().next() * 3));
@@ -144,15 +144,14 @@ void World::checkEndOfSwap() {
     int destinationTower = mDestinationTowerIndex, destinationIndex = mDestinationFloorIndex;
     Tower& from = tower(originTower);
     Tower& to = tower(destinationTower);
-    from[static_cast<std::size_t>(originIndex)] = mDestinationFloor;
-    to[static_cast<std::size_t>(destinationIndex)] = mOriginFloor;
-    const std::string originName = towerName(originTower);
+    from.put(static_cast<std::size_t>(originIndex), mDestinationFloor);
+    to.put(static_cast<std::size_t>(destinationIndex), mOriginFloor);
     clearFloorProperties();
 
     IntList first = originTower == destinationTower
-                        ? checkMatchingFloors(from, originName, originIndex, destinationIndex)
-                        : checkMatchingFloors(from, originName, originIndex);
-    IntList second = checkMatchingFloors(to, towerName(destinationTower), destinationIndex);
+                        ? checkMatchingFloors(originTower, originIndex, destinationIndex)
+                        : checkMatchingFloors(originTower, originIndex);
+    IntList second = checkMatchingFloors(destinationTower, destinationIndex);
 
     int total = 0, direct = 0;
     for (const IntList* answer : {&first, &second}) {

@@ -54,9 +54,8 @@ TEST_F(InvariantsTest, SeeEachKindOfBreak) {
 
     worlds::Tower& middle = world->tower(1);
     ASSERT_GE(middle.size(), 2u);
-    while (middle.size() <= static_cast<std::size_t>(worlds::World::MAX_FLOORS)) middle.push_back(middle[1]);
+    while (middle.size() <= static_cast<std::size_t>(worlds::World::MAX_FLOORS)) middle.add(middle[1]);
     EXPECT_TRUE(reports("above the most a tower holds"));
-    EXPECT_TRUE(reports("its resting places do not match its pieces"));
 }
 
 }  // namespace

@@ -141,8 +141,8 @@ TEST_F(MainTest, WorldLoadsFadesInAndStartsPlay) {
     EXPECT_EQ(more, 24);  // the 24-tick fade-in; its last tick is already a flow tick
     EXPECT_FALSE(m->isFadingIntoWorld());
     EXPECT_DOUBLE_EQ(w->alpha, 1);
-    EXPECT_GT(w->mSecondTowerDestinationX, 415.9);
-    EXPECT_LT(w->mSecondTowerDestinationX, 416.1);
+    EXPECT_GT(w->tower(1).x(), 415.9);
+    EXPECT_LT(w->tower(1).x(), 416.1);
 }
 
 TEST_F(MainTest, EnterGameLevelIgnoresNumbersOutOfRange) {
@@ -208,7 +208,7 @@ TEST_F(MainTest, FocusLossDuringTheFadeInKeepsTheWorldPaused) {
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
     EXPECT_TRUE(m->isPauseUp());
     EXPECT_FALSE(m->isFadingIntoWorld());
-    EXPECT_EQ(m->getCurrentWorld()->mSecondTowerDestinationX > 0, true);
+    EXPECT_EQ(m->getCurrentWorld()->tower(1).x() > 0, true);
 }
 
 // However early the focus goes, the world the player comes back to is shown, built and in play.

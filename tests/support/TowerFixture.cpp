@@ -26,20 +26,16 @@ void TowerFixture::fresh() {
 
 void TowerFixture::build(const std::vector<std::vector<int>>& towers) {
     double space = (runtime->stage().stageWidth() - 2.0 * World::EMPTY_TOWER_BORDER) / 3;
-    double* columns[] = {&world->mFirstTowerDestinationX, &world->mSecondTowerDestinationX,
-                         &world->mThirdTowerDestinationX};
     for (int t = 0; t < 3; ++t) {
-        *columns[t] = World::EMPTY_TOWER_BORDER + t * space + (space - 128) / 2;
-        auto& pieces = world->tower(t);
+        worlds::Tower& pieces = world->tower(t);
+        pieces.setX(World::EMPTY_TOWER_BORDER + t * space + (space - 128) / 2);
         int n = static_cast<int>(towers[t].size()) + 1;
         auto place = [&](const worlds::TowerPiecePtr& p) {
             int i = static_cast<int>(pieces.size());
             double y = runtime->stage().stageHeight() - p->getHeightExcess() - 25 - 91.0 * (n - i);
-            p->x = *columns[t] - p->getWidthExcess();
+            p->x = pieces.x() - p->getWidthExcess();
             p->y = y;
-            pieces.push_back(p);
-            world->destinationsY(t).push_back(y);
-            world->tempDestinationsY(t).push_back(y);
+            pieces.add(p);
             world->mSpriteBuildings->addChild(p);
         };
         place(std::make_shared<worlds::Roof>(1, 0, world.get()));

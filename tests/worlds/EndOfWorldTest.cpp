@@ -31,9 +31,9 @@ protected:
         auto w = std::make_shared<World>(mMain.get(), "", 1);
         mMain->addChild(w);
         w->mBombChance = w->mWallCoverChance = w->mConstructionChance = 0;
-        w->mPlannedFirstTower = floors[0];
-        w->mPlannedSecondTower = floors[1];
-        w->mPlannedThirdTower = floors[2];
+        w->mPlannedTowers[0] = floors[0];
+        w->mPlannedTowers[1] = floors[1];
+        w->mPlannedTowers[2] = floors[2];
         w->setStageDependencies();
         mWorld = w;
         return w;

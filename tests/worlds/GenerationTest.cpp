@@ -28,9 +28,9 @@ protected:
     std::shared_ptr<World> world(const std::vector<std::vector<int>>& floors = {{}, {}, {}}) {
         auto w = std::make_shared<World>(nullptr, "", -1);
         runtime->stage().addChild(w);
-        w->mPlannedFirstTower = floors[0];
-        w->mPlannedSecondTower = floors[1];
-        w->mPlannedThirdTower = floors[2];
+        w->mPlannedTowers[0] = floors[0];
+        w->mPlannedTowers[1] = floors[1];
+        w->mPlannedTowers[2] = floors[2];
         w->setStageDependencies();
         return w;
     }
@@ -349,8 +349,8 @@ TEST_F(GenerationTest, AddingPlacesCountsAndBuildsScaffolds) {
     auto w = world({{}, {5}, {}});
     // Roofs stand centred on their column, on top of the tower.
     for (int t = 0; t < 3; ++t) {
-        const auto& roof = w->tower(t).front();
-        EXPECT_DOUBLE_EQ(roof->x, w->destinationX(t) - roof->getWidthExcess());
+        const auto& roof = w->tower(t)[0];
+        EXPECT_DOUBLE_EQ(roof->x, w->tower(t).x() - roof->getWidthExcess());
     }
     EXPECT_EQ(w->mNumberOfFloorsLeft, 1);
     EXPECT_TRUE(w->mOneFloorLeft);
@@ -361,11 +361,11 @@ TEST_F(GenerationTest, AddingPlacesCountsAndBuildsScaffolds) {
     w->addPiece(false, 1);
     const auto& fresh = w->tower(1).back();
     EXPECT_EQ(fresh->getFloorType(), 7);
-    EXPECT_DOUBLE_EQ(fresh->x, w->destinationX(1));
+    EXPECT_DOUBLE_EQ(fresh->x, w->tower(1).x());
     EXPECT_DOUBLE_EQ(fresh->y, 720 - 25);
-    EXPECT_DOUBLE_EQ(w->destinationsY(1).back(), 720 - 25 - 91);
-    EXPECT_DOUBLE_EQ(w->destinationsY(1)[1], 720 - 25 - 2 * 91);
-    EXPECT_EQ(w->mCurrentGrowingTower, &w->tower(1));
+    EXPECT_DOUBLE_EQ(w->tower(1).restYs().back(), 720 - 25 - 91);
+    EXPECT_DOUBLE_EQ(w->tower(1).restY(1), 720 - 25 - 2 * 91);
+    EXPECT_EQ(w->mCurrentGrowingTower, 1);
     EXPECT_EQ(w->mNumberOfFloorsLeft, 2);
     EXPECT_FALSE(w->mOneFloorLeft);
     EXPECT_TRUE(w->mSpriteBuildings->hasChild(fresh.get()));
@@ -389,7 +389,7 @@ TEST_F(GenerationTest, NoPieceWhenWonOrWhenEveryTowerIsClosed) {
     w->mMinimumReached = true;
     w->addPiece(false);
     EXPECT_TRUE(logged("Debug : World : invalid tower number obtained."));
-    EXPECT_EQ(w->mCurrentGrowingTower, nullptr);
+    EXPECT_EQ(w->mCurrentGrowingTower, -1);
 
     w->mMinimumReached = false;
     w->mPlayerWon = true;
@@ -401,7 +401,7 @@ TEST_F(GenerationTest, AFullTowerEndsTheWorldInsteadOfGrowing) {
     auto m = std::make_shared<Main>();
     auto w = std::make_shared<World>(m.get(), "", 1);
     runtime->stage().addChild(w);
-    w->mPlannedFirstTower = std::vector<int>{1, 2, 3, 4, 5, 6};
+    w->mPlannedTowers[0] = std::vector<int>{1, 2, 3, 4, 5, 6};
     w->setStageDependencies();
     ASSERT_EQ(w->tower(0).size(), 7u);
     m->setState(Main::STATE_STAGE_FLOW);

@@ -73,7 +73,7 @@ TEST_F(MatchingTest, RunsAreStretchesOfFreeFloorsOfOneType) {
         build({c.types, {}, {}});
         c.flags(*world);
         auto before = destroyedIndices(0);
-        auto answer = world->checkMatchingFloors(world->tower(0), "first", c.first, c.second);
+        auto answer = world->checkMatchingFloors(0, c.first, c.second);
         EXPECT_EQ(answer, c.answer);
         auto after = destroyedIndices(0);
         std::erase_if(after, [&](int i) { return std::find(before.begin(), before.end(), i) != before.end(); });
@@ -91,13 +91,13 @@ TEST_F(MatchingTest, MarkedFloorsCountTowardTheObjectiveAndTheWin) {
     world->mFloorsToDestroy = 3;
     build({{2, 2}, {5, 5}, {9}});
     ASSERT_EQ(world->mNumberOfFloorsLeft, 5);
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     EXPECT_TRUE(logged("Debug : World : floors destroyed 1 / 3"));
     EXPECT_TRUE(logged("Debug : World : floors destroyed 2 / 3"));
     EXPECT_FALSE(world->mMinimumReached);
     EXPECT_EQ(world->mNumberOfFloorsLeft, 3);
 
-    world->checkMatchingFloors(world->tower(1), "second");
+    world->checkMatchingFloors(1);
     EXPECT_TRUE(logged("Debug : World : floors destroyed 4 / 3"));
     EXPECT_EQ(linesWith("minimum reached").size(), 1u);
     EXPECT_TRUE(logged("Debug : World : minimum reached, world may end."));
@@ -110,12 +110,10 @@ TEST_F(MatchingTest, MarkedFloorsCountTowardTheObjectiveAndTheWin) {
 
     // The partner arrives; marking the last floor wins at once, while the floors still collapse.
     auto partner = Floor::create(9, 2, world.get());
-    world->tower(2).push_back(partner);
-    world->destinationsY(2).push_back(0);
-    world->tempDestinationsY(2).push_back(0);
+    world->tower(2).add(partner);
     ++world->mNumberOfFloorsLeft;
     world->mOneFloorLeft = false;
-    world->checkMatchingFloors(world->tower(2), "third");
+    world->checkMatchingFloors(2);
     EXPECT_EQ(world->mNumberOfFloorsLeft, 0);
     EXPECT_FALSE(world->mOneFloorLeft);
     EXPECT_TRUE(world->mPlayerWon);
@@ -125,7 +123,7 @@ TEST_F(MatchingTest, MarkedFloorsCountTowardTheObjectiveAndTheWin) {
 TEST_F(MatchingTest, AnEmptiedBoardBeforeTheObjectiveIsNotWon) {
     world->mFloorsToDestroy = 10;
     build({{2, 2}, {}, {}});
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     EXPECT_EQ(world->mNumberOfFloorsLeft, 0);
     EXPECT_FALSE(world->mPlayerWon);
 }
@@ -134,7 +132,7 @@ TEST_F(MatchingTest, ClearingTheBoardInSurvivalStartsTheNextGroupInsteadOfWinnin
     world->mSurvivalMode = true;
     world->mFloorsToDestroy = 2;
     build({{3, 3}, {}, {}});
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     EXPECT_FALSE(world->mPlayerWon);
     EXPECT_FALSE(world->mMinimumReached);  // the next group starts from a fresh objective
 }
@@ -195,7 +193,7 @@ TEST_F(MatchingTest, PointsSettledAfterTheScoreDisplayWentAreDropped) {
 TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     build({{8, 3, 3}, {5, 4, 4}, {6}});
     auto lower = floorAt(0, 3);
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     silence();
     for (int f = 1; f <= 4; ++f) frame();
     EXPECT_EQ(world->mSymbolScore->getScore(), 0);  // still stretching: nothing settled yet
@@ -213,7 +211,7 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     runtime->runTick();
 
     // While the label rises, another run bursts: its points come in silently, with no label.
-    world->checkMatchingFloors(world->tower(1), "second");
+    world->checkMatchingFloors(1);
     silence();
     for (int f = 0; f < 5; ++f) frame();
     EXPECT_EQ(world->mSymbolScore->getScore(), 200);
@@ -234,7 +232,7 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
 // the label that rises from the batch stays over every burst, those that come after it included.
 TEST_F(MatchingTest, ABatchsBurstsVaryAndItsLabelStaysOnTop) {
     build({{2, 2, 2, 2}, {5}, {6}});
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     std::vector<std::string> bursts;
     for (int f = 0; f < 30; ++f) {
         frame();
@@ -253,11 +251,11 @@ TEST_F(MatchingTest, ABatchsBurstsVaryAndItsLabelStaysOnTop) {
 // Two runs marked in different towers before either bursts score as one batch of four.
 TEST_F(MatchingTest, RunsMarkedWithinFiveShapeStepsShareOneBatch) {
     build({{1, 7, 7}, {2, 9, 9}, {3}});
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     silence();
     frame();
     frame();
-    world->checkMatchingFloors(world->tower(1), "second");
+    world->checkMatchingFloors(1);
     frame();
     frame();
     passes();  // the first tower's destruction moment

@@ -29,9 +29,9 @@ protected:
     std::shared_ptr<World> world(const std::vector<std::vector<int>>& floors, Main* main = nullptr) {
         auto w = std::make_shared<World>(main, "", 1);
         runtime->stage().addChild(w);
-        w->mPlannedFirstTower = floors[0];
-        w->mPlannedSecondTower = floors[1];
-        w->mPlannedThirdTower = floors[2];
+        w->mPlannedTowers[0] = floors[0];
+        w->mPlannedTowers[1] = floors[1];
+        w->mPlannedTowers[2] = floors[2];
         w->setStageDependencies();
         w->mBombChance = w->mWallCoverChance = w->mConstructionChance = 0;
         mWorld = w;
@@ -88,7 +88,7 @@ protected:
 TEST_F(MotionTest, ANewFloorLandsOnTheTenthTickAndHigherPiecesLandLater) {
     auto w = world({{1, 2}, {}, {}});
     settle();
-    const std::vector<double> before = w->destinationsY(0);
+    const std::vector<double> before = w->tower(0).restYs();
 
     // In the game's order: gravity, the addition, then the passes of the same tick.
     w->applyGravity();
@@ -112,14 +112,14 @@ TEST_F(MotionTest, ANewFloorLandsOnTheTenthTickAndHigherPiecesLandLater) {
     }
     EXPECT_EQ(landedAt[3], 10);
     EXPECT_DOUBLE_EQ(highest, SPAWN_Y - 90);
-    EXPECT_DOUBLE_EQ(w->destinationsY(0)[3], SPAWN_Y - 91);
+    EXPECT_DOUBLE_EQ(w->tower(0).restY(3), SPAWN_Y - 91);
     for (int i = 0; i < 3; ++i) {
         EXPECT_GE(landedAt[i], landedAt[i + 1]) << "piece " << i << " lands before the one beneath it";
-        EXPECT_DOUBLE_EQ(w->destinationsY(0)[i], before[i] - 91);
+        EXPECT_DOUBLE_EQ(w->tower(0).restY(i), before[i] - 91);
     }
     EXPECT_GT(landedAt[0], landedAt[3]);
     settle();
-    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(tower[i]->y, w->destinationsY(0)[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(tower[i]->y, w->tower(0).restY(i));
 }
 
 TEST_F(MotionTest, ALandingSquashesThePieceCentredOnItsColumn) {
@@ -132,12 +132,12 @@ TEST_F(MotionTest, ALandingSquashesThePieceCentredOnItsColumn) {
     tick();  // the first bounce step
     EXPECT_NEAR(floor->width(), floor->getOriginalWidth() + 2, 1e-9);
     EXPECT_NEAR(floor->height(), floor->getOriginalHeight() - 1.5, 1e-9);
-    EXPECT_DOUBLE_EQ(floor->x, w->destinationX(1) - 1);
+    EXPECT_DOUBLE_EQ(floor->x, w->tower(1).x() - 1);
     // Resting, it follows its working y: the squash lowers itself and the roof on it.
-    EXPECT_DOUBLE_EQ(floor->y, w->destinationsY(1)[1] + 1.5);
+    EXPECT_DOUBLE_EQ(floor->y, w->tower(1).restY(1) + 1.5);
     settle();
     EXPECT_DOUBLE_EQ(floor->width(), floor->getOriginalWidth());
-    EXPECT_DOUBLE_EQ(floor->x, w->destinationX(1));
+    EXPECT_DOUBLE_EQ(floor->x, w->tower(1).x());
 }
 
 TEST_F(MotionTest, APieceInFlightIsNotRelaunchedAndLandsOnItsNewSlot) {
@@ -152,8 +152,8 @@ TEST_F(MotionTest, APieceInFlightIsNotRelaunchedAndLandsOnItsNewSlot) {
     for (std::size_t i = 0; i < speeds.size(); ++i) EXPECT_DOUBLE_EQ(tower[i]->getYSpeed(), speeds[i]) << i;
     EXPECT_DOUBLE_EQ(tower.back()->getYSpeed(), -18);
     settle();
-    for (std::size_t i = 0; i < tower.size(); ++i) EXPECT_DOUBLE_EQ(tower[i]->y, w->destinationsY(0)[i]);
-    EXPECT_DOUBLE_EQ(w->destinationsY(0)[0], SPAWN_Y - tower[0]->getHeightExcess() - 4 * 91);
+    for (std::size_t i = 0; i < tower.size(); ++i) EXPECT_DOUBLE_EQ(tower[i]->y, w->tower(0).restY(i));
+    EXPECT_DOUBLE_EQ(w->tower(0).restY(0), SPAWN_Y - tower[0]->getHeightExcess() - 4 * 91);
 }
 
 TEST_F(MotionTest, TheInitialTowersLandOnTheFirstPassAndAreScanned) {
@@ -161,7 +161,7 @@ TEST_F(MotionTest, TheInitialTowersLandOnTheFirstPassAndAreScanned) {
     auto w = world({{5, 5}, {6, 7}, {}});
     for (int t = 0; t < 3; ++t)
         for (std::size_t i = 0; i < w->tower(t).size(); ++i)
-            EXPECT_DOUBLE_EQ(w->tower(t)[i]->y, w->destinationsY(t)[i]);
+            EXPECT_DOUBLE_EQ(w->tower(t)[i]->y, w->tower(t).restY(i));
     tick();
     for (int t = 0; t < 3; ++t)
         for (const auto& p : w->tower(t)) {
@@ -180,7 +180,7 @@ TEST_F(MotionTest, ADestroyedFloorLiftsThePiecesAboveThenTheyHopAndDropIntoTheGa
     auto w = world({{1, 2, 3}, {}, {}});
     settle();
     Tower& tower = w->tower(0);
-    const std::vector<double> rest = w->destinationsY(0);
+    const std::vector<double> rest = w->tower(0).restYs();
     TowerPiecePtr above = tower[1], roof = tower[0], doomed = tower[2], below = tower[3];
     doomed->setBeingDestroyed(true);
     doomed->startDestruction();
@@ -205,9 +205,9 @@ TEST_F(MotionTest, ADestroyedFloorLiftsThePiecesAboveThenTheyHopAndDropIntoTheGa
     tick();  // the seventh collapse step ends in oblivion: the piece goes in the same pass
     ASSERT_EQ(tower.size(), 3u);
     EXPECT_FALSE(w->mSpriteBuildings->hasChild(doomed.get()));
-    EXPECT_DOUBLE_EQ(w->destinationsY(0)[1], rest[1] + 91);
-    EXPECT_DOUBLE_EQ(w->destinationsY(0)[0], rest[0] + 91);
-    EXPECT_DOUBLE_EQ(w->destinationsY(0)[2], rest[3]);
+    EXPECT_DOUBLE_EQ(w->tower(0).restY(1), rest[1] + 91);
+    EXPECT_DOUBLE_EQ(w->tower(0).restY(0), rest[0] + 91);
+    EXPECT_DOUBLE_EQ(w->tower(0).restY(2), rest[3]);
     settle();
     EXPECT_DOUBLE_EQ(above->y, rest[1] + 91);
     EXPECT_DOUBLE_EQ(below->y, rest[3]);
@@ -225,11 +225,11 @@ TEST_F(MotionTest, RemovalKeepsTheSelectionOnTheSameFloors) {
         w->mDestinationFloorIndex = destinationIndex;
     };
     auto remove = [&](int t, int index) {
-        w->removePiece(w->tower(t), w->destinationsY(t), w->tempDestinationsY(t), index);
+        w->removePiece(t, index);
     };
     select(0, 3, 1, 1);
     const auto origin = w->mOriginFloor, destination = w->mDestinationFloor;
-    const std::vector<double> rest = w->destinationsY(0);
+    const std::vector<double> rest = w->tower(0).restYs();
 
     remove(0, 4);  // below the origin: nothing changes
     EXPECT_EQ(w->mOriginFloorIndex, 3);
@@ -238,9 +238,9 @@ TEST_F(MotionTest, RemovalKeepsTheSelectionOnTheSameFloors) {
     EXPECT_EQ(w->mOriginFloorIndex, 2);
     EXPECT_EQ(w->tower(0)[2], origin);
     EXPECT_EQ(w->mDestinationFloorIndex, 1) << "another tower's selection is left alone";
-    EXPECT_DOUBLE_EQ(w->destinationsY(0)[0], rest[0] + 2 * 91);
-    EXPECT_DOUBLE_EQ(w->destinationsY(0)[1], rest[2] + 91);
-    EXPECT_DOUBLE_EQ(w->destinationsY(0)[2], rest[3] + 91);
+    EXPECT_DOUBLE_EQ(w->tower(0).restY(0), rest[0] + 2 * 91);
+    EXPECT_DOUBLE_EQ(w->tower(0).restY(1), rest[2] + 91);
+    EXPECT_DOUBLE_EQ(w->tower(0).restY(2), rest[3] + 91);
 
     remove(1, 1);  // the destination itself
     EXPECT_EQ(w->mDestinationFloor, nullptr);
@@ -320,10 +320,7 @@ protected:
         settle();
     }
     VisualEffectFloorAlert* alert(int t) {
-        rt::ClipPtr clip = t == 0 ? mWorld->mVisualEffectFloorAlertF
-                           : t == 1 ? mWorld->mVisualEffectFloorAlertS
-                                    : mWorld->mVisualEffectFloorAlertT;
-        return dynamic_cast<VisualEffectFloorAlert*>(clip.get());
+        return dynamic_cast<VisualEffectFloorAlert*>(mWorld->tower(t).alert().get());
     }
     std::shared_ptr<Main> mMain;
 };

@@ -20,13 +20,13 @@ TEST_F(ObjectiveMeterTest, ItCountsClearedFloorsThenTheFloorsLeft) {
     EXPECT_EQ(shown(), "0 / 3");
     EXPECT_EQ(meterFrame(), 1);
 
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     passes();
     EXPECT_EQ(shown(), "2 / 3");
     EXPECT_EQ(meterFrame(), 1);
 
     // Past the objective the count stops at it and the meter turns to what still stands.
-    world->checkMatchingFloors(world->tower(1), "second");
+    world->checkMatchingFloors(1);
     passes();
     ASSERT_TRUE(world->mMinimumReached);
     EXPECT_EQ(shown(), std::to_string(world->mNumberOfFloorsLeft) + " left");
@@ -42,7 +42,7 @@ TEST_F(ObjectiveMeterTest, InSurvivalItShowsTheGroupReached) {
     EXPECT_EQ(meterFrame(), 3);
     EXPECT_EQ(shown(), "0 / 2");
 
-    world->checkMatchingFloors(world->tower(0), "first");  // clears the board: the next group
+    world->checkMatchingFloors(0);  // clears the board: the next group
     passes();
     EXPECT_EQ(world->mSurvivalGroupNumber, 2);
     EXPECT_EQ(world->mSymbolObjectiveMeter->groupText(), "2");

@@ -45,7 +45,7 @@ TEST_F(SpecialsTest, ABombInARunRegistersItsDetonationAndTheBlastFollowsInTheSam
     auto bomb = floorAt(0, 4);
     bomb->setBomb(true);
     world->mBombActive = true;
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     EXPECT_TRUE(world->mBombDetonated);
     EXPECT_EQ(world->mBombTargets, (std::vector<int>{40}));
     EXPECT_FALSE(world->mBombActive);

@@ -75,8 +75,8 @@ TEST_F(SwapTest, FloorsOfNeighbouringTowersMeetAtEachOthersSlots) {
     ASSERT_EQ(world->mSwapsMade, 1);
     EXPECT_EQ(world->tower(0)[2], b);
     EXPECT_EQ(world->tower(1)[1], a);
-    EXPECT_LT(std::fabs(b->x - world->mFirstTowerDestinationX), 2.0 + 0.4);
-    EXPECT_LT(std::fabs(a->y - world->destinationsY(1)[1]), 2.0 + 0.4);
+    EXPECT_LT(std::fabs(b->x - world->tower(0).x()), 2.0 + 0.4);
+    EXPECT_LT(std::fabs(a->y - world->tower(1).restY(1)), 2.0 + 0.4);
 }
 
 // Which presses are accepted. Towers (top down): first 1 2 3, second 4 5, third 6 7 8.
@@ -160,7 +160,7 @@ TEST_F(SwapTest, OriginDestroyedByARunClearsTheSelection) {
     build({{1, 2, 2}, {3}, {4}});
     press(0, 2);
     ASSERT_EQ(world->mOriginFloor, floorAt(0, 2));
-    world->checkMatchingFloors(world->tower(0), "first");
+    world->checkMatchingFloors(0);
     EXPECT_FALSE(world->mOriginFloor);
     EXPECT_EQ(world->mOriginTowerIndex, -1);
     press(0, 1);  // the next press starts a new selection

@@ -37,9 +37,9 @@ TEST_F(WorldFileTest, LinesKeysAndValues) {
          [](const World& w) { EXPECT_EQ(w.mFloorTypePool, (std::vector<int>{5, 7, 9})); }},
         {"empty pool line leaves it absent", "type_pool", [](const World& w) { EXPECT_FALSE(w.mFloorTypePool); }},
         {"towers append, duplicates kept", "first_tower 1 2\nfirst_tower 3 3",
-         [](const World& w) { EXPECT_EQ(w.mPlannedFirstTower, (std::vector<int>{1, 2, 3, 3})); }},
+         [](const World& w) { EXPECT_EQ(w.mPlannedTowers[0], (std::vector<int>{1, 2, 3, 3})); }},
         {"leading zeros", "second_tower 08 09", [](const World& w) {
-             EXPECT_EQ(w.mPlannedSecondTower, (std::vector<int>{8, 9}));
+             EXPECT_EQ(w.mPlannedTowers[1], (std::vector<int>{8, 9}));
          }},
         {"integer wraps to 32 bits", "minimum_floors 99999999999",
          [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 1215752191); }},
@@ -90,7 +90,7 @@ TEST_F(WorldFileTest, LinesKeysAndValues) {
              EXPECT_EQ(w.mSurvivalGroupSize, 5);
              ASSERT_TRUE(w.mFloorTypePool);
              EXPECT_EQ(w.mFloorTypePool->size(), 5u);
-             EXPECT_FALSE(w.mPlannedFirstTower);
+             EXPECT_FALSE(w.mPlannedTowers[0]);
              EXPECT_EQ(w.mSurvivalObjective, 40);
              EXPECT_EQ(w.mFloorsToDestroy, 40);
          }},
@@ -177,9 +177,9 @@ TEST_F(WorldFileTest, ShippedWorldsReadBackToTheirTable) {
         ASSERT_TRUE(w.getWorldReady());
         EXPECT_EQ(w.mFloorTime, s.floorTime);
         EXPECT_EQ(w.mFloorTypePool, s.pool);
-        EXPECT_EQ(w.mPlannedFirstTower, s.first);
-        EXPECT_EQ(w.mPlannedSecondTower, s.second);
-        EXPECT_EQ(w.mPlannedThirdTower, s.third);
+        EXPECT_EQ(w.mPlannedTowers[0], s.first);
+        EXPECT_EQ(w.mPlannedTowers[1], s.second);
+        EXPECT_EQ(w.mPlannedTowers[2], s.third);
         EXPECT_EQ(w.mFloorsToDestroy, s.minimum);
         EXPECT_EQ(w.mFogMode, s.fog);
         EXPECT_EQ(w.mFastTriggerDuration, s.fastTime);
@@ -210,7 +210,7 @@ TEST_F(WorldFileTest, ShippedSurvivalWorld) {
     ASSERT_TRUE(w.mFloorTypePool);
     EXPECT_EQ(w.mFloorTypePool->size(), 3u);
     for (int t : *w.mFloorTypePool) EXPECT_TRUE(t >= 1 && t <= 42);
-    EXPECT_FALSE(w.mPlannedFirstTower || w.mPlannedSecondTower || w.mPlannedThirdTower);
+    EXPECT_FALSE(w.mPlannedTowers[0] || w.mPlannedTowers[1] || w.mPlannedTowers[2]);
     EXPECT_TRUE(logged("Debug : World : Survival mode triggered."));
 }
 

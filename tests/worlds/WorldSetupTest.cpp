@@ -24,15 +24,15 @@ protected:
 
 TEST_F(WorldSetupTest, TowersOnANineHundredSixtyPixelStage) {
     auto w = onStage(1);
-    w->mPlannedFirstTower = std::vector<int>{1, 2, 3};
-    w->mPlannedThirdTower = std::vector<int>{4};
+    w->mPlannedTowers[0] = std::vector<int>{1, 2, 3};
+    w->mPlannedTowers[2] = std::vector<int>{4};
     w->setStageDependencies();
 
     const double space = 820.0 / 3;
-    EXPECT_NEAR(w->destinationX(0), 142.667, 1e-3);
-    EXPECT_NEAR(w->destinationX(1), 416.0, 1e-9);
-    EXPECT_NEAR(w->destinationX(2), 689.333, 1e-3);
-    EXPECT_NEAR(w->destinationX(2) - w->destinationX(1), space, 1e-9);
+    EXPECT_NEAR(w->tower(0).x(), 142.667, 1e-3);
+    EXPECT_NEAR(w->tower(1).x(), 416.0, 1e-9);
+    EXPECT_NEAR(w->tower(2).x(), 689.333, 1e-3);
+    EXPECT_NEAR(w->tower(2).x() - w->tower(1).x(), space, 1e-9);
 
     // Roof first, the planned floors under it in file order, the last one at the bottom.
     ASSERT_EQ(w->tower(0).size(), 4u);
@@ -44,24 +44,24 @@ TEST_F(WorldSetupTest, TowersOnANineHundredSixtyPixelStage) {
         SCOPED_TRACE(t);
         const auto& tower = w->tower(t);
         const auto n = static_cast<int>(tower.size());
-        ASSERT_EQ(w->destinationsY(t).size(), tower.size());
+        ASSERT_EQ(w->tower(t).restYs().size(), tower.size());
         for (int i = 0; i < n; ++i) {
             const auto& piece = *tower[static_cast<std::size_t>(i)];
-            EXPECT_NEAR(w->destinationsY(t)[static_cast<std::size_t>(i)],
+            EXPECT_NEAR(w->tower(t).restY(static_cast<std::size_t>(i)),
                         720 - piece.getHeightExcess() - 25 - 91.0 * (n - i), 1e-9)
                 << "slot " << i;
-            EXPECT_NEAR(piece.x, w->destinationX(t) - piece.getWidthExcess(), 1e-9);
+            EXPECT_NEAR(piece.x, w->tower(t).x() - piece.getWidthExcess(), 1e-9);
         }
     }
     // Floors at the same height from the bottom share one y in every tower.
-    EXPECT_EQ(w->destinationsY(0).back(), w->destinationsY(2).back());
+    EXPECT_EQ(w->tower(0).restYs().back(), w->tower(2).restYs().back());
     EXPECT_FALSE(w->mFirstLoadFloor);
 }
 
 TEST_F(WorldSetupTest, OffTheStageTheColumnsStayAtZero) {
     World w(nullptr, "", 1);
     w.setStageDependencies();
-    for (int t = 0; t < 3; ++t) EXPECT_EQ(w.destinationX(t), 0);
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(w.tower(t).x(), 0);
 }
 
 TEST_F(WorldSetupTest, BackgroundOfEachWorldNumber) {
