@@ -9,7 +9,8 @@ KeyAction keyAction(const std::string& keyName) {
         {"left", KeyAction::Left},          {"right", KeyAction::Right},    {"up", KeyAction::Up},
         {"down", KeyAction::Down},          {"tab", KeyAction::Next},       {"shift+tab", KeyAction::Previous},
         {"return", KeyAction::Activate},    {"space", KeyAction::Activate}, {"keypad enter", KeyAction::Activate},
-        {"escape", KeyAction::Back},        {"ctrl+q", KeyAction::Quit},
+        {"escape", KeyAction::Back},        {"ctrl+q", KeyAction::Quit},    {"pageup", KeyAction::PagePrevious},
+        {"pagedown", KeyAction::PageNext},
     };
     auto it = keys.find(keyName);
     return it == keys.end() ? KeyAction::None : it->second;

@@ -12,13 +12,15 @@ enum class KeyAction {
     Down,
     Next,      // Tab: the next button
     Previous,  // Shift+Tab
+    PagePrevious,  // Page Up: a page back, where a screen has pages
+    PageNext,      // Page Down
     Activate,  // Return, Space, Enter of the keypad, pad A: what a click does
     Back,      // Escape, pad B: the screen's way back
     Pause,     // pad Start: pauses play, and elsewhere acts as Back
     Quit,      // Ctrl+Q: save and leave, from anywhere
 };
 
-// By the names keys and buttons go by in records: "left", "return", "shift+tab", "ctrl+q";
+// By the names keys and buttons go by in records: "left", "return", "shift+tab", "pageup", "ctrl+q";
 // "dpleft", "a", "b", "start".
 KeyAction keyAction(const std::string& keyName);
 KeyAction padAction(const std::string& buttonName);

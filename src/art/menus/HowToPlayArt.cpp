@@ -16,7 +16,7 @@
 namespace art::menus {
 namespace {
 
-constexpr double CARD_W = 290, CARD_GAP = 14, PICTURE_H = 236;
+constexpr double CARD_W = 290, CARD_GAP = HOW_TO_CARD_GAP, PICTURE_H = 236;
 constexpr double FLOOR_W = 128, FLOOR_H = 91;
 
 void floorAt(cairo_t* cr, int type, double x, double y, double s) {
@@ -283,6 +283,8 @@ const Card CARDS[] = {
 };
 constexpr int CARD_COUNT = sizeof(CARDS) / sizeof(CARDS[0]);
 constexpr double STRIP_W = CARD_GAP + CARD_COUNT * (CARD_W + CARD_GAP);
+static_assert(CARD_W + CARD_GAP == HOW_TO_CARD_STRIDE);
+static_assert((CARD_COUNT + HOW_TO_CARDS_PER_PAGE - 1) / HOW_TO_CARDS_PER_PAGE == HOW_TO_PAGE_COUNT);
 
 void card(cairo_t* cr, int i, double x) {
     const Card& c = CARDS[i];
@@ -333,21 +335,57 @@ void drawFrame(cairo_t* cr, int) {
     pen.fillFlat(Color::hex(pal::PAPER_SHADOW));
     pen.ink(2.4, Color::hex(pal::INK_SOFT));
     cairo_new_path(cr);
-    const double hy = 86 + HOW_TO_STRIP_H + 40;
-    arrow(cr, w / 2 - 150, hy, w / 2 - 230, hy, 0, Color::hex(pal::WINDOW), false);
-    arrow(cr, w / 2 + 150, hy, w / 2 + 230, hy, 0, Color::hex(pal::WINDOW), false);
-    inkLine(cr, "drag the pages sideways", 22, w / 2, hy + 8, Align::Centre, Color::hex(pal::INK_SOFT), true);
+    // The page row: the turners (buttons of their own) stand either end, the dots between,
+    // and under the dots how else the pages turn.
+    inkLine(cr, "drag the pages, or turn them with the arrows", 16, w / 2, HOW_TO_DOTS_Y + 32, Align::Centre,
+            Color::hex(pal::INK_SOFT), true);
+}
+
+// The page dots: frame f lights dot f.
+constexpr double DOTS_W = HOW_TO_PAGE_COUNT * HOW_TO_DOT_STEP, DOTS_H = 22;
+void drawPageDots(cairo_t* cr, int frame) {
+    for (int i = 0; i < HOW_TO_PAGE_COUNT; ++i) {
+        Pen pen(cr, "SymbolHowToPlayPages", i);
+        double cx = HOW_TO_DOT_STEP / 2 + i * HOW_TO_DOT_STEP, cy = DOTS_H / 2;
+        bool lit = i + 1 == frame;
+        pen.circle(cx, cy, lit ? 7 : 5);
+        if (lit)
+            pen.fillAndInk(Color::hex(pal::OCHRE), 2.0);
+        else
+            pen.ink(1.8, Color::hex(pal::INK_SOFT));
+        cairo_new_path(cr);
+    }
+}
+
+// A page turner's icon: an ink arrow pointing its way.
+void turnerIcon(cairo_t* cr, double cx, double cy, double r, int direction) {
+    const double half = r * 0.55;
+    arrow(cr, cx - direction * half, cy, cx + direction * half, cy, 0, Color::hex(pal::INK), false);
 }
 
 void addHowToPlay() {
     rt::SymbolCatalog::add({"SymbolHowToPlayBG", {0, 0, HOW_TO_FRAME_W, HOW_TO_FRAME_H}, 1, drawFrame, {}, {}, {}});
+    rt::SymbolCatalog::add({"SymbolHowToPlayPages", {0, 0, DOTS_W, DOTS_H}, HOW_TO_PAGE_COUNT, drawPageDots, {}, {}, {}});
+    for (int direction : {-1, 1})
+        screens::addBadgeButton({direction < 0 ? "ButtonPagePrevious" : "ButtonPageNext", "", screens::BadgeIcon::None,
+                                 pal::SAND, HOW_TO_TURNER_SIZE, HOW_TO_TURNER_SIZE,
+                                 [direction](cairo_t* cr, double cx, double cy, double r) {
+                                     turnerIcon(cr, cx, cy, r, direction);
+                                 }});
+    const double turnerY = HOW_TO_PAGE_ROW_Y - HOW_TO_TURNER_SIZE / 2;
     rt::SymbolCatalog::add({"SymbolHowToPlayContent", {0, 0, STRIP_W, HOW_TO_STRIP_H}, 1, drawStripWhole, {}, {}, {}});
     rt::SymbolCatalog::add({"SymbolHowToPlay",
                             {},
                             1,
                             {},
                             {rt::placedChild("SymbolHowToPlayBG", "mSymbolHowToPlayBG", 0, 0),
-                             rt::placedChild("SymbolHowToPlayContent", "mSymbolhowToPlayContent", 58, 86)},
+                             rt::placedChild("SymbolHowToPlayContent", "mSymbolhowToPlayContent", 58, 86),
+                             rt::placedChild("SymbolHowToPlayPages", "mSymbolHowToPlayPages", (HOW_TO_FRAME_W - DOTS_W) / 2,
+                                             HOW_TO_DOTS_Y - DOTS_H / 2),
+                             rt::placedChild("ButtonPagePrevious", "mButtonPagePrevious",
+                                             HOW_TO_FRAME_W / 2 - HOW_TO_TURNER_OFFSET - HOW_TO_TURNER_SIZE / 2, turnerY),
+                             rt::placedChild("ButtonPageNext", "mButtonPageNext",
+                                             HOW_TO_FRAME_W / 2 + HOW_TO_TURNER_OFFSET - HOW_TO_TURNER_SIZE / 2, turnerY)},
                             {},
                             {}});
 }
@@ -410,6 +448,21 @@ void paintHowToPlay(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_source_surface(cr, cardPicture(i, scale), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
+    }
+    // The window's edges lie in a little shade, so that the neighbour pages peeking in read as
+    // pages further on, not as cards cut off.
+    constexpr double SHADE = 30;
+    const Color shade = Color::hex(pal::PAPER_SHADOW);
+    for (int side : {0, 1}) {
+        double from = side == 0 ? x : x + w, to = side == 0 ? x + SHADE : x + w - SHADE;
+        cairo_pattern_t* g = cairo_pattern_create_linear(from, 0, to, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, shade.r, shade.g, shade.b, 1);
+        cairo_pattern_add_color_stop_rgba(g, 0.45, shade.r, shade.g, shade.b, 0.75);
+        cairo_pattern_add_color_stop_rgba(g, 1, shade.r, shade.g, shade.b, 0);
+        cairo_rectangle(cr, std::min(from, to), y, SHADE, h);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
     }
     cairo_restore(cr);
 }
