@@ -191,6 +191,16 @@ void FocusNavigator::focus(const ButtonPtr& button) {
     placeRing();
 }
 
+ButtonPtr FocusNavigator::successor(const std::vector<ButtonPtr>& buttons) const {
+    if (buttons.empty()) return nullptr;
+    // A switch that shows its other state as a second button in the same place (sound on, sound
+    // off) keeps the focus where the player left it.
+    if (mHasLastCentre)
+        for (const auto& b : buttons)
+            if (b->parent() == mLastParent && stageBounds(*b).contains(mLastCentre.x, mLastCentre.y)) return b;
+    return buttons.front();
+}
+
 void FocusNavigator::placeRing() {
     auto b = focused();
     if (mSuspended || !mStage.keysInUse() || !b) {
@@ -198,6 +208,9 @@ void FocusNavigator::placeRing() {
         return;
     }
     Rect r = stageBounds(*b);
+    mLastCentre = {r.x + r.w / 2, r.y + r.h / 2};
+    mHasLastCentre = true;
+    mLastParent = b->parent();
     mRing->x = r.x - FocusRing::MARGIN;
     mRing->y = r.y - FocusRing::MARGIN;
     mRing->setSize(r.w + 2 * FocusRing::MARGIN, r.h + 2 * FocusRing::MARGIN);
@@ -215,11 +228,7 @@ void FocusNavigator::refresh() {
         Centre c = centreOf(*current);
         if (!current->enabled() || !current->visible || mStage.hitTest(c.x, c.y) != current) current.reset();
     }
-    if (!current) {
-        auto buttons = reachable();
-        mFocused.reset();
-        if (!buttons.empty()) mFocused = buttons.front();
-    }
+    if (!current) mFocused = successor(reachable());
     placeRing();
 }
 

@@ -8,8 +8,8 @@
 //
 // The ring shows while the keys are in use (from the first key or pad press until the pointer is
 // used) and something else has not taken the keys (the floor cursor during play suspends the
-// ring); a focused button that goes away hands the focus to the first button of what replaced
-// it. The first key after the pointer only shows the ring where the focus is.
+// ring); a focused button that goes away hands the focus to a button standing where it stood
+// (the other face of a switch), else to the first button of what replaced it. The first key after the pointer only shows the ring where the focus is.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,11 +66,19 @@ private:
     void focus(const ButtonPtr& button);
     void placeRing();
     ButtonPtr nearest(const std::vector<ButtonPtr>& buttons, const ButtonPtr& from, KeyAction direction) const;
+    // Who takes the focus when the focused button went away.
+    ButtonPtr successor(const std::vector<ButtonPtr>& buttons) const;
 
     Stage& mStage;
     std::weak_ptr<Button> mFocused;
     std::shared_ptr<FocusRing> mRing;
     bool mSuspended = false;
+    struct Point {
+        double x = 0, y = 0;
+    };
+    Point mLastCentre;  // where the ring last stood, in stage pixels, and around what
+    const void* mLastParent = nullptr;  // compared only, never followed
+    bool mHasLastCentre = false;
 };
 
 // A button's bounds in stage pixels.

@@ -167,8 +167,10 @@ void SoundManager::toggleMusic(bool turnOn) {
         m.mMusicEnabled = false;
     } else if (!m.mMusicEnabled && turnOn) {
         m.mMusicEnabled = true;
+        // Only the channels that hold a piece come back: an empty channel is not a fault of
+        // the player's switch.
         for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c)
-            if (!m.mSilentWhenSwitchedOff[c]) playMusic(false, m.mMusicsLooping[c], c);
+            if (!m.mSilentWhenSwitchedOff[c] && m.mCurrentMusics[c] != NO_MUSIC) playMusic(false, m.mMusicsLooping[c], c);
         m.mSilentWhenSwitchedOff.fill(false);
     }
 }

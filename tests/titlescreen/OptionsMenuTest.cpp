@@ -1,6 +1,8 @@
 // The options panel: each switch shows the setting, a click flips it, saves it at once and does
 // to the sound what the player asked.
+#include "runtime/FocusNavigator.h"
 #include "runtime/LocalStore.h"
+#include "runtime/Log.h"
 #include "sound/SoundManager.h"
 #include "support/MenuFixture.h"
 
@@ -62,6 +64,42 @@ TEST_F(OptionsMenuTest, MusicOffStopsEveryChannelAndOnRestartsTheThemeFromItsBeg
     EXPECT_EQ(theme.code, SoundManager::MUSIC_MAINTHEME);
     EXPECT_TRUE(theme.looping);
     EXPECT_DOUBLE_EQ(audio::Mixer::instance().positionMs(theme.playback), 0);
+}
+
+TEST_F(OptionsMenuTest, BySwitchesTheFocusStaysOnTheSwitchJustTurned) {
+    openOptions();
+    auto& stage = runtime->stage();
+    std::string focused;
+    for (int i = 0; i < 8 && focused != "mButtonOnMusic"; ++i) {
+        stage.keyDown("tab");
+        ticks(1);
+        auto f = stage.focus().focused();
+        focused = f ? f->name : "";
+    }
+    ASSERT_EQ(focused, "mButtonOnMusic");
+    stage.keyDown("return");
+    ticks(1);
+    EXPECT_FALSE(main->getPlayerInfo().getMusic());
+    ASSERT_TRUE(stage.focus().focused());
+    EXPECT_EQ(stage.focus().focused()->name, "mButtonOffMusic");
+    stage.keyDown("return");
+    ticks(1);
+    EXPECT_TRUE(main->getPlayerInfo().getMusic()) << "the second Return turns the same switch back";
+    EXPECT_TRUE(main->getPlayerInfo().getSound()) << "and leaves the sound alone";
+}
+
+TEST_F(OptionsMenuTest, TurningTheMusicOffAndOnWritesNoErrorAndTheThemeComesBack) {
+    openOptions();
+    ticks(24);
+    for (int round = 0; round < 2; ++round) {
+        click("mButtonOnMusic");
+        ticks(2);
+        click("mButtonOffMusic");
+        ticks(2);
+    }
+    for (const auto& line : rt::Log::captured()) EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
+    EXPECT_EQ(SoundManager::musicChannel(0).code, SoundManager::MUSIC_MAINTHEME);
+    EXPECT_NE(SoundManager::musicChannel(0).playback, audio::NO_VOICE);
 }
 
 // After a world, its layers sink to silence under the menu. Turning the music off and on must
