@@ -61,9 +61,10 @@ void checkWorld(worlds::World& w, std::vector<std::string>& out) {
 std::vector<std::string> checkInvariants(rt::Stage& stage, maingame::Main& main) {
     using maingame::Main;
     std::vector<std::string> out;
-    int state = main.getState();
-    if (state < Main::STATE_INVALID || state > Main::STATE_STAGE_PAUSE)
-        out.push_back("state " + std::to_string(state) + " is no state of the game");
+    const auto state = main.getState();
+    const int code = static_cast<int>(state);
+    if (code < static_cast<int>(Main::STATE_INVALID) || code > static_cast<int>(Main::STATE_STAGE_PAUSE))
+        out.push_back("state " + std::to_string(code) + " is no state of the game");
 
     int objects = 0, worldCount = 0;
     walk(stage, objects, worldCount);

@@ -8,10 +8,13 @@
 #include "effects/EffectDelegate.h"
 #include "player/Level.h"
 #include "player/PlayerInfo.h"
+#include "player/PlayerInfoHost.h"
 #include "runtime/Clip.h"
 #include "runtime/Container.h"
 #include "runtime/LocalStore.h"
 #include "runtime/Signal.h"
+#include "titlescreen/MenuHost.h"
+#include "worlds/WorldHost.h"
 
 namespace rt {
 struct KeyActionEvent;
@@ -51,21 +54,19 @@ class SymbolCredits;
 
 namespace maingame {
 
-class Main : public rt::Container, public effects::EffectDelegate {
+// The screens reach the shell only through the hosts they declare: a world and its overlays
+// through WorldHost, the title, menus and films through MenuHost, the player's record through
+// PlayerInfoHost. The game states and SCREEN_FPS come with WorldHost.
+class Main : public rt::Container,
+             public effects::EffectDelegate,
+             public worlds::WorldHost,
+             public titlescreen::MenuHost,
+             public player::PlayerInfoHost {
 public:
     // --- Constants
-    static constexpr int SCREEN_FPS = 24;
-    static constexpr double SLIDE_IN_SECONDS_DURATION = 0.7;
-    static constexpr double SLIDE_IN_SECONDS_COMBO_DURATION = 0.8;
-    static constexpr int STATE_INVALID = 0;
-    static constexpr int STATE_STAGE_SELECT = 1;
-    static constexpr int STATE_STAGE_LOAD = 2;
-    static constexpr int STATE_STAGE_FLOW = 3;
-    static constexpr int STATE_STAGE_WIN = 4;
-    static constexpr int STATE_STAGE_LOSE = 5;
-    static constexpr int STATE_STAGE_PAUSE = 6;
-    static constexpr int SMALLEST_STAGE_NUMBER = 1;
-    static constexpr int BIGGEST_STAGE_NUMBER = 11;
+    using GameState = worlds::GameState;
+    static constexpr int SMALLEST_STAGE_NUMBER = player::SMALLEST_STAGE_NUMBER;
+    static constexpr int BIGGEST_STAGE_NUMBER = player::BIGGEST_STAGE_NUMBER;
     static constexpr const char* WORLD_FILE_PATH = "WorldSpecs";
     static constexpr const char* RECORD_NAME = "Brannoway";
 
@@ -77,49 +78,53 @@ public:
 
     // --- Frame loop and states
     void mainLoop();
-    void setState(int stateNumber) { mCurrentState = stateNumber; }
-    int getState() const { return mCurrentState; }
-    void enterGameLevel(int level);
+    void setState(GameState stateNumber) override { mCurrentState = stateNumber; }
+    GameState getState() const override { return mCurrentState; }
+    void enterGameLevel(int level) override;
     void createWorld(int index);
     void openWorld();
-    void destroyWorld();
+    void destroyWorld() override;
     void onEffectFinish(const effects::EffectObject& e) override;
     void appDeactivated();
     void appActivated();
-    std::shared_ptr<worlds::World> getCurrentWorld() const { return mCurrentWorld; }
-    int getCurrentWorldOrder() const { return mCurrentWorldOrder; }
+    std::shared_ptr<worlds::World> getCurrentWorld() const override { return mCurrentWorld; }
+    int getCurrentWorldOrder() const override { return mCurrentWorldOrder; }
     double getFramesPassed() const { return mFramesPassed; }
-    bool isFadingIntoWorld() const { return mFadingIntoWorld; }
+    bool isFadingIntoWorld() const override { return mFadingIntoWorld; }
+    bool isShowing(const rt::DisplayObject& screen) const override { return hasChild(&screen); }
+    rt::Stage* hostStage() const override { return stage(); }
+    void addToShell(const rt::DisplayObjectPtr& object) override { addChild(object); }
+    void removeFromShell(const rt::DisplayObjectPtr& object) override { removeChild(object); }
 
     // --- Screens: show…(true) puts a screen up, show…(false) takes it down.
     // Films, splash and credits (MainFilms.cpp).
     static constexpr int STORY_START = 0;  // the firstWorld that starts with the splash
-    void showSplashScreen(bool show);
-    void showOpeningScene(bool show, bool cutscene = false);
-    void showIntermissionScene(bool show, bool cutscene = false);
-    void showFinalScene(bool show, bool cutscene = false);
-    void showFinalCredits(bool show);
-    void showCreditsFinalScene(bool show);
+    void showSplashScreen(bool show) override;
+    void showOpeningScene(bool show, bool cutscene = false) override;
+    void showIntermissionScene(bool show, bool cutscene = false) override;
+    void showFinalScene(bool show, bool cutscene = false) override;
+    void showFinalCredits(bool show) override;
+    void showCreditsFinalScene(bool show) override;
     // Title, menus and panels (MainMenus.cpp).
-    void showTitlescreen(bool show);
-    void showMainMenu(bool show, bool fadeMenu = false);
-    void showOptions(bool show);
-    void showCredits(bool show);
-    void showHowToPlay(bool show);
-    void showLevelSelection(bool show);
-    void showSurvivalAnnouncement(bool show);
+    void showTitlescreen(bool show) override;
+    void showMainMenu(bool show, bool fadeMenu = false) override;
+    void showOptions(bool show) override;
+    void showCredits(bool show) override;
+    void showHowToPlay(bool show) override;
+    void showLevelSelection(bool show) override;
+    void showSurvivalAnnouncement(bool show) override;
     // In-world and result overlays (MainOverlays.cpp).
-    void showAnnoucementWall(bool show);
-    void showAnnoucementBomb(bool show);
-    void showAnnoucementScaffold(bool show);
-    void showPause(bool show, bool pauseAllSounds = false);
-    void showQuitScreen(bool show);
-    void showRetryScreen(bool show);
-    void showGameOverScreen(bool show);
-    void showVictoryScreen(bool show);
-    void showEndSurvivalScreen(bool show);
+    void showAnnoucementWall(bool show) override;
+    void showAnnoucementBomb(bool show) override;
+    void showAnnoucementScaffold(bool show) override;
+    void showPause(bool show, bool pauseAllSounds = false) override;
+    void showQuitScreen(bool show) override;
+    void showRetryScreen(bool show) override;
+    void showGameOverScreen(bool show) override;
+    void showVictoryScreen(bool show) override;
+    void showEndSurvivalScreen(bool show) override;
     // The world's pause button, made by the overlays' side; the world places it in its HUD.
-    std::shared_ptr<rt::DisplayObject> createPauseButton();
+    std::shared_ptr<rt::DisplayObject> createPauseButton() override;
 
     // Escape: during play it does what the pause button does; while the pause card is up it
     // plays on, like the card's resume button.
@@ -129,10 +134,10 @@ public:
     bool isPauseUp() const { return mSymbolPause != nullptr; }
     bool isQuitUp() const { return mSymbolQuit != nullptr; }
     bool isRetryUp() const { return mSymbolRetry != nullptr; }
-    bool isResultUp() const { return mSymbolVictory || mSymbolGameOver || mSymbolSurvivalScreen; }
-    bool isWorldAnnouncementUp() const { return mAnnoucementWall || mAnnoucementBomb || mAnnoucementScaffold; }
+    bool isResultUp() const override { return mSymbolVictory || mSymbolGameOver || mSymbolSurvivalScreen; }
+    bool isWorldAnnouncementUp() const override { return mAnnoucementWall || mAnnoucementBomb || mAnnoucementScaffold; }
     bool isSurvivalAnnouncementUp() const { return mSymbolSurvivalAnnouncement != nullptr; }
-    bool isVictoryUp() const { return mSymbolVictory != nullptr; }
+    bool isVictoryUp() const override { return mSymbolVictory != nullptr; }
     bool isGameOverUp() const { return mSymbolGameOver != nullptr; }
     bool isEndSurvivalUp() const { return mSymbolSurvivalScreen != nullptr; }
     bool isAnnouncementWallUp() const { return mAnnoucementWall != nullptr; }
@@ -151,15 +156,15 @@ public:
     bool isHowToPlayUp() const { return mSymbolHowToPlay != nullptr; }
 
     // --- Saved player data
-    void savePlayerInformation(const player::InformationRecord& info);
+    void savePlayerInformation(const player::InformationRecord& info) override;
     void loadPlayerInformation();
     void updateCurrentLevelRecord();
     void saveLevelRecords();
     void loadLevelRecords();
-    player::PlayerInfo& getPlayerInfo() { return *mPlayerInfo; }
-    int getPlayerLevel() const { return mPlayerInfo->getCurrentLevel(); }
-    std::array<player::Level, BIGGEST_STAGE_NUMBER>& getLevelArray() { return mLevelInfoArray; }
-    int getScorePerLevel(int level) const;
+    player::PlayerInfo& getPlayerInfo() override { return *mPlayerInfo; }
+    int getPlayerLevel() const override { return mPlayerInfo->getCurrentLevel(); }
+    player::LevelArray& getLevelArray() override { return mLevelInfoArray; }
+    int getScorePerLevel(int level) const override;
 
 
 private:
@@ -188,14 +193,14 @@ private:
         refreshOverlayDim();
     }
 
-    int mCurrentState = STATE_INVALID;
+    GameState mCurrentState = STATE_INVALID;
     int mCurrentWorldOrder = 0;
     std::shared_ptr<worlds::World> mCurrentWorld;
     double mFramesPassed = 0;
     bool mFadingIntoWorld = false;
     bool mShowSplashScreen = true;
     std::unique_ptr<player::PlayerInfo> mPlayerInfo;
-    std::array<player::Level, BIGGEST_STAGE_NUMBER> mLevelInfoArray;
+    player::LevelArray mLevelInfoArray;
     rt::LocalStorePtr mPlayerData;
 
     // Screens: at most one of each kind; none while it is not up.

@@ -1,6 +1,12 @@
 #pragma once
 // The record of one world: its number and the last finished run (the time kept is the best).
+#include <array>
+
 namespace player {
+
+// The worlds are numbered from 1 to 11; the eleventh is survival.
+inline constexpr int SMALLEST_STAGE_NUMBER = 1;
+inline constexpr int BIGGEST_STAGE_NUMBER = 11;
 
 class Level {
 public:
@@ -22,5 +28,8 @@ public:
 private:
     int mNumber = 0, mMinutes = 0, mSeconds = 0, mStars = 0, mSwaps = 0, mCombos = 0, mPoints = 0;
 };
+
+// The records of all the worlds, world 1 first.
+using LevelArray = std::array<Level, BIGGEST_STAGE_NUMBER>;
 
 }  // namespace player

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "maingame/Main.h"
 #include "runtime/Log.h"
 
 namespace player {

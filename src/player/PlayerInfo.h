@@ -1,24 +1,14 @@
 #pragma once
 // The player's settings and progress. Setting a field saves nothing; the two update operations
-// hand the fields to Main, which writes them to the saved record.
-#include <optional>
-
-namespace maingame {
-class Main;
-}
+// hand the fields to the host, which writes them to the saved record.
+#include "player/InformationRecord.h"
+#include "player/PlayerInfoHost.h"
 
 namespace player {
 
-// The fields to save; only those present are written.
-struct InformationRecord {
-    std::optional<int> level;
-    std::optional<bool> sound, music;
-    std::optional<bool> AnnoucementWall, AnnoucementBomb, AnnoucementScaffold, Survival;
-};
-
 class PlayerInfo {
 public:
-    explicit PlayerInfo(maingame::Main* maingame) : mParent(maingame) {}
+    explicit PlayerInfo(PlayerInfoHost* host) : mParent(host) {}
 
     bool getSound() const { return mSoundOn; }
     bool getMusic() const { return mMusicOn; }
@@ -46,7 +36,7 @@ private:
     bool mAnnoucementBomb = false;
     bool mAnnoucementScaffold = false;
     bool mSurvivalMode = false;
-    maingame::Main* mParent;
+    PlayerInfoHost* mParent;
 };
 
 }  // namespace player

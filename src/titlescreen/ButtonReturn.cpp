@@ -1,17 +1,18 @@
 #include "titlescreen/ButtonReturn.h"
 
-#include "maingame/Main.h"
+#include "effects/SlideDurations.h"
 #include "runtime/Runtime.h"
+#include "titlescreen/MenuHost.h"
 #include "titlescreen/MenuSound.h"
 
 namespace titlescreen {
 
-ButtonReturn::ButtonReturn(maingame::Main* main) : rt::Button("ButtonReturn"), mParent(main) {
+ButtonReturn::ButtonReturn(MenuHost* main) : rt::Button("ButtonReturn"), mParent(main) {
     name = "mButtonReturn";
     isBack = true;  // Escape and the pad's back button take the way back
 }
 
-std::shared_ptr<ButtonReturn> ButtonReturn::create(maingame::Main* main) {
+std::shared_ptr<ButtonReturn> ButtonReturn::create(MenuHost* main) {
     auto b = std::make_shared<ButtonReturn>(main);
     double h = rt::stage().stageHeight();
     b->slide(h, h - b->height());
@@ -27,7 +28,7 @@ void ButtonReturn::dismiss() {
 void ButtonReturn::slide(double from, double to) {
     if (auto running = mSlideAnimation.lock()) running->stop();
     mSlideAnimation = rt::stage().tweenSeconds(shared_from_this(), rt::TweenProperty::Y, rt::Ease::QuadOut, from, to,
-                                               maingame::Main::SLIDE_IN_SECONDS_DURATION);
+                                               effects::SLIDE_IN_SECONDS_DURATION);
 }
 
 }  // namespace titlescreen

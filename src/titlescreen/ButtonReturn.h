@@ -7,25 +7,23 @@
 #include "runtime/Button.h"
 #include "runtime/Tween.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace titlescreen {
+
+class MenuHost;
 
 class ButtonReturn : public rt::Button {
 public:
     // A new return button already sliding in: y from the stage height to the stage height minus
     // its own height, over Main's slide duration.
-    static std::shared_ptr<ButtonReturn> create(maingame::Main* main);
-    explicit ButtonReturn(maingame::Main* main);
+    static std::shared_ptr<ButtonReturn> create(MenuHost* main);
+    explicit ButtonReturn(MenuHost* main);
 
     // SFX_RETURN (with the sound setting on), then the slide back down below the stage.
     void dismiss();
 
 private:
     void slide(double from, double to);
-    maingame::Main* mParent;
+    MenuHost* mParent;
     std::weak_ptr<rt::Tween> mSlideAnimation;  // owned by the stage: the tween holds the button
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // The menus' sound effects, each played only while the player's sound setting is on.
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 
-inline void playMenuSound(maingame::Main& main, int soundCode) {
+inline void playMenuSound(MenuHost& main, int soundCode) {
     if (main.getPlayerInfo().getSound()) sound::SoundManager::playSoundEffect(soundCode);
 }
 

@@ -1,18 +1,18 @@
 #include "titlescreen/SlidingPanel.h"
 
-#include "maingame/Main.h"
+#include "effects/SlideDurations.h"
 #include "runtime/Runtime.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 
-using maingame::Main;
 
-SlidingPanel::SlidingPanel(maingame::Main* main, const std::string& symbol) : rt::Clip(symbol), mParent(main) {}
+SlidingPanel::SlidingPanel(MenuHost* main, const std::string& symbol) : rt::Clip(symbol), mParent(main) {}
 
 void SlidingPanel::startSlideIn() {
     double h = rt::stage().stageHeight();
     auto slide = rt::stage().tweenSeconds(shared_from_this(), rt::TweenProperty::Y, rt::Ease::QuadOut, h,
-                                          h / 2 - slideHeight() / 2, Main::SLIDE_IN_SECONDS_DURATION);
+                                          h / 2 - slideHeight() / 2, effects::SLIDE_IN_SECONDS_DURATION);
     mSlideAnimation = slide;
     mSlideEnd = slide->finished.connect([this] { onSlideInEnd(); });
 }
@@ -22,7 +22,7 @@ void SlidingPanel::onSlideInEnd() {
     mSlideEnd.disconnect();
     mButtonReturn = ButtonReturn::create(mParent);
     mButtonReturn->x = returnButtonX(mButtonReturn->width());
-    mParent->addChild(mButtonReturn);
+    mParent->addToShell(mButtonReturn);
     mReturnClick = mButtonReturn->clicked.connect([this] { onReturnClicked(); });
 }
 
@@ -33,7 +33,7 @@ void SlidingPanel::returnStep() {
     stopSlide();
     double h = rt::stage().stageHeight();
     auto slide = rt::stage().tweenSeconds(shared_from_this(), rt::TweenProperty::Y, rt::Ease::QuadOut,
-                                          h - slideHeight(), h, Main::SLIDE_IN_SECONDS_DURATION);
+                                          h - slideHeight(), h, effects::SLIDE_IN_SECONDS_DURATION);
     mSlideAnimation = slide;
     mSlideEnd = slide->finished.connect([this] {
         mSlideAnimation.reset();
@@ -47,7 +47,7 @@ void SlidingPanel::returnStep() {
 void SlidingPanel::removeReturnButton() {
     mReturnClick.disconnect();
     if (!mButtonReturn) return;
-    mParent->removeChild(mButtonReturn);
+    mParent->removeFromShell(mButtonReturn);
     mButtonReturn.reset();
 }
 

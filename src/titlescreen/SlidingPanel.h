@@ -14,17 +14,15 @@
 #include "runtime/Tween.h"
 #include "titlescreen/ButtonReturn.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace titlescreen {
+
+class MenuHost;
 
 class SlidingPanel : public rt::Clip {
 public:
     // A new panel already rising: Main creates every panel through this.
     template <class Panel>
-    static std::shared_ptr<Panel> create(maingame::Main* main) {
+    static std::shared_ptr<Panel> create(MenuHost* main) {
         auto panel = std::make_shared<Panel>(main);
         panel->startSlideIn();
         return panel;
@@ -38,7 +36,7 @@ public:
     }
 
 protected:
-    SlidingPanel(maingame::Main* main, const std::string& symbol);
+    SlidingPanel(MenuHost* main, const std::string& symbol);
 
     // The height the slides are measured by (the panel's frame).
     virtual double slideHeight() const { return height(); }
@@ -54,7 +52,7 @@ protected:
     void returnStep();
     bool isLeaving() const { return mLeaving; }
 
-    maingame::Main* mParent;
+    MenuHost* mParent;
     ButtonReturnPtr mButtonReturn;
     // The running slide; the stage owns it (a tween holds its panel, so the panel must not hold
     // it back).

@@ -1,10 +1,10 @@
 #include "titlescreen/SymbolCredits.h"
 
-#include "maingame/Main.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 
-SymbolCredits::SymbolCredits(maingame::Main* main) : SlidingPanel(main, "SymbolCredits") { name = "mSymbolCredits"; }
+SymbolCredits::SymbolCredits(MenuHost* main) : SlidingPanel(main, "SymbolCredits") { name = "mSymbolCredits"; }
 
 double SymbolCredits::slideHeight() const {
     auto background = getChildByName("mSymbolCreditsBackground");

@@ -5,9 +5,11 @@
 
 namespace titlescreen {
 
+class MenuHost;
+
 class SymbolCredits : public SlidingPanel {
 public:
-    explicit SymbolCredits(maingame::Main* main);
+    explicit SymbolCredits(MenuHost* main);
     void onTouchButtonReturn() { returnStep(); }
 
 private:

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "art/menus/HowToPlayArt.h"
-#include "maingame/Main.h"
 #include "runtime/Runtime.h"
 #include "titlescreen/HowToPlayStrip.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr double PAGE_STRIDE = art::menus::HOW_TO_CARD_STRIDE * art::menus::HOW_TO_CARDS_PER_PAGE;
 }
 
-SymbolHowToPlay::SymbolHowToPlay(maingame::Main* main) : SlidingPanel(main, "SymbolHowToPlay") {
+SymbolHowToPlay::SymbolHowToPlay(MenuHost* main) : SlidingPanel(main, "SymbolHowToPlay") {
     name = "mSymbolHowToPlay";
     mSymbolHowToPlayBG = getChildByName("mSymbolHowToPlayBG");
     mSymbolhowToPlayContent = getChildByName("mSymbolhowToPlayContent");

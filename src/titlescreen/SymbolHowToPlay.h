@@ -11,13 +11,15 @@
 
 namespace titlescreen {
 
+class MenuHost;
+
 class SymbolHowToPlay : public SlidingPanel {
 public:
     static constexpr int BG_OFFSET = 85;  // shortens the strip's leftward travel
     static constexpr double STRIP_LEFT = 58, STRIP_TOP = 86;
     static constexpr int PAGE_GLIDE_TICKS = 6;
 
-    explicit SymbolHowToPlay(maingame::Main* main);
+    explicit SymbolHowToPlay(MenuHost* main);
     void onTouchButtonReturn() { returnStep(); }
     void mouseDownHandler();
     void mouseUpHandler();

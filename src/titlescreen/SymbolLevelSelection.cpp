@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "maingame/Main.h"
 #include "titlescreen/ButtonLevelSelection.h"
+#include "titlescreen/MenuHost.h"
 #include "titlescreen/MenuSound.h"
 
 namespace titlescreen {
@@ -18,7 +18,7 @@ std::string twoDigits(int n) {
 }
 }  // namespace
 
-SymbolLevelSelection::SymbolLevelSelection(maingame::Main* main) : SlidingPanel(main, "SymbolLevelSelection") {
+SymbolLevelSelection::SymbolLevelSelection(MenuHost* main) : SlidingPanel(main, "SymbolLevelSelection") {
     name = "mSymbolLevelSelection";
     for (int i = 0; i < WORLDS; ++i) {
         mButtonLevel[i] = child<ButtonLevelSelection>("ButtonLevel" + twoDigits(i + 1));
@@ -92,7 +92,7 @@ void SymbolLevelSelection::onTouchButtonLevel(rt::DisplayObject* clicked) {
     for (int f = 0; f < FILMS; ++f) {
         if (clicked != mButtonCutscene[f].get()) continue;
         playMenuSound(*mParent, SoundManager::SFX_CLICK);
-        maingame::Main* main = mParent;  // this panel is gone after the next call
+        MenuHost* main = mParent;  // this panel is gone after the next call
         main->showLevelSelection(false);
         main->showMainMenu(false);
         // A switch, not a table of member pointers: UBSan (GCC 12) misreads calls through such

@@ -8,6 +8,7 @@
 
 namespace titlescreen {
 
+class MenuHost;
 class ButtonLevelSelection;
 
 class SymbolLevelSelection : public SlidingPanel {
@@ -15,7 +16,7 @@ public:
     static constexpr int WORLDS = 10;
     static constexpr int FILMS = 3;
 
-    explicit SymbolLevelSelection(maingame::Main* main);
+    explicit SymbolLevelSelection(MenuHost* main);
 
     // Opens, labels and locks the buttons from the player's level and the level records.
     void updateButtons();

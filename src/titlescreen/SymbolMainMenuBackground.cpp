@@ -2,7 +2,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectObject.h"
-#include "maingame/Main.h"
+#include "titlescreen/MenuHost.h"
 #include "titlescreen/MenuSound.h"
 #include "titlescreen/OptionSelected.h"
 
@@ -10,7 +10,7 @@ namespace titlescreen {
 
 using sound::SoundManager;
 
-SymbolMainMenuBackground::SymbolMainMenuBackground(maingame::Main* main)
+SymbolMainMenuBackground::SymbolMainMenuBackground(MenuHost* main)
     : rt::Clip("SymbolMainMenuBackground"), mParent(main) {
     name = "mSymbolMainMenuBackground";
     mSymbolTouchPadPlayGame = child<OptionSelected>("mSymbolTouchPadPlayGame");
@@ -83,7 +83,7 @@ void SymbolMainMenuBackground::onTouchCredits() {
 
 void SymbolMainMenuBackground::onTouchSurvival() {
     playMenuSound(*mParent, SoundManager::SFX_CLICK);
-    mParent->enterGameLevel(maingame::Main::BIGGEST_STAGE_NUMBER);
+    mParent->enterGameLevel(player::BIGGEST_STAGE_NUMBER);
 }
 
 void SymbolMainMenuBackground::setPadsEnabled(bool enabled) {

@@ -10,17 +10,14 @@
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace titlescreen {
 
+class MenuHost;
 class OptionSelected;
 
 class SymbolMainMenuBackground : public rt::Clip, public effects::EffectDelegate {
 public:
-    explicit SymbolMainMenuBackground(maingame::Main* main);
+    explicit SymbolMainMenuBackground(MenuHost* main);
     ~SymbolMainMenuBackground() override;
 
     // Shows the survival entry and its pad from the player's progress.
@@ -43,7 +40,7 @@ private:
     void attachPad(const std::shared_ptr<OptionSelected>& pad, void (SymbolMainMenuBackground::*onTouch)(),
                    rt::Connections& into);
 
-    maingame::Main* mParent;
+    MenuHost* mParent;
     std::shared_ptr<OptionSelected> mSymbolTouchPadPlayGame, mSymbolTouchPadHowTo, mSymbolTouchPadCredits,
         mSymbolTouchPadSurvival;
     rt::ClipPtr mSymbolMainMenu, mSymbolMainMenuSurvival;

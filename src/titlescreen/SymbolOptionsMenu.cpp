@@ -1,13 +1,13 @@
 #include "titlescreen/SymbolOptionsMenu.h"
 
-#include "maingame/Main.h"
+#include "titlescreen/MenuHost.h"
 #include "titlescreen/MenuSound.h"
 
 namespace titlescreen {
 
 using sound::SoundManager;
 
-SymbolOptionsMenu::SymbolOptionsMenu(maingame::Main* main) : SlidingPanel(main, "SymbolOptionsMenu") {
+SymbolOptionsMenu::SymbolOptionsMenu(MenuHost* main) : SlidingPanel(main, "SymbolOptionsMenu") {
     name = "mSymbolOptionsMenu";
     mButtonOnSound = child<rt::Button>("mButtonOnSound");
     mButtonOffSound = child<rt::Button>("mButtonOffSound");

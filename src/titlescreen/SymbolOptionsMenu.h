@@ -6,9 +6,11 @@
 
 namespace titlescreen {
 
+class MenuHost;
+
 class SymbolOptionsMenu : public SlidingPanel {
 public:
-    explicit SymbolOptionsMenu(maingame::Main* main);
+    explicit SymbolOptionsMenu(MenuHost* main);
     void onTouchButtonReturn() { returnStep(); }
     void removeAllEventListeners() override;
 

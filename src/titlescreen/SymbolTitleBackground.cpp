@@ -1,12 +1,12 @@
 #include "titlescreen/SymbolTitleBackground.h"
 
-#include "maingame/Main.h"
+#include "titlescreen/MenuHost.h"
 #include "titlescreen/MenuSound.h"
 #include "titlescreen/OptionSelected.h"
 
 namespace titlescreen {
 
-SymbolTitleBackground::SymbolTitleBackground(maingame::Main* main)
+SymbolTitleBackground::SymbolTitleBackground(MenuHost* main)
     : rt::Clip("SymbolTitleBackground"), mParent(main) {
     name = "mSymbolTitleBackground";
     if (auto title = child<rt::Clip>("mSymbolTitleAnimation")) title->play();

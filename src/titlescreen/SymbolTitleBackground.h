@@ -4,21 +4,18 @@
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace titlescreen {
 
+class MenuHost;
 class OptionSelected;
 
 class SymbolTitleBackground : public rt::Clip {
 public:
-    explicit SymbolTitleBackground(maingame::Main* main);
+    explicit SymbolTitleBackground(MenuHost* main);
     void removeAllEventListeners();
 
 private:
-    maingame::Main* mParent;
+    MenuHost* mParent;
     std::shared_ptr<OptionSelected> mButtonPlay;
     rt::Connections mConnections;
 };

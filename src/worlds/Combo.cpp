@@ -2,10 +2,11 @@
 
 #include <array>
 
-#include "maingame/Main.h"
+#include "effects/SlideDurations.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
 #include "worlds/World.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 
@@ -65,10 +66,10 @@ void Combo::animate() {
     auto self = shared_from_this();
     auto& stage = rt::stage();
     auto slide = stage.tweenSeconds(self, rt::TweenProperty::Y, rt::Ease::QuadOut, y, y - RISE_PIXELS,
-                                    maingame::Main::SLIDE_IN_SECONDS_COMBO_DURATION);
+                                    effects::SLIDE_IN_SECONDS_COMBO_DURATION);
     mSlideAnimation = slide;
     mAlphaAnimation = stage.tweenSeconds(self, rt::TweenProperty::Alpha, rt::Ease::Linear, 1, 0,
-                                         maingame::Main::SLIDE_IN_SECONDS_COMBO_DURATION);
+                                         effects::SLIDE_IN_SECONDS_COMBO_DURATION);
     mSlideEnd = slide->finished.connect([this] { slideEnded(); });
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "maingame/Main.h"
 #include "runtime/FocusNavigator.h"
 #include "runtime/Runtime.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/World.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 
@@ -54,8 +54,8 @@ std::shared_ptr<TowerPiece> FloorCursor::floorUnder() const {
 
 bool FloorCursor::worldInPlay() const {
     if (mWorldAlive.expired() || !mWorld.stage() || !stage()) return false;
-    maingame::Main* main = mWorld.getParent();
-    return main ? main->getState() == maingame::Main::STATE_STAGE_FLOW : mWorld.getWorldReady();
+    WorldHost* main = mWorld.getParent();
+    return main ? main->getState() == WorldHost::STATE_STAGE_FLOW : mWorld.getWorldReady();
 }
 
 void FloorCursor::onKey(rt::KeyActionEvent& e) {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
 #include "worlds/World.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 

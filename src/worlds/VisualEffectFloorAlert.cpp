@@ -1,7 +1,7 @@
 #include "worlds/VisualEffectFloorAlert.h"
 
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int DANGER_LOOPS = 1000;  // "until stopped": far longer than any world lasts
 }
 
-VisualEffectFloorAlert::VisualEffectFloorAlert(maingame::Main* parent)
+VisualEffectFloorAlert::VisualEffectFloorAlert(WorldHost* parent)
     : rt::Clip("VisualEffectFloorAlert"), mParent(parent) {
     mouseEnabled = false;
     mouseChildren = false;

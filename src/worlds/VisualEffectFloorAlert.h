@@ -4,17 +4,15 @@
 // freezes it (sound and timeline) while the game is paused or over.
 #include "runtime/Clip.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace worlds {
+
+class WorldHost;
 
 class VisualEffectFloorAlert : public rt::Clip {
 public:
     // Starts playing at once, with the danger sound when the player's sound setting is on.
     // parent may be null (no sound then).
-    explicit VisualEffectFloorAlert(maingame::Main* parent);
+    explicit VisualEffectFloorAlert(WorldHost* parent);
 
     // true: stops the sound and holds the current frame; false: resumes both. Asking for the
     // state it is already in does nothing.
@@ -29,7 +27,7 @@ private:
 
     int mCurrentFrame = 0;  // the frame it was paused at
     bool mIsPlaying = false;
-    maingame::Main* mParent;
+    WorldHost* mParent;
 };
 
 }  // namespace worlds

@@ -1,7 +1,6 @@
 // A world's set-up: layers, background, HUD, tower geometry and the getters.
 #include "worlds/World.h"
 
-#include "maingame/Main.h"
 #include "runtime/Runtime.h"
 #include "worlds/FloorCursor.h"
 #include "worlds/SymboHUDTobo.h"
@@ -10,10 +9,11 @@
 #include "worlds/SymbolTimer.h"
 #include "worlds/SymbolWorldBG.h"
 #include "worlds/TowerPiece.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 
-World::World(maingame::Main* maingame, const std::string& worldFilename, int worldOrder)
+World::World(WorldHost* maingame, const std::string& worldFilename, int worldOrder)
     : mParent(maingame), mWorldOrder(worldOrder) {
     name = "World";
     // Layers, bottom to top. The effects, front clouds and front layers take no clicks

@@ -18,12 +18,9 @@
 #include "runtime/Signal.h"
 #include "worlds/Tower.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace worlds {
 
+class WorldHost;
 class TowerPiece;
 class Floor;
 class Roof;
@@ -79,7 +76,7 @@ public:
 
     // maingame may be null; an empty file name makes the world ready at once; worldOrder −1
     // when not given. Returns at once: the file arrives on a later tick.
-    World(maingame::Main* maingame, const std::string& worldFilename, int worldOrder);
+    World(WorldHost* maingame, const std::string& worldFilename, int worldOrder);
     ~World() override;
 
     // --- Set-up and state
@@ -87,7 +84,7 @@ public:
     void setStageDependencies();
     void removeAllEventListeners();
     void pauseVisualSymbols(bool pause);
-    maingame::Main* getParent() const { return mParent; }
+    WorldHost* getParent() const { return mParent; }
     std::shared_ptr<SymbolTimer> getSymbolTimer() const { return mSymbolTimer; }
     std::shared_ptr<rt::DisplayObject> getButtonPause() const { return mButtonPause; }
     int getWorldOrder() const { return mWorldOrder; }
@@ -131,7 +128,7 @@ public:
     // Every field is public to the world's own helpers and to tests: the world's state is its
     // interface to the parts of the game that advance it.
     // --- Owner and towers
-    maingame::Main* mParent = nullptr;
+    WorldHost* mParent = nullptr;
     int mWorldOrder = -1;
     std::array<Tower, DEFAULT_TOWER_AMOUNT> mTowers;  // left, middle, right
     int mCurrentGrowingTower = -1;  // the tower the latest addition grew, −1 when none could

@@ -1,7 +1,6 @@
 // Visual effects, clouds and fog.
 #include <cmath>
 
-#include "maingame/Main.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
 #include "worlds/Combo.h"
@@ -10,6 +9,7 @@
 #include "worlds/TowerPiece.h"
 #include "worlds/VisualEffect.h"
 #include "worlds/World.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 
@@ -113,7 +113,7 @@ void drift(World& world, CloudLayer c, rt::Stage* stage) {
 }  // namespace
 
 void World::updateClouds() {
-    rt::Stage* s = mParent ? mParent->stage() : nullptr;
+    rt::Stage* s = mParent ? mParent->hostStage() : nullptr;
     drift(*this, {mCloudsBack, *mSpriteCloudsBack, mCloudsBackKeyFrame, mCloudsBackFrames, mCloudsBackWindow,
            mCloudsBackSpeed, 4, 0.39, 100},
           s);

@@ -1,5 +1,4 @@
 // The end of a world: the ending sequence after a win, and leaving play for an overlay.
-#include "maingame/Main.h"
 #include "runtime/Stage.h"
 #include "sound/SoundManager.h"
 #include "worlds/FloorCursor.h"
@@ -10,6 +9,7 @@
 #include "worlds/TowerPiece.h"
 #include "worlds/VisualEffect.h"
 #include "worlds/World.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 namespace {
@@ -42,7 +42,7 @@ namespace {
 enum class Ending { GameOver, Victory, EndSurvival };
 
 void leavePlay(World& w, Ending ending) {
-    maingame::Main* main = w.mParent;
+    WorldHost* main = w.mParent;
     if (!main) return;
     auto drop = [&](auto& ref, auto&& detach) {
         if (!ref) return;
@@ -68,7 +68,7 @@ void leavePlay(World& w, Ending ending) {
         case Ending::EndSurvival: main->showEndSurvivalScreen(true); break;
     }
     if (ending == Ending::Victory) w.mShowingVictoryScreen = true;
-    main->setState(ending == Ending::Victory ? maingame::Main::STATE_STAGE_WIN : maingame::Main::STATE_STAGE_LOSE);
+    main->setState(ending == Ending::Victory ? WorldHost::STATE_STAGE_WIN : WorldHost::STATE_STAGE_LOSE);
 }
 }  // namespace
 

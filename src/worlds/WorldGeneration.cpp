@@ -8,16 +8,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "maingame/Main.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
+#include "worlds/SymboHUDTobo.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/TowerPiece.h"
-#include "worlds/SymboHUDTobo.h"
 #include "worlds/VisualEffect.h"
 #include "worlds/World.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 
@@ -290,19 +290,19 @@ std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNum
         // The first special floor of each kind a player ever meets is explained to them.
         player::PlayerInfo& info = mParent->getPlayerInfo();
         if (floor->getBomb() && !info.getAnnoucementBomb()) {
-            mParent->setState(maingame::Main::STATE_STAGE_PAUSE);
+            mParent->setState(WorldHost::STATE_STAGE_PAUSE);
             mParent->showAnnoucementBomb(true);
             info.setAnnoucementBomb(true);
             info.updateAndSaveAnnouncements();
         }
         if (floor->getBeingCovered() && !info.getAnnoucementWall()) {
-            mParent->setState(maingame::Main::STATE_STAGE_PAUSE);
+            mParent->setState(WorldHost::STATE_STAGE_PAUSE);
             mParent->showAnnoucementWall(true);
             info.setAnnoucementWall(true);
             info.updateAndSaveAnnouncements();
         }
         if (floor->getBeingBuilt() && !info.getAnnoucementScaffold()) {
-            mParent->setState(maingame::Main::STATE_STAGE_PAUSE);
+            mParent->setState(WorldHost::STATE_STAGE_PAUSE);
             mParent->showAnnoucementScaffold(true);
             info.setAnnoucementScaffold(true);
             info.updateAndSaveAnnouncements();
@@ -392,7 +392,7 @@ double World::getFloorTime() const { return mFastMode && mGeneratingFaster ? mFa
 
 void World::updateFastGeneration() {
     if (!mFastMode || mFastEffectDuration <= 0) return;
-    const double fps = maingame::Main::SCREEN_FPS;
+    const double fps = WorldHost::SCREEN_FPS;
     // Near the end of a won board, floors must not rain on two empty towers.
     const int empty = static_cast<int>(std::count_if(mTowers.begin(), mTowers.end(), hasNoFloor));
     const bool danger = mCrippleMode && mMinimumReached && empty >= 2;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "maingame/Main.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/World.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 

@@ -131,7 +131,7 @@ TEST_F(OverlaysTest, VictoryChoicesLeadOnOrToTheFilmAfterWorldsFiveAndTen) {
     struct Case {
         int world;
         const char* button;
-        int state;      // Main's state once the screen has slid out
+        worlds::GameState state;  // Main's state once the screen has slid out
         int nextOrder;  // the world then entered, 0 for none
     };
     const std::vector<Case> cases = {

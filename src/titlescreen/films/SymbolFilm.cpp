@@ -4,15 +4,15 @@
 #include <cstdio>
 
 #include "effects/Effect.h"
-#include "maingame/Main.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
+#include "titlescreen/MenuHost.h"
 #include "titlescreen/films/SceneClip.h"
 #include "titlescreen/films/SkipKeys.h"
 
 namespace titlescreen {
 
-SymbolFilm::SymbolFilm(const std::string& symbol, maingame::Main* parent, bool cutscene,
+SymbolFilm::SymbolFilm(const std::string& symbol, MenuHost* parent, bool cutscene,
                        const std::string& scenePrefix, int scenes, std::span<const SceneCue> cues, int length)
     : rt::Clip(symbol), mParent(parent), mCutscene(cutscene), mCues(cues), mLength(length) {
     for (int n = 1; n <= scenes; ++n) {
@@ -77,7 +77,7 @@ void SymbolFilm::onTouchScreen() {
 
 void SymbolFilm::end() {
     mConnections.clear();  // nothing more reaches a film that has ended
-    maingame::Main* parent = mParent;
+    MenuHost* parent = mParent;
     bool replay = mCutscene;
     removeFromMain();
     if (replay) {

@@ -12,12 +12,9 @@
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace titlescreen {
 
+class MenuHost;
 class SceneClip;
 
 // One moment of a film: at `count` exactly the scenes listed in `visible` show (1-based), the
@@ -51,7 +48,7 @@ public:
 
 protected:
     // `scenePrefix` + "01"… names the scene children; cues[0] is the state at construction.
-    SymbolFilm(const std::string& symbol, maingame::Main* parent, bool cutscene, const std::string& scenePrefix,
+    SymbolFilm(const std::string& symbol, MenuHost* parent, bool cutscene, const std::string& scenePrefix,
                int scenes, std::span<const SceneCue> cues, int length);
 
     // Takes this film down through Main (its show…Scene(false)).
@@ -59,7 +56,7 @@ protected:
     // Where the story goes after this film.
     virtual void continueStory() = 0;
 
-    maingame::Main* mParent;
+    MenuHost* mParent;
     double mSecondsPassed = 0;  // ticks, despite the name
     bool mCutscene;
 

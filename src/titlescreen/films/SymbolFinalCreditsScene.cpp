@@ -1,11 +1,11 @@
 #include "titlescreen/films/SymbolFinalCreditsScene.h"
 
-#include "maingame/Main.h"
 #include "runtime/Runtime.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 
-SymbolFinalCreditsScene::SymbolFinalCreditsScene(maingame::Main* main)
+SymbolFinalCreditsScene::SymbolFinalCreditsScene(MenuHost* main)
     : SceneClip("SymbolFinalCreditsScene"), mParent(main) {
     mouseEnabled = false;  // it cannot be skipped
     mouseChildren = false;

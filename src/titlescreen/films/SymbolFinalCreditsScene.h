@@ -4,21 +4,19 @@
 #include "runtime/Signal.h"
 #include "titlescreen/films/SceneClip.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace titlescreen {
+
+class MenuHost;
 
 class SymbolFinalCreditsScene : public SceneClip {
 public:
-    explicit SymbolFinalCreditsScene(maingame::Main* main);
+    explicit SymbolFinalCreditsScene(MenuHost* main);
 
     void onFinalFrame();
     void removeAllEventListeners() { mConnections.clear(); }
 
 private:
-    maingame::Main* mParent;
+    MenuHost* mParent;
     bool mFinished = false;
     rt::Connections mConnections;
 };

@@ -1,12 +1,12 @@
 #include "titlescreen/films/SymbolFinalCreditsScreen.h"
 
-#include "maingame/Main.h"
 #include "runtime/Runtime.h"
+#include "titlescreen/MenuHost.h"
 #include "titlescreen/films/SkipKeys.h"
 
 namespace titlescreen {
 
-SymbolFinalCreditsScreen::SymbolFinalCreditsScreen(maingame::Main* main)
+SymbolFinalCreditsScreen::SymbolFinalCreditsScreen(MenuHost* main)
     : SceneClip("SymbolFinalCreditsScreen"), mParent(main) {
     start();
     mConnections += rt::stage().onTick.connect([this] { onFinalFrame(); });

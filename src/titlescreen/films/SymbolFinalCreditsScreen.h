@@ -4,15 +4,13 @@
 #include "runtime/Signal.h"
 #include "titlescreen/films/SceneClip.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace titlescreen {
+
+class MenuHost;
 
 class SymbolFinalCreditsScreen : public SceneClip {
 public:
-    explicit SymbolFinalCreditsScreen(maingame::Main* main);
+    explicit SymbolFinalCreditsScreen(MenuHost* main);
 
     void onFinalFrame();
     void onTouchScreen();
@@ -21,7 +19,7 @@ public:
 private:
     void finish();
 
-    maingame::Main* mParent;
+    MenuHost* mParent;
     bool mFinished = false;  // the end is asked for once; the fade-out that follows takes time
     rt::Connections mConnections;
 };

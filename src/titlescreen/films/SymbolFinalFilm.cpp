@@ -1,6 +1,6 @@
 #include "titlescreen/films/SymbolFinalFilm.h"
 
-#include "maingame/Main.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 namespace {
@@ -23,7 +23,7 @@ const SceneCue CUES[] = {
 };
 }  // namespace
 
-SymbolFinalFilm::SymbolFinalFilm(maingame::Main* maingame, bool cutscene)
+SymbolFinalFilm::SymbolFinalFilm(MenuHost* maingame, bool cutscene)
     : SymbolFilm("SymbolFinalFilm", maingame, cutscene, "SymbolFinalScene", 9, CUES, END_OPENING_SCENE) {}
 
 void SymbolFinalFilm::removeFromMain() { mParent->showFinalScene(false); }

@@ -5,6 +5,8 @@
 
 namespace titlescreen {
 
+class MenuHost;
+
 class SymbolFinalFilm : public SymbolFilm {
 public:
     static constexpr int OPENING_SCENE_TIMING_01 = 110;
@@ -22,7 +24,7 @@ public:
     static constexpr int OPENING_SCENE_TIMING_13 = 878;
     static constexpr int END_OPENING_SCENE = 1200;
 
-    explicit SymbolFinalFilm(maingame::Main* maingame, bool cutscene = false);
+    explicit SymbolFinalFilm(MenuHost* maingame, bool cutscene = false);
 
 private:
     void removeFromMain() override;

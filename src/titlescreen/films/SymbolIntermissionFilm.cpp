@@ -1,6 +1,6 @@
 #include "titlescreen/films/SymbolIntermissionFilm.h"
 
-#include "maingame/Main.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 namespace {
@@ -18,7 +18,7 @@ const SceneCue CUES[] = {
 };
 }  // namespace
 
-SymbolIntermissionFilm::SymbolIntermissionFilm(maingame::Main* maingame, bool cutscene)
+SymbolIntermissionFilm::SymbolIntermissionFilm(MenuHost* maingame, bool cutscene)
     : SymbolFilm("SymbolIntermissionFilm", maingame, cutscene, "SymbolIntermissionScene", 6, CUES,
                  END_OPENING_SCENE) {}
 

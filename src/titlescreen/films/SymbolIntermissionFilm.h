@@ -5,6 +5,8 @@
 
 namespace titlescreen {
 
+class MenuHost;
+
 class SymbolIntermissionFilm : public SymbolFilm {
 public:
     static constexpr int OPENING_SCENE_TIMING_00 = 168;
@@ -16,7 +18,7 @@ public:
     static constexpr int OPENING_SCENE_TIMING_06 = 456;
     static constexpr int END_OPENING_SCENE = 552;
 
-    explicit SymbolIntermissionFilm(maingame::Main* maingame, bool cutscene = false);
+    explicit SymbolIntermissionFilm(MenuHost* maingame, bool cutscene = false);
 
 private:
     void removeFromMain() override;

@@ -1,6 +1,6 @@
 #include "titlescreen/films/SymbolOpeningFilm.h"
 
-#include "maingame/Main.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 namespace {
@@ -18,7 +18,7 @@ const SceneCue CUES[] = {
 };
 }  // namespace
 
-SymbolOpeningFilm::SymbolOpeningFilm(maingame::Main* maingame, bool cutscene)
+SymbolOpeningFilm::SymbolOpeningFilm(MenuHost* maingame, bool cutscene)
     : SymbolFilm("SymbolOpeningFilm", maingame, cutscene, "SymbolOpeningScene", 5, CUES, END_OPENING_SCENE) {}
 
 void SymbolOpeningFilm::removeFromMain() { mParent->showOpeningScene(false); }

@@ -4,6 +4,8 @@
 
 namespace titlescreen {
 
+class MenuHost;
+
 class SymbolOpeningFilm : public SymbolFilm {
 public:
     static constexpr int OPENING_SCENE_TIMING_01 = 192;
@@ -16,7 +18,7 @@ public:
     static constexpr int OPENING_SCENE_TIMING_08 = 768;
     static constexpr int END_OPENING_SCENE = 984;
 
-    explicit SymbolOpeningFilm(maingame::Main* maingame, bool cutscene = false);
+    explicit SymbolOpeningFilm(MenuHost* maingame, bool cutscene = false);
 
 private:
     void removeFromMain() override;

@@ -1,12 +1,12 @@
 #include "titlescreen/films/SymbolSplashKorvel.h"
 
-#include "maingame/Main.h"
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
+#include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
 
-SymbolSplashKorvel::SymbolSplashKorvel(maingame::Main* maingame)
+SymbolSplashKorvel::SymbolSplashKorvel(MenuHost* maingame)
     : SceneClip("SymbolSplashKorvel"), mParent(maingame) {
     start();
     mConnections += rt::stage().onTick.connect([this] { passScene(); });

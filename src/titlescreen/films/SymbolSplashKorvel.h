@@ -4,25 +4,23 @@
 #include "runtime/Signal.h"
 #include "titlescreen/films/SceneClip.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace titlescreen {
+
+class MenuHost;
 
 class SymbolSplashKorvel : public SceneClip {
 public:
     static constexpr int NUMBER_OF_ANIMATION_FRAMES = 72;
     static constexpr int NUMBER_OF_FRAMES_TO_PLAY_SOUND = 20;
 
-    explicit SymbolSplashKorvel(maingame::Main* maingame);
+    explicit SymbolSplashKorvel(MenuHost* maingame);
 
     void passScene();
     void removeAllEventListeners() { mConnections.clear(); }
     bool hasPlayedSound() const { return mControlSound; }
 
 private:
-    maingame::Main* mParent;
+    MenuHost* mParent;
     bool mControlSound = false;
     rt::Connections mConnections;
 };

@@ -1,15 +1,14 @@
 #include "worlds/overlays/Announcements.h"
 
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "worlds/WorldHost.h"
 #include "worlds/overlays/WordedButton.h"
 #include "worlds/overlays/WorldFreeze.h"
 
 namespace worlds {
 
-using maingame::Main;
 
-Announcement::Announcement(Main* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
+Announcement::Announcement(WorldHost* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
     name = symbol;
     mButtonConfirm = std::make_shared<WordedButton>("ButtonConfirm", "ButtonConfirmGotIt", "mButtonConfirm", 25, 487);
     mButtonConfirm->isBack = true;  // Escape dismisses the explanation too
@@ -25,7 +24,7 @@ void Announcement::onTouchButton() {
 
 void Announcement::removeAllEventListeners() { mConnections.clear(); }
 
-WorldAnnouncement::WorldAnnouncement(Main* main, const char* symbol) : Announcement(main, symbol) {
+WorldAnnouncement::WorldAnnouncement(WorldHost* main, const char* symbol) : Announcement(main, symbol) {
     if (mParent) freezeWorld(*mParent);
 }
 
@@ -34,14 +33,14 @@ void WorldAnnouncement::confirmed() {
     takeDown();
 }
 
-AnnoucementWall::AnnoucementWall(Main* main) : WorldAnnouncement(main, "AnnoucementWall") {}
+AnnoucementWall::AnnoucementWall(WorldHost* main) : WorldAnnouncement(main, "AnnoucementWall") {}
 void AnnoucementWall::takeDown() { mParent->showAnnoucementWall(false); }
-AnnoucementBomb::AnnoucementBomb(Main* main) : WorldAnnouncement(main, "AnnoucementBomb") {}
+AnnoucementBomb::AnnoucementBomb(WorldHost* main) : WorldAnnouncement(main, "AnnoucementBomb") {}
 void AnnoucementBomb::takeDown() { mParent->showAnnoucementBomb(false); }
-AnnoucementScaffold::AnnoucementScaffold(Main* main) : WorldAnnouncement(main, "AnnoucementScaffold") {}
+AnnoucementScaffold::AnnoucementScaffold(WorldHost* main) : WorldAnnouncement(main, "AnnoucementScaffold") {}
 void AnnoucementScaffold::takeDown() { mParent->showAnnoucementScaffold(false); }
 
-SymbolSurvivalAnnouncement::SymbolSurvivalAnnouncement(Main* main)
+SymbolSurvivalAnnouncement::SymbolSurvivalAnnouncement(WorldHost* main)
     : Announcement(main, "SymbolSurvivalAnnouncement") {}
 
 void SymbolSurvivalAnnouncement::confirmed() { mParent->showSurvivalAnnouncement(false); }

@@ -6,11 +6,9 @@
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace worlds {
+
+class WorldHost;
 
 class Announcement : public rt::Clip {
 public:
@@ -18,9 +16,9 @@ public:
     void removeAllEventListeners();
 
 protected:
-    Announcement(maingame::Main* main, const char* symbol);
+    Announcement(WorldHost* main, const char* symbol);
     virtual void confirmed() = 0;  // what the button does after its sound
-    maingame::Main* mParent;
+    WorldHost* mParent;
     rt::ButtonPtr mButtonConfirm;
 
 private:
@@ -30,14 +28,14 @@ private:
 // A special floor explained: the world is frozen while it is up.
 class WorldAnnouncement : public Announcement {
 protected:
-    WorldAnnouncement(maingame::Main* main, const char* symbol);
+    WorldAnnouncement(WorldHost* main, const char* symbol);
     void confirmed() override;
     virtual void takeDown() = 0;  // its own show…(false) of Main
 };
 
 class AnnoucementWall : public WorldAnnouncement {
 public:
-    explicit AnnoucementWall(maingame::Main* main);
+    explicit AnnoucementWall(WorldHost* main);
 
 protected:
     void takeDown() override;
@@ -45,7 +43,7 @@ protected:
 
 class AnnoucementBomb : public WorldAnnouncement {
 public:
-    explicit AnnoucementBomb(maingame::Main* main);
+    explicit AnnoucementBomb(WorldHost* main);
 
 protected:
     void takeDown() override;
@@ -53,7 +51,7 @@ protected:
 
 class AnnoucementScaffold : public WorldAnnouncement {
 public:
-    explicit AnnoucementScaffold(maingame::Main* main);
+    explicit AnnoucementScaffold(WorldHost* main);
 
 protected:
     void takeDown() override;
@@ -62,7 +60,7 @@ protected:
 // Survival mode explained over the main menu; it touches neither the game state nor the music.
 class SymbolSurvivalAnnouncement : public Announcement {
 public:
-    explicit SymbolSurvivalAnnouncement(maingame::Main* main);
+    explicit SymbolSurvivalAnnouncement(WorldHost* main);
 
 protected:
     void confirmed() override;

@@ -1,12 +1,12 @@
 #include "worlds/overlays/ButtonPause.h"
 
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "worlds/WorldHost.h"
 #include "worlds/overlays/WorldFreeze.h"
 
 namespace worlds {
 
-ButtonPause::ButtonPause(maingame::Main* main) : rt::Button("ButtonPause"), mParent(main) {
+ButtonPause::ButtonPause(WorldHost* main) : rt::Button("ButtonPause"), mParent(main) {
     name = "mButtonPause";
     mConnections += clicked.connect([this] { press(); });
 }
@@ -14,7 +14,7 @@ ButtonPause::ButtonPause(maingame::Main* main) : rt::Button("ButtonPause"), mPar
 void ButtonPause::press() {
     if (!mParent) return;
     playOverlaySound(mParent, sound::SoundManager::SFX_TOGGLE);
-    mParent->setState(maingame::Main::STATE_STAGE_PAUSE);
+    mParent->setState(WorldHost::STATE_STAGE_PAUSE);
     mParent->showPause(true);
 }
 

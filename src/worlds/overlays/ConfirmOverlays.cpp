@@ -1,15 +1,14 @@
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "worlds/WorldHost.h"
 #include "worlds/overlays/PauseOverlays.h"
 #include "worlds/overlays/WordedButton.h"
 #include "worlds/overlays/WorldFreeze.h"
 
 namespace worlds {
 
-using maingame::Main;
 using sound::SoundManager;
 
-ConfirmOverlay::ConfirmOverlay(Main* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
+ConfirmOverlay::ConfirmOverlay(WorldHost* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
     mButtonConfirm = std::make_shared<WordedButton>("ButtonConfirm", "ButtonConfirmYes", "mButtonConfirm", 25, 487);
     addChild(mButtonConfirm);
     mButtonExit = std::make_shared<WordedButton>("ButtonExit", "ButtonExitNo", "mButtonExit", 25, 25);
@@ -34,22 +33,22 @@ void ConfirmOverlay::cancel() {
 
 void ConfirmOverlay::removeAllEventListeners() { mConnections.clear(); }
 
-SymbolQuit::SymbolQuit(Main* main) : ConfirmOverlay(main, "SymbolQuit") { name = "mSymbolQuit"; }
+SymbolQuit::SymbolQuit(WorldHost* main) : ConfirmOverlay(main, "SymbolQuit") { name = "mSymbolQuit"; }
 
 void SymbolQuit::confirm() {
     // The world stays under the title until the title has faded in.
-    mParent->setState(Main::STATE_INVALID);
+    mParent->setState(WorldHost::STATE_INVALID);
     mParent->showTitlescreen(true);
     takeDown();
 }
 
 void SymbolQuit::takeDown() { mParent->showQuitScreen(false); }
 
-SymbolRetry::SymbolRetry(Main* main) : ConfirmOverlay(main, "SymbolRetry") { name = "mSymbolRetry"; }
+SymbolRetry::SymbolRetry(WorldHost* main) : ConfirmOverlay(main, "SymbolRetry") { name = "mSymbolRetry"; }
 
 void SymbolRetry::confirm() {
     mParent->destroyWorld();
-    mParent->setState(Main::STATE_STAGE_LOAD);
+    mParent->setState(WorldHost::STATE_STAGE_LOAD);
     takeDown();
 }
 

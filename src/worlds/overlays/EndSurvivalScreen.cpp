@@ -1,12 +1,11 @@
 // The end of a survival run: how long Tobo held out and what the run made, beside him tired and
 // proud; then the survival world again, the main menu, or the title.
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "worlds/WorldHost.h"
 #include "worlds/overlays/ResultScreens.h"
 
 namespace worlds {
 
-using maingame::Main;
 using sound::SoundManager;
 
 namespace {
@@ -20,7 +19,7 @@ constexpr FiguresScreen::Layout kLayout = {
 };
 }  // namespace
 
-EndSurvivalScreen::EndSurvivalScreen(Main* main)
+EndSurvivalScreen::EndSurvivalScreen(WorldHost* main)
     : FiguresScreen(main, "EndSurvivalScreen", kLayout,
                     {{"mButtonRetry", CHOICE_RETRY, SoundManager::SFX_RETURN},
                      {"mButtonQuit", CHOICE_QUIT, SoundManager::SFX_CLICK},

@@ -6,7 +6,7 @@
 
 namespace worlds {
 
-FiguresScreen::FiguresScreen(maingame::Main* main, const char* symbol, const Layout& layout,
+FiguresScreen::FiguresScreen(WorldHost* main, const char* symbol, const Layout& layout,
                              std::vector<Choice> choices, int firstChoice)
     : ResultScreen(main, symbol, std::move(choices), firstChoice), mLayout(layout) {
     mTitle = std::make_shared<HandDrawnClip>(layout.titleClass);

@@ -10,6 +10,8 @@
 
 namespace worlds {
 
+class WorldHost;
+
 class FiguresScreen : public ResultScreen {
 public:
     using Digits = std::vector<std::shared_ptr<AnimatedClip>>;
@@ -57,7 +59,7 @@ public:
     const Digits& getAnimatedStuff() const { return mAnimatedStuff; }
 
 protected:
-    FiguresScreen(maingame::Main* main, const char* symbol, const Layout& layout, std::vector<Choice> choices,
+    FiguresScreen(WorldHost* main, const char* symbol, const Layout& layout, std::vector<Choice> choices,
                   int firstChoice);
 
 private:

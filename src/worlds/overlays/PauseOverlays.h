@@ -5,18 +5,16 @@
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace worlds {
+
+class WorldHost;
 
 class SymbolPause : public rt::Clip {
 public:
     // Freezes the world; `pauseAllSounds` true (after a focus loss) leaves the music, already
     // stopped, alone. Over an ended world (a result screen is up) or an explanation of a special
     // floor the card offers only "Play on", which hands the game back to the screen under it.
-    SymbolPause(maingame::Main* main, bool pauseAllSounds = false);
+    SymbolPause(WorldHost* main, bool pauseAllSounds = false);
     // The resume button's action (Escape while the card is up does the same).
     void resume();
     void removeAllEventListeners();
@@ -24,7 +22,7 @@ public:
 private:
     void leave();
     void retry();
-    maingame::Main* mParent;
+    WorldHost* mParent;
     bool mOverResult;
     rt::Connections mConnections;
 };
@@ -36,10 +34,10 @@ public:
     void removeAllEventListeners();
 
 protected:
-    ConfirmOverlay(maingame::Main* main, const char* symbol);
+    ConfirmOverlay(WorldHost* main, const char* symbol);
     virtual void confirm() = 0;
     virtual void takeDown() = 0;
-    maingame::Main* mParent;
+    WorldHost* mParent;
 
 private:
     void cancel();
@@ -49,7 +47,7 @@ private:
 
 class SymbolQuit : public ConfirmOverlay {
 public:
-    explicit SymbolQuit(maingame::Main* main);
+    explicit SymbolQuit(WorldHost* main);
 
 protected:
     void confirm() override;
@@ -58,7 +56,7 @@ protected:
 
 class SymbolRetry : public ConfirmOverlay {
 public:
-    explicit SymbolRetry(maingame::Main* main);
+    explicit SymbolRetry(WorldHost* main);
 
 protected:
     void confirm() override;

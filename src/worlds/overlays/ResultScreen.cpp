@@ -2,26 +2,27 @@
 
 #include <string>
 
-#include "maingame/Main.h"
+#include "effects/SlideDurations.h"
 #include "runtime/Stage.h"
+#include "worlds/WorldHost.h"
 #include "worlds/overlays/WorldFreeze.h"
 
 namespace worlds {
 
-ResultScreen::ResultScreen(maingame::Main* main, const std::string& symbol, std::vector<Choice> choices,
+ResultScreen::ResultScreen(WorldHost* main, const std::string& symbol, std::vector<Choice> choices,
                            int firstChoice)
     : rt::Clip(symbol), mParent(main), mChosenOption(firstChoice), mChoices(std::move(choices)) {}
 
 void ResultScreen::startSlide(double from, double to, void (ResultScreen::*atEnd)()) {
-    rt::Stage* s = mParent->stage();
+    rt::Stage* s = mParent->hostStage();
     auto tween = s->tweenSeconds(shared_from_this(), rt::TweenProperty::Y, rt::Ease::QuadOut, from, to,
-                                 maingame::Main::SLIDE_IN_SECONDS_DURATION);
+                                 effects::SLIDE_IN_SECONDS_DURATION);
     mSlideAnimation = tween;
     mSlideConnection = tween->finished.connect([this, atEnd] { (this->*atEnd)(); });
 }
 
 void ResultScreen::start() {
-    rt::Stage* s = mParent ? mParent->stage() : nullptr;
+    rt::Stage* s = mParent ? mParent->hostStage() : nullptr;
     if (!s || slide() || mButtonsActive) return;
     startSlide(s->stageHeight(), restingY(s->stageHeight()), &ResultScreen::wakeButtons);
 }
@@ -42,7 +43,7 @@ void ResultScreen::choose(const Choice& c) {
     playOverlaySound(mParent, c.sound);
     mChosenOption = c.choice;
     if (slide()) return;  // already on its way out: only the choice changes
-    rt::Stage* s = mParent ? mParent->stage() : nullptr;
+    rt::Stage* s = mParent ? mParent->hostStage() : nullptr;
     if (!s) return;
     // Down from wherever the screen stands, so that it never jumps before it slides.
     startSlide(y, s->stageHeight(), &ResultScreen::slidOut);
@@ -57,15 +58,15 @@ void ResultScreen::slidOut() {
 }
 
 void ResultScreen::leaveLostWorld(int choice, int quit, int menu, int retry, bool withLevelSelection) {
-    maingame::Main& main = *mParent;
+    WorldHost& main = *mParent;
     if (choice == retry) {
         main.destroyWorld();
-        main.setState(maingame::Main::STATE_STAGE_LOAD);
+        main.setState(WorldHost::STATE_STAGE_LOAD);
     } else if (choice == quit) {
-        main.setState(maingame::Main::STATE_INVALID);
+        main.setState(WorldHost::STATE_INVALID);
         main.showTitlescreen(true);
     } else if (choice == menu) {
-        main.setState(maingame::Main::STATE_INVALID);
+        main.setState(WorldHost::STATE_INVALID);
         main.destroyWorld();
         main.showMainMenu(true);
         if (withLevelSelection) main.showLevelSelection(true);

@@ -11,11 +11,9 @@
 #include "runtime/Signal.h"
 #include "runtime/Tween.h"
 
-namespace maingame {
-class Main;
-}
-
 namespace worlds {
+
+class WorldHost;
 
 class ResultScreen : public rt::Clip {
 public:
@@ -36,7 +34,7 @@ protected:
         int choice;
         int sound;           // played on the click, with the sound setting on
     };
-    ResultScreen(maingame::Main* main, const std::string& symbol, std::vector<Choice> choices, int firstChoice);
+    ResultScreen(WorldHost* main, const std::string& symbol, std::vector<Choice> choices, int firstChoice);
     // Where the slide-in ends: the screen's y at rest on a stage of that height.
     virtual double restingY(double stageHeight) const = 0;
     // What the choice does once the screen has slid out; the screen is taken down right after.
@@ -47,7 +45,7 @@ protected:
     // goes to the main menu, with the level selection when `withLevelSelection`.
     void leaveLostWorld(int choice, int quit, int menu, int retry, bool withLevelSelection);
 
-    maingame::Main* mParent;
+    WorldHost* mParent;
     int mChosenOption;
 
 private:
@@ -70,7 +68,7 @@ private:
 
 // Builds a result screen and starts its slide-in.
 template <class Screen>
-std::shared_ptr<Screen> makeResultScreen(maingame::Main* main) {
+std::shared_ptr<Screen> makeResultScreen(WorldHost* main) {
     auto screen = std::make_shared<Screen>(main);
     screen->start();
     return screen;

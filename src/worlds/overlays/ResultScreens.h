@@ -6,6 +6,8 @@
 
 namespace worlds {
 
+class WorldHost;
+
 class VictoryScreen : public FiguresScreen {
 public:
     static constexpr double BASE_TEXT_X = 167, BASE_TEXT_Y = 11;
@@ -19,7 +21,7 @@ public:
     static constexpr int CHOICE_RETRY = 2;
     static constexpr int CHOICE_NEXT = 3;
 
-    explicit VictoryScreen(maingame::Main* main);
+    explicit VictoryScreen(WorldHost* main);
 
 protected:
     double restingY(double stageHeight) const override { return (stageHeight - FRAME_HEIGHT) / 2; }
@@ -40,7 +42,7 @@ public:
     static constexpr int CHOICE_MENU = 1;
     static constexpr int CHOICE_RETRY = 2;
 
-    explicit EndSurvivalScreen(maingame::Main* main);
+    explicit EndSurvivalScreen(WorldHost* main);
 
 protected:
     double restingY(double) const override { return 0; }
@@ -55,7 +57,7 @@ public:
     static constexpr int CHOICE_RETRY = 2;
 
     // Puts Main in its lose state at once.
-    explicit SymbolGameOverScreen(maingame::Main* main);
+    explicit SymbolGameOverScreen(WorldHost* main);
 
 protected:
     double restingY(double) const override { return 0; }

@@ -1,14 +1,13 @@
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "worlds/WorldHost.h"
 #include "worlds/overlays/PauseOverlays.h"
 #include "worlds/overlays/WorldFreeze.h"
 
 namespace worlds {
 
-using maingame::Main;
 using sound::SoundManager;
 
-SymbolPause::SymbolPause(Main* main, bool pauseAllSounds)
+SymbolPause::SymbolPause(WorldHost* main, bool pauseAllSounds)
     : rt::Clip("SymbolPause"),
       mParent(main),
       mOverResult(main && (main->isResultUp() || main->isWorldAnnouncementUp())) {
@@ -32,14 +31,14 @@ SymbolPause::SymbolPause(Main* main, bool pauseAllSounds)
 void SymbolPause::resume() {
     if (!mParent) return;
     auto keep = shared_from_this();  // the card is taken down before its handler ends
-    Main& main = *mParent;
+    WorldHost& main = *mParent;
     playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
     if (main.isResultUp()) {
         // Back to the result screen: its state brings the pause music back and steps its figures.
-        main.setState(main.isVictoryUp() ? Main::STATE_STAGE_WIN : Main::STATE_STAGE_LOSE);
+        main.setState(main.isVictoryUp() ? WorldHost::STATE_STAGE_WIN : WorldHost::STATE_STAGE_LOSE);
     } else if (main.isWorldAnnouncementUp()) {
         // The announcement under the card still holds the world; its own button lets it go.
-        main.setState(Main::STATE_STAGE_PAUSE);
+        main.setState(WorldHost::STATE_STAGE_PAUSE);
         if (main.getPlayerInfo().getMusic()) SoundManager::playMusic(false, true, 1);
     } else if (main.getCurrentWorld()) {
         resumeWorld(main);

@@ -1,13 +1,12 @@
 // The victory screen: the world number and the run's swaps, combos, time and points beside Tobo
 // celebrating, and three ways on: the same world again, the next one, or the menu. After world 5
 // and after world 10 the story goes on first: the next and the menu choice both play the film.
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
+#include "worlds/WorldHost.h"
 #include "worlds/overlays/ResultScreens.h"
 
 namespace worlds {
 
-using maingame::Main;
 using sound::SoundManager;
 
 namespace {
@@ -20,7 +19,7 @@ constexpr FiguresScreen::Layout kLayout = {
 };
 }  // namespace
 
-VictoryScreen::VictoryScreen(Main* main)
+VictoryScreen::VictoryScreen(WorldHost* main)
     : FiguresScreen(main, "VictoryScreen", kLayout,
                     {{"mButtonRetry", CHOICE_RETRY, SoundManager::SFX_RETURN},
                      {"mButtonNext", CHOICE_NEXT, SoundManager::SFX_CLICK},
@@ -30,17 +29,17 @@ VictoryScreen::VictoryScreen(Main* main)
 }
 
 void VictoryScreen::carryOutChoice(int choice) {
-    Main& main = *mParent;
+    WorldHost& main = *mParent;
     const int world = main.getCurrentWorldOrder();
     const int level = main.getPlayerLevel();  // already raised by this victory
     if (choice == CHOICE_RETRY) {
         main.destroyWorld();
-        main.setState(Main::STATE_STAGE_LOAD);
+        main.setState(WorldHost::STATE_STAGE_LOAD);
         return;
     }
     // The story's films come first, for the next and the menu choice alike.
     if (world == 5 || (world == 10 && level == 11)) {
-        main.setState(Main::STATE_INVALID);
+        main.setState(WorldHost::STATE_INVALID);
         main.destroyWorld();
         if (world == 5) main.showIntermissionScene(true, false);
         else main.showFinalScene(true, false);
@@ -50,7 +49,7 @@ void VictoryScreen::carryOutChoice(int choice) {
         main.destroyWorld();
         main.enterGameLevel(world + 1);
     } else if (choice == CHOICE_MENU) {
-        main.setState(Main::STATE_INVALID);
+        main.setState(WorldHost::STATE_INVALID);
         main.destroyWorld();
         main.showMainMenu(true);
         main.showLevelSelection(true);

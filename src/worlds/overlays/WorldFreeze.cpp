@@ -1,15 +1,15 @@
 #include "worlds/overlays/WorldFreeze.h"
 
-#include "maingame/Main.h"
 #include "sound/SoundManager.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/World.h"
+#include "worlds/WorldHost.h"
 
 namespace worlds {
 
 using sound::SoundManager;
 
-void freezeWorld(maingame::Main& main, bool withMusic) {
+void freezeWorld(WorldHost& main, bool withMusic) {
     if (auto world = main.getCurrentWorld()) {
         if (auto button = world->getButtonPause()) button->visible = false;
         if (auto timer = world->getSymbolTimer()) timer->pauseTimer(true);
@@ -23,7 +23,7 @@ void freezeWorld(maingame::Main& main, bool withMusic) {
     }
 }
 
-void resumeWorld(maingame::Main& main) {
+void resumeWorld(WorldHost& main) {
     auto world = main.getCurrentWorld();
     if (world) {
         if (auto timer = world->getSymbolTimer()) timer->pauseTimer(false);
@@ -38,11 +38,11 @@ void resumeWorld(maingame::Main& main) {
     if (world)
         if (auto button = world->getButtonPause(); button && !button->visible) button->visible = true;
     if (!world) return;  // nothing to play: the state stays what it is
-    const bool stillShowing = main.isFadingIntoWorld() || !main.hasChild(world.get());
-    main.setState(stillShowing ? maingame::Main::STATE_STAGE_LOAD : maingame::Main::STATE_STAGE_FLOW);
+    const bool stillShowing = main.isFadingIntoWorld() || !main.isShowing(*world);
+    main.setState(stillShowing ? WorldHost::STATE_STAGE_LOAD : WorldHost::STATE_STAGE_FLOW);
 }
 
-void playOverlaySound(maingame::Main* main, int soundCode) {
+void playOverlaySound(WorldHost* main, int soundCode) {
     if (main && main->getPlayerInfo().getSound()) SoundManager::playSoundEffect(soundCode);
 }
 
