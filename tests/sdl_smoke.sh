@@ -101,5 +101,27 @@ if [ "$lines" -ne 1 ] || ! grep -qi 'display' "$tmp/err-nd"; then
     head -20 "$tmp/err-nd"
 fi
 
+# 5. F11 on an X server with no window manager (a kiosk): the window covers the whole screen,
+# and F11 again puts it back exactly as it was.
+if command -v xdotool >/dev/null 2>&1; then
+    cat >"$tmp/f11.sh" <<'SH'
+"$1" --data-dir "$2" --world 1 --ticks 400 2>/dev/null &
+game=$!
+for _ in $(seq 50); do win=$(xdotool search --pid "$game" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+[ -n "$win" ] || { echo "no window"; exit 1; }
+size() { sleep 1; xdotool getwindowgeometry "$win" | awk '/Position/ {p=$2} /Geometry/ {print p, $2}'; }
+before=$(size)
+xdotool key --window "$win" F11; full=$(size)
+xdotool key --window "$win" F11; after=$(size)
+kill "$game" 2>/dev/null
+echo "$before|$full|$after"
+SH
+    got=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        xvfb-run -a -s "-screen 0 1280x960x24" bash "$tmp/f11.sh" "$bin" "$tmp/data-f11")
+    IFS='|' read -r before full after <<<"$got"
+    [ "${full#* }" = "1280x960" ] || fail "F11 with no window manager gave a ${full#* } window, not the 1280x960 screen ($got)"
+    [ -n "$before" ] && [ "$after" = "$before" ] || fail "F11 twice did not put the window back ($got)"
+fi
+
 [ "$failures" -eq 0 ] && echo "sdl smoke: all good"
 exit $((failures > 0))

@@ -34,14 +34,15 @@ protected:
         return static_cast<double>(d.area()) / (960.0 * 720.0);
     }
     int stalePixels() {
-        cairo_surface_t* whole = rt::Compositor().renderToSurface(runtime->stage(), 960, 720, 960, 720);
+        const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
+        cairo_surface_t* whole = rt::Compositor().renderToSurface(runtime->stage(), 960, 720, w, h);
         int n = 0;
-        for (int y = 0; y < 720; ++y) {
+        for (int y = 0; y < h; ++y) {
             auto* a = reinterpret_cast<const std::uint8_t*>(cairo_image_surface_get_data(frame) +
                                                             y * cairo_image_surface_get_stride(frame));
             auto* b = reinterpret_cast<const std::uint8_t*>(cairo_image_surface_get_data(whole) +
                                                             y * cairo_image_surface_get_stride(whole));
-            for (int i = 0; i < 960 * 4; i += 4) {
+            for (int i = 0; i < w * 4; i += 4) {
                 int gap = 0;
                 for (int c = 0; c < 3; ++c) gap = std::max(gap, std::abs(a[i + c] - b[i + c]));
                 n += gap > 2;
@@ -75,6 +76,25 @@ TEST_F(KeptFrameTest, AWorldInPlayAndPausedKeepsAnExactFrameAndAPausedOneRedraws
     EXPECT_LT(most, 0.25) << "the stars' twinkle and Tobo's breathing, not the whole window";
     EXPECT_LT(total / 48, 0.08) << "on most ticks only Tobo breathes";
     EXPECT_GT(total, 0) << "the paused world still breathes";
+}
+
+}  // namespace
+
+namespace {
+
+// F11 or a resize in the middle of play: a new window of another size is drawn whole at its
+// new scale, and kept exact from then on.
+TEST_F(KeptFrameTest, AWindowThatChangesSizeInPlayIsDrawnWholeAtItsNewScale) {
+    comp.composeChanges(runtime->stage(), 960, 720, frame, true);
+    for (int t = 1; t <= 40; ++t) tick();
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{960, 720}, std::pair{1920, 1080}}) {
+        cairo_surface_destroy(frame);
+        frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        comp.composeChanges(runtime->stage(), 960, 720, frame, true);
+        ASSERT_EQ(stalePixels(), 0) << w << " x " << h << ", at once";
+        for (int t = 1; t <= 24; ++t) ticks(1), comp.composeChanges(runtime->stage(), 960, 720, frame, false);
+        ASSERT_EQ(stalePixels(), 0) << w << " x " << h << ", a second later";
+    }
 }
 
 }  // namespace

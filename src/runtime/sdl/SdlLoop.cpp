@@ -15,6 +15,7 @@
 #include "runtime/FramePacer.h"
 #include "runtime/headless/HeadlessLoop.h"
 #include "runtime/sdl/ComposeTable.h"
+#include "runtime/sdl/Fullscreen.h"
 #include "runtime/sdl/Presenter.h"
 #include "runtime/sdl/SdlInput.h"
 
@@ -29,9 +30,11 @@ constexpr int MAX_CATCH_UP = 5;  // after a stall the game slows down rather tha
 struct Window {
     SDL_Window* window = nullptr;
     std::unique_ptr<Presenter> presenter;
+    std::unique_ptr<Fullscreen> fullscreen;
 
     ~Window() {
         presenter.reset();
+        fullscreen.reset();
         if (window) SDL_DestroyWindow(window);
     }
 };
@@ -82,12 +85,13 @@ void present(Window& win, Compositor& comp, Stage& stage, bool uncovered) {
 std::unique_ptr<Window> createWindow(bool fullscreen) {
     auto win = std::make_unique<Window>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     win->window = SDL_CreateWindow("Tobo's Towers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, flags);
     if (!win->window) {
         std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", SDL_GetError());
         return nullptr;
     }
+    win->fullscreen = std::make_unique<Fullscreen>(win->window);
+    if (fullscreen) win->fullscreen->set(true);
     SDL_SetWindowMinimumSize(win->window, 320, 240);
     RenderPathChoice choice = chooseRenderPath(probeMachine(SDL_GetCurrentVideoDriver()));
     std::string error;
@@ -187,8 +191,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                     case SDL_QUIT: running = false; break;
                     case SDL_KEYDOWN:
                         if (e.key.keysym.sym == SDLK_F11) {
-                            bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                            SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                            win.fullscreen->toggle();
                             dirty = true;
                         } else if (!replaying) {
                             std::string name = keyPressName(e.key);
