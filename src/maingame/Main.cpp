@@ -23,7 +23,9 @@ Main::Main(int firstWorld) {
     rt::stage().quality = "low";
     mPlayerInfo = std::make_unique<player::PlayerInfo>(this);
     for (int i = 0; i < BIGGEST_STAGE_NUMBER; ++i) mLevelInfoArray[i].setNumber(i + 1);
-    mPlayerData = rt::LocalStore::open(RECORD_NAME);
+    // This copy of the game alone saves in the data folder while it runs: a second copy plays on
+    // without saving, and says so.
+    mPlayerData = rt::LocalStore::open(RECORD_NAME, recordKeys(), true);
     loadPlayerInformation();
     loadLevelRecords();
     if (!story) enterGameLevel(firstWorld);
@@ -34,12 +36,15 @@ Main::Main(int firstWorld) {
 }
 
 Main::~Main() {
+    writePendingRecord();
     effects::Effect::forget(this);
     dropMenuScreens();  // a panel still sliding must not call back a shell that is gone
     if (mCurrentWorld) mCurrentWorld->removeAllEventListeners();
 }
 
 void Main::mainLoop() {
+    writePendingRecord();
+    showSaveNotice();
     bool music = mPlayerInfo->getMusic();
     switch (mCurrentState) {
         case STATE_INVALID:

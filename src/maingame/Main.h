@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "effects/EffectDelegate.h"
 #include "player/Level.h"
@@ -161,6 +162,8 @@ public:
     void updateCurrentLevelRecord();
     void saveLevelRecords();
     void loadLevelRecords();
+    // The record's own keys, read first and always kept whatever else the file holds.
+    static const std::vector<std::string>& recordKeys();
     player::PlayerInfo& getPlayerInfo() override { return *mPlayerInfo; }
     int getPlayerLevel() const override { return mPlayerInfo->getCurrentLevel(); }
     player::LevelArray& getLevelArray() override { return mLevelInfoArray; }
@@ -175,6 +178,13 @@ private:
     bool onFilmFadeOut(const effects::EffectObject& e);
     void onKeyAction(rt::KeyActionEvent& e);  // Escape and Start pause, Ctrl+Q saves and quits
     void setUpWorldMusic();
+    // The six arrays into the record in memory, not yet written.
+    void storeLevelRecords();
+    // Writes the record, or puts the write off to the next tick when one was made in this tick;
+    // true when written now. `sayWhenSaved`: the put-off write logs "Player information saved.".
+    bool writeRecord(bool sayWhenSaved);
+    void writePendingRecord();  // at the start of every tick, and as the game ends
+    void showSaveNotice();      // on every tick while progress cannot be kept
     void playResultMusic();  // the pause music in, the world's channels out
     // A world that exists while no world runs: quit to the title, waiting for its fade-in.
     bool isWorldBeingLeft() const { return mCurrentWorld && mCurrentState == STATE_INVALID; }
@@ -202,6 +212,9 @@ private:
     std::unique_ptr<player::PlayerInfo> mPlayerInfo;
     player::LevelArray mLevelInfoArray;
     rt::LocalStorePtr mPlayerData;
+    bool mWroteThisTick = false, mRecordPending = false, mPendingSavedLine = false;
+    static constexpr double SAVE_NOTICE_WIDTH = 900;
+    std::shared_ptr<rt::DisplayObject> mSaveNotice;  // "progress will not be saved", while it is so
 
     // Screens: at most one of each kind; none while it is not up.
     std::shared_ptr<titlescreen::SymbolSplashKorvel> mSymbolSplashKorvel;

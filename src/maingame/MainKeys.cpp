@@ -12,7 +12,8 @@ namespace maingame {
 void Main::onKeyAction(rt::KeyActionEvent& e) {
     using rt::KeyAction;
     if (e.action == KeyAction::Quit) {
-        if (mPlayerData) mPlayerData->flush();
+        if (mRecordPending) writePendingRecord();
+        else if (mPlayerData) mPlayerData->flush();
         rt::requestQuit();
         e.handled = true;
         return;

@@ -127,10 +127,14 @@ void Main::showVictoryScreen(bool show) {
     if (rt::Stage* s = stage()) mSymbolVictory->x = (s->stageWidth() - worlds::VictoryScreen::FRAME_WIDTH) / 2;
     showFigures(*mSymbolVictory, mCurrentWorldOrder, *mCurrentWorld);
     addOverlay(mSymbolVictory);
+    // The world's record and the world it unlocks reach the disk in one write: a game killed
+    // at any moment has both or neither, never a won world whose next one stays locked.
     updateCurrentLevelRecord();
-    saveLevelRecords();
+    const bool unlocks = mCurrentWorldOrder + 1 > getPlayerLevel();
+    if (unlocks) storeLevelRecords();
+    else saveLevelRecords();
     if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_VICTORY);
-    if (mCurrentWorldOrder + 1 > getPlayerLevel()) {
+    if (unlocks) {
         player::InformationRecord unlocked;
         unlocked.level = mCurrentWorldOrder + 1;
         savePlayerInformation(unlocked);

@@ -2,8 +2,11 @@
 // "Brannoway" record.
 #include <string>
 
+#include "art/Style.h"
 #include "maingame/Main.h"
 #include "runtime/Log.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
 #include "worlds/World.h"
 
 namespace maingame {
@@ -12,6 +15,36 @@ const char* text(bool b) { return b ? "true" : "false"; }
 const char* const LEVEL_KEYS[] = {"LevelMinutes", "LevelSeconds", "LevelStars",
                                   "LevelSwaps",   "LevelCombos",  "LevelPoints"};
 }  // namespace
+
+const std::vector<std::string>& Main::recordKeys() {
+    static const std::vector<std::string> keys = {
+        "Level",        "Sound",        "Music",      "AnnoucementWall", "AnnoucementBomb", "AnnoucementScaffold",
+        "Survival",     "LevelMinutes", "LevelSeconds", "LevelStars",    "LevelSwaps",      "LevelCombos",
+        "LevelPoints"};
+    return keys;
+}
+
+// At most one write a tick: a save asked for again within the same tick (a replay can flip the
+// sound switch hundreds of times in one) is written once, when the next tick starts or the game
+// ends. Everything is in the record in memory at once, so nothing is lost by waiting.
+bool Main::writeRecord(bool sayWhenSaved) {
+    if (mWroteThisTick) {
+        mRecordPending = true;
+        mPendingSavedLine = mPendingSavedLine || sayWhenSaved;
+        return false;
+    }
+    mWroteThisTick = true;
+    return mPlayerData->flush();
+}
+
+void Main::writePendingRecord() {
+    mWroteThisTick = false;
+    if (!mRecordPending || !mPlayerData) return;
+    const bool say = mPendingSavedLine;
+    mRecordPending = mPendingSavedLine = false;
+    mWroteThisTick = true;
+    if (mPlayerData->flush() && say) rt::Log::debug("Main", "Player information saved.");
+}
 
 void Main::savePlayerInformation(const player::InformationRecord& info) {
     if (!mPlayerData) return;
@@ -45,8 +78,9 @@ void Main::savePlayerInformation(const player::InformationRecord& info) {
         d.setBool("Survival", *info.Survival);
         rt::Log::debug("Main", std::string("Player Survival Saved as : ") + text(*info.Survival));
     }
-    // A refused write has already said so with an error line; it is not reported as saved.
-    if (d.flush()) rt::Log::debug("Main", "Player information saved.");
+    // A refused write has already said so with an error line; it is not reported as saved. A
+    // write put off to the next tick says so when it is made.
+    if (writeRecord(true)) rt::Log::debug("Main", "Player information saved.");
 }
 
 void Main::loadPlayerInformation() {
@@ -102,9 +136,20 @@ void Main::loadLevelRecords() {
         for (std::size_t i = 0; i < values->size() && i < mLevelInfoArray.size(); ++i)
             if ((*values)[i]) (mLevelInfoArray[i].*setters[k])(*(*values)[i]);
     }
+    // A time the world's timer could never have given (below zero, 60 seconds or more, more
+    // minutes than it counts) is no record: it could never be beaten, nor shown on a plate.
+    for (player::Level& l : mLevelInfoArray) {
+        const int m = l.getMinutes(), s = l.getSeconds();
+        if (m >= 0 && s >= 0 && s < 60 && m <= player::Level::MOST_MINUTES) continue;
+        rt::Log::error("Main", "The saved time of world " + std::to_string(l.getNumber()) + " (" + std::to_string(m) +
+                                   " minutes " + std::to_string(s) +
+                                   " seconds) is not one the game can record: it counts as no record.");
+        l.setMinutes(0);
+        l.setSeconds(0);
+    }
 }
 
-void Main::saveLevelRecords() {
+void Main::storeLevelRecords() {
     if (!mPlayerData) return;
     using Getter = int (player::Level::*)() const;
     const Getter getters[] = {&player::Level::getMinutes, &player::Level::getSeconds, &player::Level::getStars,
@@ -114,7 +159,12 @@ void Main::saveLevelRecords() {
         for (auto& l : mLevelInfoArray) values.push_back((l.*getters[k])());
         mPlayerData->setIntArray(LEVEL_KEYS[k], values);
     }
-    mPlayerData->flush();
+}
+
+void Main::saveLevelRecords() {
+    if (!mPlayerData) return;
+    storeLevelRecords();
+    writeRecord(false);
 }
 
 void Main::updateCurrentLevelRecord() {
@@ -131,6 +181,34 @@ void Main::updateCurrentLevelRecord() {
     rec.setSwaps(mCurrentWorld->getSwapsMade());
     rec.setCombos(mCurrentWorld->getCombosMade());
     rec.setPoints(mCurrentWorld->getPointsObtained());
+}
+
+// A run whose progress cannot be kept says so in the window, over every screen, from the start:
+// a player who never reads the terminal must not find the worlds won today locked tomorrow.
+void Main::showSaveNotice() {
+    if (!mPlayerData || mPlayerData->notSavedBecause().empty()) return;
+    if (!mSaveNotice) {
+        rt::TextStyle style;
+        style.font = "Quicksand";
+        style.size = 17;
+        style.color = art::pal::PAPER;
+        style.glowRadius = 3;
+        style.glowColor = art::pal::INK;
+        style.align = rt::TextAlign::Center;
+        style.shrinkToFit = true;
+        auto notice = std::make_shared<rt::TextField>(SAVE_NOTICE_WIDTH, 26, style);
+        notice->name = "mTextSaveNotice";
+        notice->mouseEnabled = false;
+        notice->setText("Progress will not be saved: " + mPlayerData->notSavedBecause() + ".");
+        if (rt::Stage* s = stage()) notice->x = (s->stageWidth() - SAVE_NOTICE_WIDTH) / 2;
+        notice->y = 6;
+        mSaveNotice = std::move(notice);
+    }
+    // Screens come and go on top of one another: the notice stays above them all.
+    if (childIndex(mSaveNotice.get()) != numChildren() - 1) {
+        removeChild(mSaveNotice);
+        addChild(mSaveNotice);
+    }
 }
 
 int Main::getScorePerLevel(int level) const {

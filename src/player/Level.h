@@ -10,6 +10,9 @@ inline constexpr int BIGGEST_STAGE_NUMBER = 11;
 
 class Level {
 public:
+    // The longest time a world's timer can give: it counts milliseconds in 32 bits.
+    static constexpr int MOST_MINUTES = static_cast<int>(0xFFFFFFFFu / 60000u);
+
     void setNumber(int v) { mNumber = v; }
     void setMinutes(int v) { mMinutes = v; }
     void setSeconds(int v) { mSeconds = v; }

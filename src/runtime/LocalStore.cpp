@@ -10,6 +10,7 @@
 #include "runtime/LocalStoreFile.h"
 #include "runtime/LocalStoreJson.h"
 #include "runtime/Log.h"
+#include "runtime/Printable.h"
 #include "runtime/RegularFile.h"
 
 namespace rt {
@@ -35,7 +36,7 @@ const char* env(const char* name) {
 std::string listKeys(const std::vector<std::string>& keys) {
     std::string out;
     for (std::size_t i = 0; i < keys.size() && i < 5; ++i) {
-        std::string k = keys[i].size() > 40 ? keys[i].substr(0, 40) + "..." : keys[i];
+        std::string k = keys[i].size() > 40 ? printable(keys[i].substr(0, 40)) + "..." : printable(keys[i]);
         out += (i ? ", \"" : "\"") + k + "\"";
     }
     if (keys.size() > 5) out += " and " + std::to_string(keys.size() - 5) + " more";
@@ -48,6 +49,9 @@ struct LocalStore::Data {
     // Set when a record is there but could not be read or set aside: the game then runs on
     // defaults and never writes over the player's file.
     std::string untouchable;
+    std::shared_ptr<store::FolderLock> lock;
+    std::string heldElsewhere;  // another copy of the game holds the folder: this one never saves
+    std::string notSaved;       // the cause in the player's words
 };
 
 void LocalStore::setDataDir(std::string dir) { gDataDir = std::move(dir); }
@@ -68,7 +72,8 @@ LocalStore::~LocalStore() = default;
 
 std::string LocalStore::path() const { return (fs::path(dataDir()) / (mName + ".json")).string(); }
 
-std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
+std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std::vector<std::string>& ownKeys,
+                                             bool exclusive) {
     static bool toldWhere = false;
     if (gDataDir.empty() && !env("XDG_DATA_HOME") && !env("HOME") && !toldWhere) {
         toldWhere = true;
@@ -79,6 +84,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
     const std::string p = s->path();
     auto refuse = [&](const std::string& why) {
         s->mData->untouchable = why;
+        if (s->mData->notSaved.empty()) s->mData->notSaved = "the saved game there could not be read";
         Log::error("LocalStore", "The saved record " + p + " could not be read (" + why +
                                      "); the game runs on defaults and will not write over it.");
         return s;
@@ -90,6 +96,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
         auto aside = store::setAside(file, why);
         if (!aside) {
             s->mData->untouchable = what;
+            if (s->mData->notSaved.empty()) s->mData->notSaved = "the saved game there could not be read";
             Log::error("LocalStore", "The saved record " + file + " " + what + " and could not be moved aside (" +
                                          why + "); the game runs on defaults and will not write over it.");
         } else {
@@ -102,6 +109,23 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
     std::string why;
     auto target = store::resolveLinks(p, why);
     if (!target) return refuse(why);
+
+    // Where a save would put its temporary file: through a link, beside the file it names.
+    const fs::path folder = fs::path(*target).parent_path();
+    const std::string where = folder.empty() ? std::string(".") : folder.string();
+    if (std::string cause = store::cannotWriteIn(where, s->mData->notSaved); !cause.empty()) {
+        Log::error("LocalStore", "The saved game cannot be kept in " + where + " (" + cause +
+                                     "): progress made in this run will not be saved.");
+    } else if (exclusive) {
+        s->mData->lock = store::FolderLock::take(where, why);
+        if (!s->mData->lock) {
+            s->mData->heldElsewhere = why;
+            s->mData->notSaved = "another copy of the game is running";
+            Log::error("LocalStore", "The saved game in " + where + " cannot be kept by this copy (" + why +
+                                         "): progress made in this run will not be saved.");
+        }
+    }
+
     FileRead file = readRegularFile(*target, store::MAX_RECORD_BYTES);
     switch (file.status) {
         case FileRead::Status::Missing: return s;
@@ -110,7 +134,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
         case FileRead::Status::TooLarge: return setAside(p, file.why);
         case FileRead::Status::Read: break;
     }
-    store::ParsedRecord parsed = store::parseRecord(file.text);
+    store::ParsedRecord parsed = store::parseRecord(file.text, ownKeys);
     if (!parsed.ok) return setAside(p, "is not a valid record");
     if (!parsed.dropped.empty()) {
         // What is left out would be gone with the next save: the whole file is kept first.
@@ -119,6 +143,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
         auto copy = store::keepCopy(*target, file.text, why);
         if (!copy) {
             s->mData->untouchable = what;
+            if (s->mData->notSaved.empty()) s->mData->notSaved = "the saved game there could not be read";
             Log::error("LocalStore", "The saved record " + p + " " + what + " and could not be copied (" + why +
                                          "); the game runs on defaults and will not write over it.");
             return s;
@@ -129,6 +154,8 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name) {
     s->mData->obj = std::move(parsed.object);
     return s;
 }
+
+const std::string& LocalStore::notSavedBecause() const { return mData->notSaved; }
 
 bool LocalStore::has(const std::string& key) const { return mData->obj.contains(key); }
 
@@ -177,6 +204,11 @@ bool LocalStore::flush() {
     if (!mData->untouchable.empty()) {
         Log::error("LocalStore", "Not saved: the record " + p + " could not be read when the game started (" +
                                      mData->untouchable + ") and is left as it is.");
+        return false;
+    }
+    if (!mData->heldElsewhere.empty()) {
+        Log::error("LocalStore", "Not saved: another copy of the game keeps its progress in " + dataDir() +
+                                     " while it runs.");
         return false;
     }
     std::string why;

@@ -9,6 +9,9 @@
 // the game runs on defaults and never writes over it. A value of the wrong type (or an integer
 // beyond 32 bits) reads as absent. Foreign values too deep or too large are left out, after the
 // whole file has been kept beside the record. Nothing is ever deleted from the disk.
+// Opening finds at once whether the data folder can be written, so the player hears it at
+// start-up and not at the first save; an exclusive record also holds its folder against every
+// other copy of the game, which then runs without saving.
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +27,10 @@ public:
     static std::string dataDir();
     static std::string defaultDataDir();
 
-    static std::shared_ptr<LocalStore> open(const std::string& name);
+    // `ownKeys` are the owner's keys: read first and always kept, whatever the file holds
+    // besides. `exclusive`: this copy of the game alone saves in the folder while it runs.
+    static std::shared_ptr<LocalStore> open(const std::string& name, const std::vector<std::string>& ownKeys = {},
+                                            bool exclusive = false);
 
     std::optional<bool> getBool(const std::string& key) const;
     std::optional<int> getInt(const std::string& key) const;
@@ -42,6 +48,10 @@ public:
 
     // Writes the record; false (with an error line) when the disk refused.
     bool flush();
+    // Why the player's progress will not be kept, in a few plain words for the window ("the
+    // disk is read-only", "another copy of the game is running"), found on opening; empty while
+    // saving works.
+    const std::string& notSavedBecause() const;
 
     const std::string& name() const { return mName; }
     std::string path() const;

@@ -1,6 +1,7 @@
 #include "runtime/LocalStoreFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "runtime/RegularFile.h"
 
 namespace rt::store {
 namespace fs = std::filesystem;
@@ -78,6 +83,22 @@ void removeStaleTemporaries(const std::string& path) {
         if (stale && ::lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(entry.path().c_str());
     }
 }
+// A regular file "<prefix>..." beside the record that holds exactly `text`.
+std::optional<std::string> findCopy(const std::string& prefix, const std::string& text) {
+    const fs::path start(prefix);
+    const std::string name = start.filename().string();
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(folderOf(prefix), ec)) {
+        if (entry.path().filename().string().compare(0, name.size(), name) != 0) continue;
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            static_cast<std::size_t>(st.st_size) != text.size())
+            continue;
+        FileRead copy = readRegularFile(entry.path().string(), text.size());
+        if (copy.status == FileRead::Status::Read && copy.text == text) return entry.path().string();
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<std::string> resolveLinks(const std::string& path, std::string& why) {
@@ -114,6 +135,9 @@ std::optional<std::string> setAside(const std::string& path, std::string& why) {
 }
 
 std::optional<std::string> keepCopy(const std::string& path, const std::string& text, std::string& why) {
+    // A launch that does not save finds the same foreign values again: the copy kept last time
+    // already holds them.
+    if (auto same = findCopy(path + ".full-", text)) return same;
     const std::string base = path + ".full-" + stamp();
     for (int n = 0; n < 1000; ++n) {
         std::string copy = n == 0 ? base : base + "-" + std::to_string(n);
@@ -177,5 +201,64 @@ bool replaceFile(const std::string& path, const std::string& text, std::string& 
     removeStaleTemporaries(path);
     return ok;
 }
+
+}  // namespace rt::store
+
+namespace rt::store {
+
+std::string cannotWriteIn(const std::string& dir, std::string& plain) {
+    auto fail = [&](int err) {
+        plain = err == EROFS                   ? "the disk is read-only"
+                : err == EACCES || err == EPERM ? "the game may not write there"
+                : err == ENOSPC || err == EDQUOT ? "the disk is full"
+                : err == ENOTDIR || err == EEXIST ? "it is not a folder"
+                                                 : "the disk refuses to keep it";
+        return errorText(err);
+    };
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) return fail(ENOTDIR);
+    } else {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) return fail(ec.value());
+    }
+    // The real question, asked as a save asks it: the system's own answer names the cause.
+    const std::string probe = (fs::path(dir) / (".tobo-towers-probe-" + std::to_string(::getpid()))).string();
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) return fail(errno);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+    }
+    return "";
+}
+
+std::shared_ptr<FolderLock> FolderLock::take(const std::string& dir, std::string& why) {
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<FolderLock>> held;
+    std::lock_guard<std::mutex> lock(guard);
+    std::error_code ec;
+    const std::string key = fs::weakly_canonical(dir, ec).string();
+    if (auto mine = held[key].lock()) return mine;
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errorText(errno);
+        return nullptr;
+    }
+    // A file system that cannot lock at all (some network ones) is not held against the player:
+    // the game saves there as it always did.
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != EINVAL) {
+        if (errno == EINTR) continue;
+        why = errno == EWOULDBLOCK ? "another copy of the game is using it" : errorText(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    std::shared_ptr<FolderLock> mine(new FolderLock(fd));
+    held[key] = mine;
+    return mine;
+}
+
+FolderLock::~FolderLock() { ::close(mFd); }
 
 }  // namespace rt::store

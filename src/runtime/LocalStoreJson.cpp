@@ -10,8 +10,12 @@ namespace {
 std::string compact(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
 }  // namespace
 
-ParsedRecord parseRecord(const std::string& text) {
+ParsedRecord parseRecord(const std::string& text, const std::vector<std::string>& ownKeys) {
     ParsedRecord r;
+    const std::set<std::string> own(ownKeys.begin(), ownKeys.end());
+    // The record's own keys never count against its limit: the foreign ones share what is left.
+    const std::size_t foreignRoom = MAX_RECORD_KEYS > own.size() ? MAX_RECORD_KEYS - own.size() : 0;
+    std::size_t foreignKeys = 0;
     std::string currentKey;
     std::set<std::string> refused;
     std::vector<std::string> pastLimit;    // top-level keys beyond the limit, dropped as read
@@ -34,12 +38,19 @@ ParsedRecord parseRecord(const std::string& text) {
                 }
                 return true;
             case Json::parse_event_t::key:
+                if (depth == 1) {
+                    std::string key = parsed.get<std::string>();
+                    if (!own.count(key) && ++foreignKeys > foreignRoom) {
+                        pastLimit.push_back(std::move(key));
+                        return false;
+                    }
+                    currentKey = std::move(key);
+                    return true;
+                }
                 if (d < keysAtDepth.size() && ++keysAtDepth[d] > MAX_RECORD_KEYS) {
-                    if (depth == 1) pastLimit.push_back(parsed.get<std::string>());
-                    else refused.insert(currentKey);
+                    refused.insert(currentKey);
                     return false;
                 }
-                if (depth == 1) currentKey = parsed.get<std::string>();
                 return true;
             default:
                 return true;
@@ -63,7 +74,12 @@ ParsedRecord parseRecord(const std::string& text) {
     if (total > MAX_KEPT_BYTES) {
         std::vector<std::size_t> order(keys.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+        // Foreign values go first, largest first; the owner's own only if they alone are too large.
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const bool ownA = own.count(keys[a]) != 0, ownB = own.count(keys[b]) != 0;
+            if (ownA != ownB) return ownB;
+            return sizes[a] > sizes[b];
+        });
         for (std::size_t i : order) {
             if (total <= MAX_KEPT_BYTES) break;
             dropped.insert(keys[i]);

@@ -2,8 +2,10 @@
 // The saved record's text: one JSON object. Reading is bounded so that no file, however strange,
 // can make loading or a later save slow or overflow the stack: nesting deeper than
 // MAX_RECORD_NESTING, or an object of more than MAX_RECORD_KEYS keys, drops the key that holds
-// it (keys past the limit of the record itself are dropped one by one), and a record larger than MAX_KEPT_BYTES sheds its largest values first
-// (the game's own values are a few hundred bytes). Writing is compact, so its size follows the
+// it (keys past the limit of the record itself are dropped one by one), and a record larger than
+// MAX_KEPT_BYTES sheds its largest values first (the game's own values are a few hundred bytes).
+// The owner's own keys are read first wherever they stand in the file: the limits trim the
+// foreign keys around them, so no number of strangers can push the player's progress out. Writing is compact, so its size follows the
 // data and never the nesting.
 #include <cstddef>
 #include <nlohmann/json.hpp>
@@ -25,7 +27,7 @@ struct ParsedRecord {
     std::vector<std::string> dropped;  // keys left out, in file order
 };
 
-ParsedRecord parseRecord(const std::string& text);
+ParsedRecord parseRecord(const std::string& text, const std::vector<std::string>& ownKeys = {});
 
 // The record as written to disk: compact JSON and a line feed.
 std::string writeRecord(const Json& object);

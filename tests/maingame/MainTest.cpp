@@ -116,6 +116,7 @@ TEST_F(MainTest, SavingWritesPresentFieldsOnly) {
     EXPECT_EQ(rt::LocalStore::open("Brannoway")->getInt("Level"), 4);
     EXPECT_FALSE(rt::LocalStore::open("Brannoway")->has("Sound"));
 
+    ticks(1);  // one write a tick: the next save is written at once again
     rt::Log::clearCaptured();
     m->getPlayerInfo().setMusic(false);
     m->getPlayerInfo().updateAndSavePlayerInformation();

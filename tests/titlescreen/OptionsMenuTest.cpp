@@ -38,6 +38,7 @@ TEST_F(OptionsMenuTest, SoundSwitchSavesAtOnceAndOnlyTurningItOnSounds) {
     ASSERT_TRUE(find("mButtonOffSound"));
     click("mButtonOffSound");
     EXPECT_TRUE(main->getPlayerInfo().getSound());
+    ticks(1);  // a second switch in the same tick is written as the next tick begins
     EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Sound"), true);
     EXPECT_EQ(toggles(), 1);
 
@@ -59,11 +60,12 @@ TEST_F(OptionsMenuTest, MusicOffStopsEveryChannelAndOnRestartsTheThemeFromItsBeg
         EXPECT_EQ(SoundManager::musicChannel(c).playback, audio::NO_VOICE) << c;
     click("mButtonOffMusic");
     EXPECT_TRUE(main->getPlayerInfo().getMusic());
-    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Music"), true);
     auto theme = SoundManager::musicChannel(0);
     EXPECT_EQ(theme.code, SoundManager::MUSIC_MAINTHEME);
     EXPECT_TRUE(theme.looping);
     EXPECT_DOUBLE_EQ(audio::Mixer::instance().positionMs(theme.playback), 0);
+    ticks(1);  // a second switch in the same tick is written as the next tick begins
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Music"), true);
 }
 
 TEST_F(OptionsMenuTest, BySwitchesTheFocusStaysOnTheSwitchJustTurned) {

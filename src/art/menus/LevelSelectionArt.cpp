@@ -176,6 +176,7 @@ void drawPanel(cairo_t* cr, int) {
 rt::ChildPlacement text(const char* instance, double x, double y, double w, double h, double size,
                         std::uint32_t colour) {
     rt::TextStyle style;
+    style.shrinkToFit = true;  // the longest time a world's timer can give still fits its plate
     style.font = "Quicksand";
     style.size = size;
     style.color = colour;
