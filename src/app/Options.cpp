@@ -1,15 +1,10 @@
 #include "app/Options.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 
 #include "bot/Skill.h"
+#include "runtime/Printable.h"
 
 namespace app {
 namespace {
@@ -81,14 +76,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         else if (a == "--autoplay" || a.rfind("--autoplay=", 0) == 0) {
             std::string skill = a == "--autoplay" ? "expert" : a.substr(11);
             if (!bot::parseSkill(skill)) {
-                r.error = "--autoplay takes casual or expert, not \"" + skill + "\"";
+                r.error = "--autoplay takes casual or expert, not \"" + rt::printable(skill) + "\"";
                 return r;
             }
             o.autoplay = skill;
         } else if (a == "--ticks") {
             if (!value(v)) return r;
             if (!parseInteger(v, 0, std::numeric_limits<std::int64_t>::max(), n)) {
-                r.error = "--ticks needs a whole number of 0 or more, not \"" + v + "\"";
+                r.error = "--ticks needs a whole number of 0 or more, not \"" + rt::printable(v) + "\"";
                 return r;
             }
             o.ticks = n;
@@ -96,14 +91,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             std::uint64_t s = 0;
             if (!parseSeed(v, s)) {
-                r.error = "--seed needs a whole number of 0 or more, not \"" + v + "\"";
+                r.error = "--seed needs a whole number of 0 or more, not \"" + rt::printable(v) + "\"";
                 return r;
             }
             o.seed = s;
         } else if (a == "--world") {
             if (!value(v)) return r;
             if (!parseInteger(v, 1, 11, n)) {
-                r.error = "--world needs a world number from 1 to 11, not \"" + v + "\"";
+                r.error = "--world needs a world number from 1 to 11, not \"" + rt::printable(v) + "\"";
                 return r;
             }
             o.world = static_cast<int>(n);
@@ -120,29 +115,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
              : a == "--dump-tree" ? o.dumpTree
                                   : o.screenshot) = v;
         } else {
-            r.error = "unknown option \"" + a + "\"";
+            r.error = "unknown option \"" + rt::printable(a) + "\"";
             return r;
         }
     }
     return r;
-}
-
-std::string checkOutputFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return "it is a folder";
-        int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return std::strerror(errno);
-        ::close(fd);
-        return "";
-    }
-    // A file that does not exist yet is created and removed again, so that a run that ends early
-    // leaves nothing behind.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    ::close(fd);
-    ::unlink(path.c_str());
-    return "";
 }
 
 }  // namespace app

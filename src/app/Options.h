@@ -30,8 +30,4 @@ struct ParseResult {
 ParseResult parseOptions(const std::vector<std::string>& args);
 std::string usage();
 
-// Why a file that the game writes at the end of its run (a screenshot) could not be written, or
-// empty when it can: checked at start so that a long run is not wasted.
-std::string checkOutputFile(const std::string& path);
-
 }  // namespace app

@@ -11,11 +11,13 @@
 #include "app/DataDir.h"
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/OutputChecks.h"
 #include "art/Registry.h"
 #include "audio/AudioBackend.h"
 #include "runtime/GameLoop.h"
 #include "runtime/LocalStore.h"
 #include "runtime/Log.h"
+#include "runtime/Printable.h"
 #include "runtime/TreeDump.h"
 #include "runtime/headless/HeadlessLoop.h"
 #include "runtime/sdl/SdlLoop.h"
@@ -47,36 +49,23 @@ int main(int argc, char** argv) {
     cfg.maxTicks = opt.ticks;
     cfg.screenshot = opt.screenshot;
     cfg.fullscreen = opt.fullscreen;
+    // Every check comes before any file is touched: a refused run leaves the player's files as
+    // they were.
+    if (std::string why = app::checkFileRoles(opt); !why.empty()) {
+        std::cerr << "tobo-towers: " << rt::printable(why) << "\n";
+        return 2;
+    }
     if (!opt.replay.empty()) {
         std::string error;
         cfg.replay = rt::InputScript::load(opt.replay, error);
         if (!cfg.replay) {
-            std::cerr << "tobo-towers: bad replay file: " << error << "\n";
+            std::cerr << "tobo-towers: bad replay file: " << rt::printable(error) << "\n";
             return 2;
         }
     }
-    if (!opt.record.empty()) {
-        cfg.record = std::make_unique<rt::InputRecorder>(opt.record);
-        if (!cfg.record->ok()) {
-            std::cerr << "tobo-towers: cannot write the record file " << opt.record << "\n";
-            return 2;
-        }
-    }
-
-    if (!opt.screenshot.empty()) {
-        if (std::string why = app::checkOutputFile(opt.screenshot); !why.empty()) {
-            std::cerr << "tobo-towers: cannot write the screenshot " << opt.screenshot << ": " << why << "\n";
-            return 2;
-        }
-    }
-    if (!opt.dumpTree.empty()) {
-        // Said now, not after a long run: the file must be one the game can write.
-        std::FILE* probe = std::fopen(opt.dumpTree.c_str(), "a");
-        if (!probe) {
-            std::cerr << "tobo-towers: cannot write the tree dump " << opt.dumpTree << "\n";
-            return 2;
-        }
-        std::fclose(probe);
+    if (std::string why = app::checkOutputFiles(opt); !why.empty()) {
+        std::cerr << "tobo-towers: " << rt::printable(why) << "\n";
+        return 2;
     }
 
     rt::Log::setVerbose(opt.verbose);
@@ -86,6 +75,13 @@ int main(int argc, char** argv) {
                                         std::chrono::steady_clock::now().time_since_epoch().count());
 
     if (!opt.headless && !rt::openWindow(opt.fullscreen)) return 1;
+    if (!opt.record.empty()) {
+        cfg.record = std::make_unique<rt::InputRecorder>(opt.record);
+        if (!cfg.record->ok()) {
+            std::cerr << "tobo-towers: cannot write the record file: " << rt::printable(cfg.record->error()) << "\n";
+            return 2;
+        }
+    }
 
     rt::Runtime runtime(seed, app::findGameData(gameDir(argv[0])));
     art::registerAll();
@@ -103,7 +99,16 @@ int main(int argc, char** argv) {
     if (!opt.dumpTree.empty()) {
         std::string error;
         if (!rt::writeTreeDump(runtime.stage(), runtime.clock().ticks(), opt.dumpTree, error)) {
-            std::cerr << "tobo-towers: " << error << "\n";
+            std::cerr << "tobo-towers: " << rt::printable(error) << "\n";
+            code = 1;
+        }
+    }
+    // The record of the run takes the old one's place now that the run is over; a write that
+    // failed on the way has been said already.
+    if (cfg.record) {
+        const bool toldAlready = !cfg.record->ok();
+        if (!cfg.record->finish()) {
+            if (!toldAlready) std::cerr << "tobo-towers: " << rt::printable(cfg.record->error()) << "\n";
             code = 1;
         }
     }

@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "runtime/Printable.h"
 #include "runtime/Stage.h"
 
 namespace rt {
@@ -36,11 +38,12 @@ std::vector<std::string> splitWords(const std::string& line) {
     return words;
 }
 
-// A bad line is quoted in the error, but never a whole megabyte of it.
+// A bad line is quoted in the error, but never a whole megabyte of it, nor a control character
+// that the terminal would obey.
 std::string shortened(const std::string& line) {
     constexpr std::size_t SHOWN = 80;
-    if (line.size() <= SHOWN) return line;
-    return line.substr(0, SHOWN) + "... (" + std::to_string(line.size()) + " characters)";
+    if (line.size() <= SHOWN) return printable(line);
+    return printable(line.substr(0, SHOWN)) + "... (" + std::to_string(line.size()) + " characters)";
 }
 }  // namespace
 
@@ -77,7 +80,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
                 return fail("expected \"TICK " + k + " X Y\" with X and Y as numbers");
         } else if (k == "blur" || k == "focus") {
             ev.kind = k == "blur" ? InputEvent::Kind::Blur : InputEvent::Kind::Focus;
-            if (w.size() != 2) return fail("\"" + k + "\" takes no values");
+            if (w.size() != 2) return fail("\"" + printable(k) + "\" takes no values");
         } else if (k == "key" || k == "pad") {
             ev.kind = k == "key" ? InputEvent::Kind::Key : InputEvent::Kind::Pad;
             // A name may hold spaces ("left shift"): it is the rest of the line, single-spaced.
@@ -163,16 +166,24 @@ std::string formatEvent(const InputEvent& ev) {
     return s.str();
 }
 
-InputRecorder::InputRecorder(const std::string& fileName) : mFile(std::fopen(fileName.c_str(), "w")) {
-    if (mFile) std::fputs("# Tobo's Towers input record: TICK press|release|move X Y, TICK key|pad NAME, TICK blur|focus\n", mFile);
+InputRecorder::InputRecorder(const std::string& fileName) : mFile(fileName) {
+    mFile.write("# Tobo's Towers input record: TICK press|release|move X Y, TICK key|pad NAME, TICK blur|focus\n");
 }
-InputRecorder::~InputRecorder() {
-    if (mFile) std::fclose(mFile);
-}
+
 void InputRecorder::write(const InputEvent& ev) {
-    if (!mFile) return;
-    std::fputs((formatEvent(ev) + "\n").c_str(), mFile);
-    std::fflush(mFile);
+    if (mFile.write(formatEvent(ev) + "\n") || mTold) return;
+    // A full disk is said at once: the player would rather stop than play a run that is lost.
+    mTold = true;
+    std::fprintf(stderr, "tobo-towers: %s\n", printable(mFile.error()).c_str());
+}
+
+bool InputRecorder::finish() {
+    mFinished = true;
+    return mFile.commit();
+}
+
+InputRecorder::~InputRecorder() {
+    if (!mFinished) finish();
 }
 
 }  // namespace rt

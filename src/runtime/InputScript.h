@@ -5,11 +5,12 @@
 // name in lower case ("left", "return", "ctrl+q") or a game-controller button's ("dpleft", "a").
 // Lines holding only white space (of any kind) and lines starting with '#' are skipped.
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "runtime/OutputFile.h"
 
 namespace rt {
 
@@ -62,16 +63,25 @@ private:
 // Feeds one event to the stage.
 void deliver(Stage& stage, const InputEvent& ev);
 
-// Writes events as they are delivered; flushed per line so a crash keeps the record.
+// Writes events as they are delivered, a line at a time, to a file of its own beside FILE (so a
+// game that is killed keeps what it recorded there), which takes FILE's place once the run is
+// over: a run that is refused or fails before it starts leaves the old FILE as it was.
 class InputRecorder {
 public:
     explicit InputRecorder(const std::string& fileName);
-    ~InputRecorder();
-    bool ok() const { return mFile != nullptr; }
+    ~InputRecorder();  // the run is over: finish() if it has not been called
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
+    bool ok() const { return mFile.ok(); }
+    // The first failure, as "FILE: cannot be written (why)"; said on stderr as it happens, once.
+    const std::string& error() const { return mFile.error(); }
     void write(const InputEvent& ev);
+    // The record in place of FILE; false (with error()) when any write or the last step failed.
+    bool finish();
 
 private:
-    std::FILE* mFile;
+    OutputFile mFile;
+    bool mTold = false, mFinished = false;
 };
 
 std::string formatEvent(const InputEvent& ev);

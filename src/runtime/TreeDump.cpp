@@ -1,12 +1,10 @@
 #include "runtime/TreeDump.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "runtime/OutputFile.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
@@ -49,14 +47,10 @@ std::string dumpTree(const Stage& stage, std::int64_t tick) {
 }
 
 bool writeTreeDump(const Stage& stage, std::int64_t tick, const std::string& fileName, std::string& error) {
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    if (file) file << dumpTree(stage, tick);
-    if (file) file.flush();
-    if (!file) {
-        error = fileName + ": cannot be written (" + std::strerror(errno) + ")";
-        return false;
-    }
-    return true;
+    OutputFile file(fileName);
+    if (file.write(dumpTree(stage, tick)) && file.commit()) return true;
+    error = file.error();
+    return false;
 }
 
 }  // namespace rt

@@ -12,7 +12,8 @@ namespace rt {
 class Stage;
 
 std::string dumpTree(const Stage& stage, std::int64_t tick);
-// Writes dumpTree to a file; false (and the reason in error) when it cannot be written.
+// Writes dumpTree to a file, which takes the old one's place only when complete; false (and the
+// reason in error) when it cannot be written.
 bool writeTreeDump(const Stage& stage, std::int64_t tick, const std::string& fileName, std::string& error);
 
 }  // namespace rt

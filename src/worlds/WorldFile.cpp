@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "runtime/Log.h"
+#include "runtime/Printable.h"
 #include "worlds/World.h"
 
 namespace worlds {
@@ -95,20 +96,41 @@ void dropRepeats(IntList& list) {
 }
 
 // A word as it may appear in a log line: a word can be as long as its line.
-std::string shortWord(const std::string& w) { return w.size() > 40 ? w.substr(0, 40) + "..." : w; }
+std::string shortWord(const std::string& w) {
+    return w.size() > 40 ? rt::printable(w.substr(0, 40)) + "..." : rt::printable(w);
+}
+
+// A "type_pool" line that names no floor type at all.
+bool namesNoType(const std::vector<std::string>& words) {
+    std::size_t k = 0;
+    while (k < words.size() && words[k].empty()) ++k;
+    if (k >= words.size() || words[k] != "type_pool") return false;
+    for (++k; k < words.size(); ++k)
+        if (!words[k].empty()) return false;
+    return true;
+}
 
 }  // namespace
 
 void World::fileJustRead(const std::string& text) {
     std::size_t start = 0;
-    while (start <= text.size()) {
+    int emptyPoolLine = 0;
+    for (int line = 1; start <= text.size(); ++line) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        applyLine(splitWords(text.substr(start, end - start)));
+        std::vector<std::string> words = splitWords(text.substr(start, end - start));
+        if (!emptyPoolLine && namesNoType(words)) emptyPoolLine = line;
+        applyLine(words);
         start = end + 1;
     }
     // The pool takes each number once: repeats are dropped here, over every type_pool line at once.
     dropRepeats(mFloorTypePool);
+    // A pool line left empty leaves every one of the 42 types to the bag, which then deals the
+    // same picture so seldom that the objective is out of reach: the world loads as written,
+    // but its author hears why it cannot be won.
+    if (emptyPoolLine && !mFloorTypePool && !mSurvivalMode)
+        rt::Log::error("World", "the type_pool of line " + std::to_string(emptyPoolLine) +
+                                    " names no floor type: the world draws from all 42 and is next to impossible to win");
 
     if (mSurvivalMode) {
         if (mSurvivalMinimumGroup > mSurvivalMaximumGroup) mSurvivalMinimumGroup = mSurvivalMaximumGroup;
@@ -134,7 +156,7 @@ void World::fileError(const std::string& error) {
 void World::applyLine(const std::vector<std::string>& words) {
     std::size_t k = 0;
     for (; k < words.size(); ++k) {
-        rt::Log::debug("World", "word " + std::to_string(k) + " = \"" + words[k] + "\"");
+        rt::Log::debug("World", "word " + std::to_string(k) + " = \"" + rt::printable(words[k]) + "\"");
         if (!words[k].empty()) break;
     }
     if (k >= words.size()) return;

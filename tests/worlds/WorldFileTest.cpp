@@ -248,4 +248,22 @@ TEST_F(WorldFileTest, AHugePoolLineKeepsEachNumberOnceInOrder) {
     EXPECT_EQ(pool.back(), count + 1) << "only the new number of the second line is added";
 }
 
+// A pool line left empty leaves all 42 types to the bag, and the world out of reach: its author
+// hears it at load, and the world loads as written.
+TEST_F(WorldFileTest, APoolLineThatNamesNoTypeIsAnErrorAtLoad) {
+    const char* const cannotBeWon = "Error : World : the type_pool of line 2 names no floor type";
+    struct PoolCase {
+        const char* text;
+        bool said;
+    };
+    for (PoolCase c : {PoolCase{"floor_time 3\ntype_pool\t \n", true}, PoolCase{"type_pool 5 6\n", false},
+                       PoolCase{"floor_time 3\ntype_pool\ntype_pool 7\n", false},
+                       PoolCase{"floor_time 3\ntype_pool\nsurvival_mode\n", false}}) {
+        rt::Log::clearCaptured();
+        auto w = read(c.text);
+        EXPECT_EQ(linesWith(cannotBeWon).size(), c.said ? 1u : 0u) << c.text;
+        if (c.said) EXPECT_FALSE(w->mFloorTypePool) << "all 42 types, as the file says";
+    }
+}
+
 }  // namespace

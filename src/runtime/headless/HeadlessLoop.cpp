@@ -3,13 +3,21 @@
 #include <cstdio>
 
 #include "runtime/Compositor.h"
+#include "runtime/OutputFile.h"
+#include "runtime/Printable.h"
 
 namespace rt {
 
 bool writeScreenshot(Runtime& runtime, const std::string& file) {
+    // The picture is drawn beside the file and takes its place only when whole.
+    OutputFile out(file);
     Compositor c;
-    bool ok = c.writePng(runtime.stage(), runtime.stage().stageWidth(), runtime.stage().stageHeight(), file);
-    if (!ok) std::fprintf(stderr, "tobo-towers: could not write the screenshot %s\n", file.c_str());
+    bool ok = out.ok() &&
+              c.writePng(runtime.stage(), runtime.stage().stageWidth(), runtime.stage().stageHeight(), out.writingPath()) &&
+              out.commit();
+    if (!ok)
+        std::fprintf(stderr, "tobo-towers: could not write the screenshot %s\n",
+                     printable(out.ok() ? file : out.error()).c_str());
     return ok;
 }
 
