@@ -215,6 +215,12 @@ bool LocalStore::flush() {
     auto target = store::resolveLinks(p, why);
     std::error_code ec;
     fs::create_directories(dataDir(), ec);
+    if (std::error_code e2; ec && !fs::is_directory(dataDir(), e2)) {
+        // The folder's own cause (a read-only disk), not the missing file that follows from it.
+        Log::error("LocalStore", "Could not save " + p + ": the folder " + dataDir() + " cannot be made (" +
+                                     ec.message() + ").");
+        return false;
+    }
     // Through a symbolic link the file it names is replaced, so the link keeps working.
     if (!target || !store::replaceFile(*target, store::writeRecord(mData->obj), why)) {
         Log::error("LocalStore", "Could not save " + p + ": " + why + ".");

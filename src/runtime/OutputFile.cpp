@@ -15,11 +15,6 @@ namespace rt {
 namespace fs = std::filesystem;
 
 namespace {
-std::string folderOf(const std::string& path) {
-    fs::path dir = fs::path(path).parent_path();
-    return dir.empty() ? std::string(".") : dir.string();
-}
-
 // The file a path finally names, through every link; the path itself when the links loop (the
 // write then fails with the system's own words).
 std::string finalTarget(const std::string& path) {

@@ -262,7 +262,9 @@ TEST_F(WorldFileTest, APoolLineThatNamesNoTypeIsAnErrorAtLoad) {
         rt::Log::clearCaptured();
         auto w = read(c.text);
         EXPECT_EQ(linesWith(cannotBeWon).size(), c.said ? 1u : 0u) << c.text;
-        if (c.said) EXPECT_FALSE(w->mFloorTypePool) << "all 42 types, as the file says";
+        if (c.said) {
+            EXPECT_FALSE(w->mFloorTypePool) << "all 42 types, as the file says";
+        }
     }
 }
 
