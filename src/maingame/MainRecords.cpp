@@ -201,7 +201,7 @@ void Main::showSaveNotice() {
         notice->mouseEnabled = false;
         notice->setText("Progress will not be saved: " + mPlayerData->notSavedBecause() + ".");
         if (rt::Stage* s = stage()) notice->x = (s->stageWidth() - SAVE_NOTICE_WIDTH) / 2;
-        notice->y = 6;
+        notice->y = 18;  // inside the paper frame, clear of the HUD in the corners
         mSaveNotice = std::move(notice);
     }
     // Screens come and go on top of one another: the notice stays above them all.

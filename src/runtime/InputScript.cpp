@@ -80,7 +80,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
                 return fail("expected \"TICK " + k + " X Y\" with X and Y as numbers");
         } else if (k == "blur" || k == "focus") {
             ev.kind = k == "blur" ? InputEvent::Kind::Blur : InputEvent::Kind::Focus;
-            if (w.size() != 2) return fail("\"" + printable(k) + "\" takes no values");
+            if (w.size() != 2) return fail("\"" + k + "\" takes no values");
         } else if (k == "key" || k == "pad") {
             ev.kind = k == "key" ? InputEvent::Kind::Key : InputEvent::Kind::Pad;
             // A name may hold spaces ("left shift"): it is the rest of the line, single-spaced.
