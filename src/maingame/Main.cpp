@@ -17,7 +17,6 @@ using sound::SoundManager;
 Main::Main(int firstWorld) {
     name = "Main";
     bool story = firstWorld < SMALLEST_STAGE_NUMBER || firstWorld > BIGGEST_STAGE_NUMBER;
-    mShowSplashScreen = story;
     // Fields start as declared; then the services, the player's data and the tick.
     SoundManager::checkInstance();
     rt::stage().quality = "low";
@@ -27,6 +26,7 @@ Main::Main(int firstWorld) {
     // without saving, and says so.
     mPlayerData = rt::LocalStore::open(RECORD_NAME, recordKeys(), true);
     loadPlayerInformation();
+    if (story) showSplashScreen(true);
     loadLevelRecords();
     if (!story) enterGameLevel(firstWorld);
     mConnections += rt::stage().onTick.connect([this] { mainLoop(); });
@@ -85,14 +85,14 @@ void Main::mainLoop() {
             // Under a result the pause music plays (not while the game is out of focus: the
             // music waits for the focus to come back), the figures shimmer and the world's
             // alerts hold still.
-            if (mSymbolVictory) {
+            if (auto victory = getVictoryScreen()) {
                 if (music && !mFocusLost) playResultMusic();
-                mSymbolVictory->updateAnimation();
+                victory->updateAnimation();
                 if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
             }
             break;
         case STATE_STAGE_LOSE:
-            if (mSymbolSurvivalScreen) mSymbolSurvivalScreen->updateAnimation();
+            if (auto end = getEndSurvivalScreen()) end->updateAnimation();
             if (music && !mFocusLost) playResultMusic();
             if (mCurrentWorld) mCurrentWorld->pauseVisualSymbols(true);
             break;
@@ -163,7 +163,7 @@ void Main::onEffectFinish(const effects::EffectObject& e) {
         // Otherwise only the wall announcement holds the world still.
         if (mCurrentState == STATE_STAGE_LOAD)
             setState(isAnnouncementWallUp() ? STATE_STAGE_SELECT : STATE_STAGE_FLOW);
-    } else if (e.mType == "fadein" && mSymbolTitleBackground && e.mObject == mSymbolTitleBackground) {
+    } else if (e.mType == "fadein" && isTitleUp() && e.mObject == mScreens.get(ScreenId::TitleBackground)) {
         destroyWorld();  // the world quit to the title goes once the title stands
     }
 }
@@ -177,7 +177,7 @@ void Main::appDeactivated() {
         if (music)
             for (int c = 0; c < 4; ++c) SoundManager::pauseMusic(false, c);
         // A question from the pause card keeps the world still by itself.
-        if (!mSymbolQuit && !mSymbolRetry) {
+        if (!isQuitUp() && !isRetryUp()) {
             setState(STATE_STAGE_PAUSE);
             showPause(true, true);
         }

@@ -4,9 +4,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/EffectDelegate.h"
+#include "maingame/ScreenId.h"
+#include "maingame/ScreenRegistry.h"
 #include "player/Level.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerInfoHost.h"
@@ -23,35 +26,12 @@ struct KeyActionEvent;
 
 namespace worlds {
 class World;
-// The in-world and result overlays.
+// The overlays handed out to the frame loop, the bot and tests.
 class VictoryScreen;
 class EndSurvivalScreen;
 class SymbolPause;
-class SymbolQuit;
-class SymbolRetry;
 class SymbolGameOverScreen;
-class AnnoucementWall;
-class AnnoucementBomb;
-class AnnoucementScaffold;
-class SymbolSurvivalAnnouncement;
 }  // namespace worlds
-
-namespace titlescreen {
-// The splash, the films and the closing credits.
-class SymbolSplashKorvel;
-class SymbolOpeningFilm;
-class SymbolIntermissionFilm;
-class SymbolFinalFilm;
-class SymbolFinalCreditsScreen;
-class SymbolFinalCreditsScene;
-// The title, the menus and their panels.
-class SymbolTitleBackground;
-class SymbolMainMenuBackground;
-class SymbolOptionsMenu;
-class SymbolLevelSelection;
-class SymbolHowToPlay;
-class SymbolCredits;
-}  // namespace titlescreen
 
 namespace maingame {
 
@@ -78,24 +58,14 @@ public:
     ~Main() override;
 
     // --- Frame loop and states
-    void mainLoop();
     void setState(GameState stateNumber) override { mCurrentState = stateNumber; }
     GameState getState() const override { return mCurrentState; }
     void enterGameLevel(int level) override;
-    void createWorld(int index);
-    void openWorld();
     void destroyWorld() override;
-    void onEffectFinish(const effects::EffectObject& e) override;
-    void appDeactivated();
-    void appActivated();
     std::shared_ptr<worlds::World> getCurrentWorld() const override { return mCurrentWorld; }
     int getCurrentWorldOrder() const override { return mCurrentWorldOrder; }
     double getFramesPassed() const { return mFramesPassed; }
     bool isFadingIntoWorld() const override { return mFadingIntoWorld; }
-    bool isShowing(const rt::DisplayObject& screen) const override { return hasChild(&screen); }
-    rt::Stage* hostStage() const override { return stage(); }
-    void addToShell(const rt::DisplayObjectPtr& object) override { addChild(object); }
-    void removeFromShell(const rt::DisplayObjectPtr& object) override { removeChild(object); }
 
     // --- Screens: show…(true) puts a screen up, show…(false) takes it down.
     // Films, splash and credits (MainFilms.cpp).
@@ -132,36 +102,39 @@ public:
     void escapePressed();
 
     // Which screens are up (for the frame loop, the screens themselves and tests).
-    bool isPauseUp() const { return mSymbolPause != nullptr; }
-    bool isQuitUp() const { return mSymbolQuit != nullptr; }
-    bool isRetryUp() const { return mSymbolRetry != nullptr; }
-    bool isResultUp() const override { return mSymbolVictory || mSymbolGameOver || mSymbolSurvivalScreen; }
-    bool isWorldAnnouncementUp() const override { return mAnnoucementWall || mAnnoucementBomb || mAnnoucementScaffold; }
-    bool isSurvivalAnnouncementUp() const { return mSymbolSurvivalAnnouncement != nullptr; }
-    bool isVictoryUp() const override { return mSymbolVictory != nullptr; }
-    bool isGameOverUp() const { return mSymbolGameOver != nullptr; }
-    bool isEndSurvivalUp() const { return mSymbolSurvivalScreen != nullptr; }
-    bool isAnnouncementWallUp() const { return mAnnoucementWall != nullptr; }
-    bool isAnnouncementBombUp() const { return mAnnoucementBomb != nullptr; }
-    bool isAnnouncementScaffoldUp() const { return mAnnoucementScaffold != nullptr; }
+    bool isUp(ScreenId id) const { return mScreens.isUp(id); }
+    bool isPauseUp() const { return isUp(ScreenId::Pause); }
+    bool isQuitUp() const { return isUp(ScreenId::Quit); }
+    bool isRetryUp() const { return isUp(ScreenId::Retry); }
+    bool isResultUp() const override {
+        return mScreens.isAnyUp({ScreenId::Victory, ScreenId::GameOver, ScreenId::EndSurvival});
+    }
+    bool isWorldAnnouncementUp() const override {
+        return mScreens.isAnyUp({ScreenId::AnnoucementWall, ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold});
+    }
+    bool isSurvivalAnnouncementUp() const { return isUp(ScreenId::SurvivalAnnouncement); }
+    bool isVictoryUp() const override { return isUp(ScreenId::Victory); }
+    bool isGameOverUp() const { return isUp(ScreenId::GameOver); }
+    bool isEndSurvivalUp() const { return isUp(ScreenId::EndSurvival); }
+    bool isAnnouncementWallUp() const { return isUp(ScreenId::AnnoucementWall); }
+    bool isAnnouncementBombUp() const { return isUp(ScreenId::AnnoucementBomb); }
+    bool isAnnouncementScaffoldUp() const { return isUp(ScreenId::AnnoucementScaffold); }
+    bool isTitleUp() const { return isUp(ScreenId::TitleBackground); }
+    bool isMainMenuUp() const { return isUp(ScreenId::MainMenuBackground); }
+    bool isLevelSelectionUp() const { return isUp(ScreenId::LevelSelection); }
+    bool isOptionsUp() const { return isUp(ScreenId::OptionsMenu); }
+    bool isCreditsUp() const { return isUp(ScreenId::Credits); }
+    bool isHowToPlayUp() const { return isUp(ScreenId::HowToPlay); }
     // The overlays themselves, none while not up.
-    std::shared_ptr<worlds::SymbolPause> getPauseScreen() const { return mSymbolPause; }
-    std::shared_ptr<worlds::VictoryScreen> getVictoryScreen() const { return mSymbolVictory; }
-    std::shared_ptr<worlds::EndSurvivalScreen> getEndSurvivalScreen() const { return mSymbolSurvivalScreen; }
-    std::shared_ptr<worlds::SymbolGameOverScreen> getGameOverScreen() const { return mSymbolGameOver; }
-    bool isTitleUp() const { return mSymbolTitleBackground != nullptr; }
-    bool isMainMenuUp() const { return mSymbolMainMenuBackground != nullptr; }
-    bool isLevelSelectionUp() const { return mSymbolLevelSelection != nullptr; }
-    bool isOptionsUp() const { return mSymbolOptionsMenu != nullptr; }
-    bool isCreditsUp() const { return mSymbolCredits != nullptr; }
-    bool isHowToPlayUp() const { return mSymbolHowToPlay != nullptr; }
+    std::shared_ptr<worlds::SymbolPause> getPauseScreen() const;
+    std::shared_ptr<worlds::VictoryScreen> getVictoryScreen() const;
+    std::shared_ptr<worlds::EndSurvivalScreen> getEndSurvivalScreen() const;
+    std::shared_ptr<worlds::SymbolGameOverScreen> getGameOverScreen() const;
 
     // --- Saved player data
     void savePlayerInformation(const player::InformationRecord& info) override;
-    void loadPlayerInformation();
     void updateCurrentLevelRecord();
     void saveLevelRecords();
-    void loadLevelRecords();
     // The record's own keys, read first and always kept whatever else the file holds.
     static const std::vector<std::string>& recordKeys();
     player::PlayerInfo& getPlayerInfo() override { return *mPlayerInfo; }
@@ -169,10 +142,36 @@ public:
     player::LevelArray& getLevelArray() override { return mLevelInfoArray; }
     int getScorePerLevel(int level) const override;
 
-
 private:
+    // What the screens' hosts ask that is the shell's display itself.
+    bool isShowing(const rt::DisplayObject& screen) const override { return hasChild(&screen); }
+    rt::Stage* hostStage() const override { return stage(); }
+    void addToShell(const rt::DisplayObjectPtr& object) override { addChild(object); }
+    void removeFromShell(const rt::DisplayObjectPtr& object) override { removeChild(object); }
+
+    void mainLoop();
+    void createWorld(int index);
+    void openWorld();
+    void onEffectFinish(const effects::EffectObject& e) override;
+    void appDeactivated();
+    void appActivated();
+    void loadPlayerInformation();
+    void loadLevelRecords();
+
+    // A screen made, kept in its slot and added on top of the shell.
+    template <class Screen, class... Args>
+    std::shared_ptr<Screen> putUp(ScreenId id, Args&&... args) {
+        auto screen = std::make_shared<Screen>(std::forward<Args>(args)...);
+        mScreens.put(id, screen);
+        addChild(screen);
+        return screen;
+    }
+    template <class Screen>
+    std::shared_ptr<Screen> screen(ScreenId id) const { return mScreens.get<Screen>(id); }
+    template <class Screen>
+    void showFading(ScreenId id, bool show);
     template <class Film>
-    void showFilm(std::shared_ptr<Film>& film, bool show, bool cutscene, int music);
+    void showFilm(ScreenId id, bool show, bool cutscene, int music);
     // The splash and the two credits screens leave through a fade-out: its end takes them down
     // and leads on. False for any other end.
     bool onFilmFadeOut(const effects::EffectObject& e);
@@ -194,12 +193,19 @@ private:
     // The veil lies under the topmost overlay that stands over a world, and goes with the last.
     void refreshOverlayDim();
     template <class Panel>
-    void showWorldAnnouncement(std::shared_ptr<Panel>& panel, bool show);
+    void showWorldAnnouncement(ScreenId id, bool show);
     // Adds an overlay on top, then lays the veil under it.
     void addOverlay(const rt::DisplayObjectPtr& overlay);
+    template <class Screen, class... Args>
+    void putUpOverlay(ScreenId id, Args&&... args) {
+        putUp<Screen>(id, std::forward<Args>(args)...);
+        refreshOverlayDim();
+    }
+    // A result screen made and kept in its slot, not yet shown: its figures go in first.
     template <class Screen>
-    void dropOverlay(std::shared_ptr<Screen>& screen) {
-        dropScreen(screen);
+    std::shared_ptr<Screen> putResult(ScreenId id);
+    void dropOverlay(ScreenId id) {
+        dropScreen(id);
         refreshOverlayDim();
     }
 
@@ -208,7 +214,6 @@ private:
     std::shared_ptr<worlds::World> mCurrentWorld;
     double mFramesPassed = 0;
     bool mFadingIntoWorld = false;
-    bool mShowSplashScreen = true;
     std::unique_ptr<player::PlayerInfo> mPlayerInfo;
     player::LevelArray mLevelInfoArray;
     rt::LocalStorePtr mPlayerData;
@@ -216,44 +221,18 @@ private:
     static constexpr double SAVE_NOTICE_WIDTH = 900;
     std::shared_ptr<rt::DisplayObject> mSaveNotice;  // "progress will not be saved", while it is so
 
-    // Screens: at most one of each kind; none while it is not up.
-    std::shared_ptr<titlescreen::SymbolSplashKorvel> mSymbolSplashKorvel;
-    std::shared_ptr<titlescreen::SymbolOpeningFilm> mSymbolOpeningFilm;
-    std::shared_ptr<titlescreen::SymbolIntermissionFilm> mSymbolIntermissionFilm;
-    std::shared_ptr<titlescreen::SymbolFinalFilm> mSymbolFinalFilm;
-    std::shared_ptr<titlescreen::SymbolFinalCreditsScreen> mSymbolFinalCredits;
-    std::shared_ptr<titlescreen::SymbolFinalCreditsScene> mSymbolFinalScene;
-    std::shared_ptr<titlescreen::SymbolTitleBackground> mSymbolTitleBackground;
-    std::shared_ptr<titlescreen::SymbolMainMenuBackground> mSymbolMainMenuBackground;
-    std::shared_ptr<titlescreen::SymbolOptionsMenu> mSymbolOptionsMenu;
-    std::shared_ptr<titlescreen::SymbolLevelSelection> mSymbolLevelSelection;
-    std::shared_ptr<titlescreen::SymbolHowToPlay> mSymbolHowToPlay;
-    std::shared_ptr<titlescreen::SymbolCredits> mSymbolCredits;
-    std::shared_ptr<worlds::SymbolPause> mSymbolPause;
-    std::shared_ptr<worlds::SymbolQuit> mSymbolQuit;
-    std::shared_ptr<worlds::SymbolRetry> mSymbolRetry;
-    std::shared_ptr<worlds::AnnoucementWall> mAnnoucementWall;
-    std::shared_ptr<worlds::AnnoucementBomb> mAnnoucementBomb;
-    std::shared_ptr<worlds::AnnoucementScaffold> mAnnoucementScaffold;
-    std::shared_ptr<worlds::SymbolSurvivalAnnouncement> mSymbolSurvivalAnnouncement;
-    std::shared_ptr<worlds::SymbolGameOverScreen> mSymbolGameOver;
-    std::shared_ptr<worlds::VictoryScreen> mSymbolVictory;
-    std::shared_ptr<worlds::EndSurvivalScreen> mSymbolSurvivalScreen;
+    ScreenRegistry mScreens;  // at most one screen of each kind; none while it is not up
     rt::ClipPtr mOverlayDim;  // the veil between a world and its overlays
     bool mFocusLost = false;  // the application lost focus and has not had it back yet
 
-    // Takes a screen down: its listeners detached, off the display, the field cleared.
-    template <class Screen>
-    void dropScreen(std::shared_ptr<Screen>& screen) {
-        if (!screen) return;
-        auto keep = screen;  // the screen may be the one whose click is being handled
-        screen.reset();
-        keep->removeAllEventListeners();
-        removeChild(keep);
+    // Takes a screen down: its slot cleared, its listeners detached, off the display. The screen
+    // may be the one whose click is being handled: it lives on until the handler returns.
+    void dropScreen(ScreenId id) {
+        if (auto keep = mScreens.take(id)) removeChild(keep);
     }
 
     template <class Panel>
-    bool showPanel(std::shared_ptr<Panel>& field, bool show);
+    bool showPanel(ScreenId id, bool show);
     void updateMenuPads();  // the menu's pads take clicks only while no panel covers them
     void dropMenuScreens();
 

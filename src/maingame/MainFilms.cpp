@@ -15,83 +15,70 @@ namespace maingame {
 using effects::Effect;
 using sound::SoundManager;
 
-void Main::showSplashScreen(bool show) {
+// A screen that fades in when it goes up and fades out to go down (the fade-out's end takes it
+// off). One at a time: a second showing replaces the first.
+template <class Screen>
+void Main::showFading(ScreenId id, bool show) {
     if (show) {
-        dropScreen(mSymbolSplashKorvel);  // one at a time: a second showing replaces the first
-        mSymbolSplashKorvel = std::make_shared<titlescreen::SymbolSplashKorvel>(this);
-        addChild(mSymbolSplashKorvel);
-        Effect::fadeIn(mSymbolSplashKorvel, this);
-    } else if (mSymbolSplashKorvel) {
-        Effect::fadeOut(mSymbolSplashKorvel, this);  // removed when the fade-out ends
+        dropScreen(id);
+        Effect::fadeIn(putUp<Screen>(id, this), this);
+    } else if (auto up = mScreens.get(id)) {
+        Effect::fadeOut(up, this);
     }
 }
+
+void Main::showSplashScreen(bool show) { showFading<titlescreen::SymbolSplashKorvel>(ScreenId::SplashKorvel, show); }
 
 // A film goes up over whatever stands, fades in and starts its music once; it comes down at
 // once, its music fading.
 template <class Film>
-void Main::showFilm(std::shared_ptr<Film>& film, bool show, bool cutscene, int music) {
+void Main::showFilm(ScreenId id, bool show, bool cutscene, int music) {
     if (show) {
-        dropScreen(film);
-        film = std::make_shared<Film>(this, cutscene);
-        addChild(film);
-        Effect::fadeIn(film, this);
+        dropScreen(id);
+        Effect::fadeIn(putUp<Film>(id, this, cutscene), this);
         if (mPlayerInfo->getMusic()) {
             SoundManager::setMusic(music);
             SoundManager::playMusic(false, false, 0);
         }
     } else {
         if (mPlayerInfo->getMusic() && SoundManager::isMusicEnabled()) SoundManager::pauseMusic(true, 0);
-        dropScreen(film);
+        dropScreen(id);
     }
 }
 
 void Main::showOpeningScene(bool show, bool cutscene) {
-    showFilm(mSymbolOpeningFilm, show, cutscene, SoundManager::MUSIC_OVERTURE);
+    showFilm<titlescreen::SymbolOpeningFilm>(ScreenId::OpeningFilm, show, cutscene, SoundManager::MUSIC_OVERTURE);
 }
 
 void Main::showIntermissionScene(bool show, bool cutscene) {
-    showFilm(mSymbolIntermissionFilm, show, cutscene, SoundManager::MUSIC_CUTSCENE_02);
+    showFilm<titlescreen::SymbolIntermissionFilm>(ScreenId::IntermissionFilm, show, cutscene, SoundManager::MUSIC_CUTSCENE_02);
 }
 
 void Main::showFinalScene(bool show, bool cutscene) {
-    showFilm(mSymbolFinalFilm, show, cutscene, SoundManager::MUSIC_CUTSCENE_03);
+    showFilm<titlescreen::SymbolFinalFilm>(ScreenId::FinalFilm, show, cutscene, SoundManager::MUSIC_CUTSCENE_03);
 }
 
 void Main::showFinalCredits(bool show) {
-    if (show) {
-        dropScreen(mSymbolFinalCredits);
-        mSymbolFinalCredits = std::make_shared<titlescreen::SymbolFinalCreditsScreen>(this);
-        addChild(mSymbolFinalCredits);
-        Effect::fadeIn(mSymbolFinalCredits, this);
-        if (mPlayerInfo->getMusic()) {
-            SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME);
-            SoundManager::playMusic(true, true, 0);
-        }
-    } else if (mSymbolFinalCredits) {
-        Effect::fadeOut(mSymbolFinalCredits, this);
+    showFading<titlescreen::SymbolFinalCreditsScreen>(ScreenId::FinalCredits, show);
+    if (show && mPlayerInfo->getMusic()) {
+        SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME);
+        SoundManager::playMusic(true, true, 0);
     }
 }
 
-void Main::showCreditsFinalScene(bool show) {
-    if (show) {
-        dropScreen(mSymbolFinalScene);
-        mSymbolFinalScene = std::make_shared<titlescreen::SymbolFinalCreditsScene>(this);
-        addChild(mSymbolFinalScene);
-        Effect::fadeIn(mSymbolFinalScene, this);  // the main theme goes on
-    } else if (mSymbolFinalScene) {
-        Effect::fadeOut(mSymbolFinalScene, this);
-    }
+void Main::showCreditsFinalScene(bool show) {  // the main theme goes on
+    showFading<titlescreen::SymbolFinalCreditsScene>(ScreenId::FinalCreditsScene, show);
 }
 
 bool Main::onFilmFadeOut(const effects::EffectObject& e) {
     if (e.mType != "fadeout" || !e.mObject) return false;
-    if (e.mObject == mSymbolSplashKorvel) {
-        dropScreen(mSymbolSplashKorvel);
-    } else if (e.mObject == mSymbolFinalCredits) {
-        dropScreen(mSymbolFinalCredits);
+    if (e.mObject == mScreens.get(ScreenId::SplashKorvel)) {
+        dropScreen(ScreenId::SplashKorvel);
+    } else if (e.mObject == mScreens.get(ScreenId::FinalCredits)) {
+        dropScreen(ScreenId::FinalCredits);
         showCreditsFinalScene(true);
-    } else if (e.mObject == mSymbolFinalScene) {
-        dropScreen(mSymbolFinalScene);
+    } else if (e.mObject == mScreens.get(ScreenId::FinalCreditsScene)) {
+        dropScreen(ScreenId::FinalCreditsScene);
         showMainMenu(true, true);
     } else {
         return false;

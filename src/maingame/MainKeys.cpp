@@ -23,7 +23,7 @@ void Main::onKeyAction(rt::KeyActionEvent& e) {
     // button does. Anywhere else the key is the screen's way back, left to its buttons.
     auto pauseButton = mCurrentWorld ? mCurrentWorld->getButtonPause() : nullptr;
     bool inPlay = mCurrentState == STATE_STAGE_FLOW && pauseButton && pauseButton->visible;
-    if (mSymbolPause || inPlay) {
+    if (isPauseUp() || inPlay) {
         escapePressed();
         e.handled = true;
     }

@@ -23,18 +23,16 @@ double stageWidth() { return rt::stage().stageWidth(); }
 
 void Main::showTitlescreen(bool show) {
     if (show) {
-        if (mSymbolTitleBackground) return;
-        mSymbolTitleBackground = std::make_shared<titlescreen::SymbolTitleBackground>(this);
-        addChild(mSymbolTitleBackground);
-        effects::Effect::fadeIn(mSymbolTitleBackground, this);
+        if (isTitleUp()) return;
+        effects::Effect::fadeIn(putUp<titlescreen::SymbolTitleBackground>(ScreenId::TitleBackground, this), this);
         if (mPlayerInfo->getMusic()) {
             SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME);
             SoundManager::playMusic(true, true, 0);
         }
         return;
     }
-    if (!mSymbolTitleBackground) return;
-    dropScreen(mSymbolTitleBackground);
+    if (!isTitleUp()) return;
+    dropScreen(ScreenId::TitleBackground);
     // A world quit to the title waits under it for the end of its fade-in; a player who leaves
     // the title sooner takes it away now, so that it never stands under the menu.
     if (isWorldBeingLeft()) destroyWorld();
@@ -44,72 +42,76 @@ void Main::showTitlescreen(bool show) {
 void Main::showMainMenu(bool show, bool fadeMenu) {
     const bool music = mPlayerInfo->getMusic();
     if (show) {
-        if (mSymbolMainMenuBackground) return;
-        mSymbolMainMenuBackground = std::make_shared<titlescreen::SymbolMainMenuBackground>(this);
+        if (isMainMenuUp()) return;
+        auto menu = std::make_shared<titlescreen::SymbolMainMenuBackground>(this);
+        mScreens.put(ScreenId::MainMenuBackground, menu);
         if (music && SoundManager::isMusicPlaying(0) != SoundManager::MUSIC_MAINTHEME) {
             SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME);
             SoundManager::playMusic(true, true, 0);
         }
-        addChild(mSymbolMainMenuBackground);
+        addChild(menu);
         updateMenuPads();
-        if (fadeMenu) mSymbolMainMenuBackground->fadeMenu();
+        if (fadeMenu) menu->fadeMenu();
         return;
     }
-    if (!mSymbolMainMenuBackground) return;
+    if (!isMainMenuUp()) return;
     if (music && SoundManager::isMusicEnabled()) SoundManager::pauseMusic(true, 0);
-    dropScreen(mSymbolMainMenuBackground);
+    dropScreen(ScreenId::MainMenuBackground);
 }
 
 // The panels that stand over the menu share one way up and down; true when one was put up.
 template <class Panel>
-bool Main::showPanel(std::shared_ptr<Panel>& field, bool show) {
+bool Main::showPanel(ScreenId id, bool show) {
     bool opened = false;
-    if (show && !field) {
-        field = SlidingPanel::create<Panel>(this);
-        addChild(field);
+    if (show && !isUp(id)) {
+        auto panel = SlidingPanel::create<Panel>(this);
+        mScreens.put(id, panel);
+        addChild(panel);
         opened = true;
     } else if (!show) {
-        dropScreen(field);
+        dropScreen(id);
     }
     updateMenuPads();
     return opened;
 }
 
 void Main::showOptions(bool show) {
-    if (showPanel(mSymbolOptionsMenu, show))
-        mSymbolOptionsMenu->x = stageWidth() / 2 - mSymbolOptionsMenu->width() / 2;
+    if (!showPanel<titlescreen::SymbolOptionsMenu>(ScreenId::OptionsMenu, show)) return;
+    auto panel = screen<titlescreen::SymbolOptionsMenu>(ScreenId::OptionsMenu);
+    panel->x = stageWidth() / 2 - panel->width() / 2;
 }
 
 void Main::showCredits(bool show) {
-    if (!showPanel(mSymbolCredits, show)) return;
-    auto background = mSymbolCredits->getChildByName("mSymbolCreditsBackground");
-    mSymbolCredits->x = stageWidth() / 2 - (background ? background->width() : mSymbolCredits->width()) / 2;
+    if (!showPanel<titlescreen::SymbolCredits>(ScreenId::Credits, show)) return;
+    auto panel = screen<titlescreen::SymbolCredits>(ScreenId::Credits);
+    auto background = panel->getChildByName("mSymbolCreditsBackground");
+    panel->x = stageWidth() / 2 - (background ? background->width() : panel->width()) / 2;
 }
 
 void Main::showHowToPlay(bool show) {
-    if (!showPanel(mSymbolHowToPlay, show)) return;
-    mSymbolHowToPlay->x = stageWidth() / 2 - mSymbolHowToPlay->frameWidth() / 2;
+    if (!showPanel<titlescreen::SymbolHowToPlay>(ScreenId::HowToPlay, show)) return;
+    auto panel = screen<titlescreen::SymbolHowToPlay>(ScreenId::HowToPlay);
+    panel->x = stageWidth() / 2 - panel->frameWidth() / 2;
     rt::Log::debug("Main", "num children at SHTP = " + std::to_string(numChildren()));
 }
 
 void Main::showLevelSelection(bool show) {
-    if (showPanel(mSymbolLevelSelection, show))
-        mSymbolLevelSelection->x = stageWidth() / 2 - mSymbolLevelSelection->width() / 2;
+    if (!showPanel<titlescreen::SymbolLevelSelection>(ScreenId::LevelSelection, show)) return;
+    auto panel = screen<titlescreen::SymbolLevelSelection>(ScreenId::LevelSelection);
+    panel->x = stageWidth() / 2 - panel->width() / 2;
 }
 
 void Main::updateMenuPads() {
-    if (!mSymbolMainMenuBackground) return;
-    bool covered = mSymbolOptionsMenu || mSymbolCredits || mSymbolHowToPlay || mSymbolLevelSelection;
-    mSymbolMainMenuBackground->setPadsEnabled(!covered);
+    auto menu = screen<titlescreen::SymbolMainMenuBackground>(ScreenId::MainMenuBackground);
+    if (!menu) return;
+    bool covered = mScreens.isAnyUp({ScreenId::OptionsMenu, ScreenId::Credits, ScreenId::HowToPlay, ScreenId::LevelSelection});
+    menu->setPadsEnabled(!covered);
 }
 
 void Main::dropMenuScreens() {
-    dropScreen(mSymbolLevelSelection);
-    dropScreen(mSymbolOptionsMenu);
-    dropScreen(mSymbolCredits);
-    dropScreen(mSymbolHowToPlay);
-    dropScreen(mSymbolMainMenuBackground);
-    dropScreen(mSymbolTitleBackground);
+    for (ScreenId id : {ScreenId::LevelSelection, ScreenId::OptionsMenu, ScreenId::Credits, ScreenId::HowToPlay,
+                        ScreenId::MainMenuBackground, ScreenId::TitleBackground})
+        dropScreen(id);
 }
 
 }  // namespace maingame

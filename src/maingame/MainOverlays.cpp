@@ -33,15 +33,22 @@ void Main::addOverlay(const rt::DisplayObjectPtr& overlay) {
     refreshOverlayDim();
 }
 
+template <class Screen>
+std::shared_ptr<Screen> Main::putResult(ScreenId id) {
+    auto screen = worlds::makeResultScreen<Screen>(this);
+    mScreens.put(id, screen);
+    return screen;
+}
+
 void Main::refreshOverlayDim() {
     // The overlays that lie over a world, bottom to top as they can be stacked.
-    const rt::DisplayObjectPtr overlays[] = {mSymbolVictory, mSymbolGameOver, mSymbolSurvivalScreen,
-                                             mAnnoucementWall, mAnnoucementBomb, mAnnoucementScaffold,
-                                             mSymbolQuit,      mSymbolRetry,     mSymbolPause};
+    constexpr ScreenId overlays[] = {ScreenId::Victory,         ScreenId::GameOver,        ScreenId::EndSurvival,
+                                     ScreenId::AnnoucementWall, ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold,
+                                     ScreenId::Quit,            ScreenId::Retry,           ScreenId::Pause};
     DisplayObject* top = nullptr;
     int topIndex = -1;
-    for (const auto& o : overlays)
-        if (o && childIndex(o.get()) > topIndex) {
+    for (ScreenId id : overlays)
+        if (const auto& o = mScreens.get(id); o && childIndex(o.get()) > topIndex) {
             top = o.get();
             topIndex = childIndex(o.get());
         }
@@ -63,18 +70,26 @@ void Main::refreshOverlayDim() {
 }
 
 void Main::dropWorldOverlays() {
-    dropScreen(mSymbolPause);
-    dropScreen(mSymbolQuit);
-    dropScreen(mSymbolRetry);
-    dropScreen(mAnnoucementWall);
-    dropScreen(mAnnoucementBomb);
-    dropScreen(mAnnoucementScaffold);
+    for (ScreenId id : {ScreenId::Pause, ScreenId::Quit, ScreenId::Retry, ScreenId::AnnoucementWall,
+                        ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold})
+        dropScreen(id);
     refreshOverlayDim();
 }
 
+std::shared_ptr<worlds::SymbolPause> Main::getPauseScreen() const { return screen<worlds::SymbolPause>(ScreenId::Pause); }
+std::shared_ptr<worlds::VictoryScreen> Main::getVictoryScreen() const {
+    return screen<worlds::VictoryScreen>(ScreenId::Victory);
+}
+std::shared_ptr<worlds::EndSurvivalScreen> Main::getEndSurvivalScreen() const {
+    return screen<worlds::EndSurvivalScreen>(ScreenId::EndSurvival);
+}
+std::shared_ptr<worlds::SymbolGameOverScreen> Main::getGameOverScreen() const {
+    return screen<worlds::SymbolGameOverScreen>(ScreenId::GameOver);
+}
+
 void Main::escapePressed() {
-    if (mSymbolPause) {
-        mSymbolPause->resume();
+    if (auto pause = getPauseScreen()) {
+        pause->resume();
         return;
     }
     if (mCurrentState != STATE_STAGE_FLOW || !mCurrentWorld) return;
@@ -87,46 +102,43 @@ std::shared_ptr<rt::DisplayObject> Main::createPauseButton() { return std::make_
 // --- Pause, quit and retry
 
 void Main::showPause(bool show, bool pauseAllSounds) {
-    if (!show) return dropOverlay(mSymbolPause);
+    if (!show) return dropOverlay(ScreenId::Pause);
     // A question from the pause card already holds the world still: a second card would only
     // hide it.
-    if (mSymbolPause || mSymbolQuit || mSymbolRetry) return;
-    mSymbolPause = std::make_shared<worlds::SymbolPause>(this, pauseAllSounds);
-    addOverlay(mSymbolPause);
+    if (mScreens.isAnyUp({ScreenId::Pause, ScreenId::Quit, ScreenId::Retry})) return;
+    putUpOverlay<worlds::SymbolPause>(ScreenId::Pause, this, pauseAllSounds);
 }
 
 void Main::showQuitScreen(bool show) {
-    if (!show) return dropOverlay(mSymbolQuit);
-    if (mSymbolQuit) return;
-    mSymbolQuit = std::make_shared<worlds::SymbolQuit>(this);
-    addOverlay(mSymbolQuit);
+    if (!show) return dropOverlay(ScreenId::Quit);
+    if (isQuitUp()) return;
+    putUpOverlay<worlds::SymbolQuit>(ScreenId::Quit, this);
 }
 
 void Main::showRetryScreen(bool show) {
-    if (!show) return dropOverlay(mSymbolRetry);
-    if (mSymbolRetry) return;
-    mSymbolRetry = std::make_shared<worlds::SymbolRetry>(this);
-    addOverlay(mSymbolRetry);
+    if (!show) return dropOverlay(ScreenId::Retry);
+    if (isRetryUp()) return;
+    putUpOverlay<worlds::SymbolRetry>(ScreenId::Retry, this);
 }
 
 // --- Results
 
 void Main::showGameOverScreen(bool show) {
-    if (!show) return dropOverlay(mSymbolGameOver);
-    if (mSymbolGameOver || !mCurrentWorld) return;
-    mSymbolGameOver = worlds::makeResultScreen<worlds::SymbolGameOverScreen>(this);
-    if (stage()) mSymbolGameOver->x = 0;
-    addOverlay(mSymbolGameOver);
+    if (!show) return dropOverlay(ScreenId::GameOver);
+    if (isGameOverUp() || !mCurrentWorld) return;
+    auto screen = putResult<worlds::SymbolGameOverScreen>(ScreenId::GameOver);
+    if (stage()) screen->x = 0;
+    addOverlay(screen);
     if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_DEFEAT);
 }
 
 void Main::showVictoryScreen(bool show) {
-    if (!show) return dropOverlay(mSymbolVictory);
-    if (mSymbolVictory || !mCurrentWorld) return;
-    mSymbolVictory = worlds::makeResultScreen<worlds::VictoryScreen>(this);
-    if (rt::Stage* s = stage()) mSymbolVictory->x = (s->stageWidth() - worlds::VictoryScreen::FRAME_WIDTH) / 2;
-    showFigures(*mSymbolVictory, mCurrentWorldOrder, *mCurrentWorld);
-    addOverlay(mSymbolVictory);
+    if (!show) return dropOverlay(ScreenId::Victory);
+    if (isVictoryUp() || !mCurrentWorld) return;
+    auto screen = putResult<worlds::VictoryScreen>(ScreenId::Victory);
+    if (rt::Stage* s = stage()) screen->x = (s->stageWidth() - worlds::VictoryScreen::FRAME_WIDTH) / 2;
+    showFigures(*screen, mCurrentWorldOrder, *mCurrentWorld);
+    addOverlay(screen);
     // The world's record and the world it unlocks reach the disk in one write: a game killed
     // at any moment has both or neither, never a won world whose next one stays locked.
     updateCurrentLevelRecord();
@@ -143,11 +155,11 @@ void Main::showVictoryScreen(bool show) {
 }
 
 void Main::showEndSurvivalScreen(bool show) {
-    if (!show) return dropOverlay(mSymbolSurvivalScreen);
-    if (mSymbolSurvivalScreen || !mCurrentWorld) return;
-    mSymbolSurvivalScreen = worlds::makeResultScreen<worlds::EndSurvivalScreen>(this);
-    showFigures(*mSymbolSurvivalScreen, mCurrentWorldOrder, *mCurrentWorld);
-    addOverlay(mSymbolSurvivalScreen);
+    if (!show) return dropOverlay(ScreenId::EndSurvival);
+    if (isEndSurvivalUp() || !mCurrentWorld) return;
+    auto screen = putResult<worlds::EndSurvivalScreen>(ScreenId::EndSurvival);
+    showFigures(*screen, mCurrentWorldOrder, *mCurrentWorld);
+    addOverlay(screen);
     updateCurrentLevelRecord();
     saveLevelRecords();
     if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_DEFEAT);
@@ -156,23 +168,27 @@ void Main::showEndSurvivalScreen(bool show) {
 // --- Announcements
 
 template <class Panel>
-void Main::showWorldAnnouncement(std::shared_ptr<Panel>& panel, bool show) {
-    if (!show) return dropOverlay(panel);
-    if (panel) return;
-    panel = std::make_shared<Panel>(this);
-    addOverlay(panel);
+void Main::showWorldAnnouncement(ScreenId id, bool show) {
+    if (!show) return dropOverlay(id);
+    if (isUp(id)) return;
+    putUpOverlay<Panel>(id, this);
 }
 
-void Main::showAnnoucementWall(bool show) { showWorldAnnouncement(mAnnoucementWall, show); }
-void Main::showAnnoucementBomb(bool show) { showWorldAnnouncement(mAnnoucementBomb, show); }
-void Main::showAnnoucementScaffold(bool show) { showWorldAnnouncement(mAnnoucementScaffold, show); }
+void Main::showAnnoucementWall(bool show) {
+    showWorldAnnouncement<worlds::AnnoucementWall>(ScreenId::AnnoucementWall, show);
+}
+void Main::showAnnoucementBomb(bool show) {
+    showWorldAnnouncement<worlds::AnnoucementBomb>(ScreenId::AnnoucementBomb, show);
+}
+void Main::showAnnoucementScaffold(bool show) {
+    showWorldAnnouncement<worlds::AnnoucementScaffold>(ScreenId::AnnoucementScaffold, show);
+}
 
 // Over the main menu, with a veil of its own: there is no world under it.
 void Main::showSurvivalAnnouncement(bool show) {
-    if (!show) return dropScreen(mSymbolSurvivalAnnouncement);
-    if (mSymbolSurvivalAnnouncement || mPlayerInfo->getSurvival()) return;
-    mSymbolSurvivalAnnouncement = std::make_shared<worlds::SymbolSurvivalAnnouncement>(this);
-    addChild(mSymbolSurvivalAnnouncement);
+    if (!show) return dropScreen(ScreenId::SurvivalAnnouncement);
+    if (isSurvivalAnnouncementUp() || mPlayerInfo->getSurvival()) return;
+    putUp<worlds::SymbolSurvivalAnnouncement>(ScreenId::SurvivalAnnouncement, this);
 }
 
 }  // namespace maingame

@@ -117,10 +117,6 @@ void Main::loadPlayerInformation() {
         }
     }
     rt::Log::debug("Main", "Player information loaded.");
-    if (mShowSplashScreen) {
-        mShowSplashScreen = false;
-        showSplashScreen(true);
-    }
 }
 
 void Main::loadLevelRecords() {
