@@ -146,24 +146,32 @@ void drawPause(cairo_t* cr, int) {
     cairo_restore(cr);
 }
 
-// --- The two questions from the pause card: a card down the left of the stage with "no" at the
-// top and "yes" at the bottom, each with a word of what it does, and a picture of the question.
-constexpr double ASK_X = 6, ASK_Y = 8, ASK_W = 600, ASK_H = 610;
+// --- The two questions from the pause card (the layout is in OverlayPictures.h).
+using overlays::ASK_BUTTON_W;
+using overlays::ASK_BUTTON_Y;
+using overlays::ASK_H;
+using overlays::ASK_NO_X;
+using overlays::ASK_W;
+using overlays::ASK_X;
+using overlays::ASK_Y;
+using overlays::ASK_YES_X;
+// The picture between the question and the answers.
+constexpr double ASK_PX = ASK_X + (ASK_W - 290) / 2, ASK_PY = ASK_Y + 100, ASK_PW = 290, ASK_PH = 262;
 
 void askCard(cairo_t* cr, const char* seed, const char* question, const char* no, const char* yes) {
     screens::paperCard(cr, ASK_X, ASK_Y, ASK_W, ASK_H, seed);
-    screens::labelText(cr, question, 392, 150, 36, Color::hex(pal::INK));
-    overlays::caption(cr, no, 290, 62, 20);
-    overlays::caption(cr, yes, 290, 524, 20);
+    screens::labelText(cr, question, ASK_X + ASK_W / 2, ASK_Y + 70, 36, Color::hex(pal::INK));
+    overlays::caption(cr, no, ASK_NO_X + ASK_BUTTON_W / 2, ASK_BUTTON_Y + 92, 20);
+    overlays::caption(cr, yes, ASK_YES_X + ASK_BUTTON_W / 2, ASK_BUTTON_Y + 92, 20);
 }
 
 void drawQuit(cairo_t* cr, int) {
     askCard(cr, "SymbolQuit", "Leave this world?", "keep playing", "back to the title");
     // An open door in a night panel, and the way out through it.
-    const double px = 250, py = 190, pw = 290, ph = 270;
+    const double px = ASK_PX, py = ASK_PY, pw = ASK_PW, ph = ASK_PH;
     overlays::nightPanel(cr, px, py, pw, ph, "SymbolQuit-night");
     Pen pen(cr, "SymbolQuit-door", 1);
-    const double dx = px + 95, dy = py + 60, dw = 90, dh = 190;
+    const double dx = px + 95, dy = py + 52, dw = 90, dh = 190;
     pen.rect(dx, dy, dw, dh);
     pen.fillFlat(Color::hex(pal::WINDOW));
     pen.ink(2.6);
@@ -175,14 +183,11 @@ void drawQuit(cairo_t* cr, int) {
     pen.fillAndInk(Color::hex(pal::OCHRE), 1.4);
     overlays::inkArrow(cr, dx + 20, dy + dh - 40, dx + dw + 70, dy + dh - 60, "SymbolQuit-arrow", 0.15,
                        Color::hex(pal::STAR), 4);
-    // The same two answers pointed at from their words.
-    overlays::inkArrow(cr, 224, 57, 194, 55, "SymbolQuit-no", 0, Color::hex(pal::INK_SOFT), 2);
-    overlays::inkArrow(cr, 206, 519, 192, 517, "SymbolQuit-yes", 0, Color::hex(pal::INK_SOFT), 2);
 }
 
 void drawRetry(cairo_t* cr, int) {
     askCard(cr, "SymbolRetry", "Start this world again?", "keep playing", "start afresh");
-    const double px = 250, py = 190, pw = 290, ph = 270;
+    const double px = ASK_PX, py = ASK_PY, pw = ASK_PW, ph = ASK_PH;
     overlays::nightPanel(cr, px, py, pw, ph, "SymbolRetry-night");
     cairo_save(cr);
     overlays::nightPanelPath(cr, px, py, pw, ph);
@@ -190,19 +195,18 @@ void drawRetry(cairo_t* cr, int) {
     overlays::miniTower(cr, px + pw / 2, py + ph - 14, 0.5, {{"Floor22"}, {"Floor07"}}, "Roof03");
     cairo_restore(cr);
     // Round and round: a circling arrow about the tower.
-    const double cx = px + pw / 2, cy = py + ph / 2 + 10;
+    const double cx = px + pw / 2, cy = py + ph / 2 + 8;
+    const double r = 108;
     Pen pen(cr, "SymbolRetry-circle", 1, 0.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, 112, -M_PI * 0.3, M_PI * 1.25);
+    cairo_arc(cr, cx, cy, r, -M_PI * 0.3, M_PI * 1.25);
     Color::hex(pal::STAR).use(cr);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    overlays::inkArrow(cr, cx + std::cos(M_PI * 1.2) * 112, cy + std::sin(M_PI * 1.2) * 112,
-                       cx + std::cos(M_PI * 1.38) * 112, cy + std::sin(M_PI * 1.38) * 112, "SymbolRetry-head", 0.1,
+    overlays::inkArrow(cr, cx + std::cos(M_PI * 1.2) * r, cy + std::sin(M_PI * 1.2) * r,
+                       cx + std::cos(M_PI * 1.38) * r, cy + std::sin(M_PI * 1.38) * r, "SymbolRetry-head", 0.1,
                        Color::hex(pal::STAR), 5);
-    overlays::inkArrow(cr, 224, 57, 194, 55, "SymbolRetry-no", 0, Color::hex(pal::INK_SOFT), 2);
-    overlays::inkArrow(cr, 206, 519, 192, 517, "SymbolRetry-yes", 0, Color::hex(pal::INK_SOFT), 2);
 }
 
 void addCards() {

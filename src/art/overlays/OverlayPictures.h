@@ -11,6 +11,14 @@
 
 namespace art::overlays {
 
+// The two questions from the pause card (leave the world, start it again): a card in the middle
+// of the stage, the question on top, its picture, and the answers side by side under it, "no"
+// on the left and "yes" on the right, each with a word of what it does beneath.
+constexpr double ASK_W = 600, ASK_H = 520;
+constexpr double ASK_X = (960 - ASK_W) / 2, ASK_Y = (720 - ASK_H) / 2;
+constexpr double ASK_BUTTON_W = 158, ASK_BUTTON_Y = ASK_Y + 382;
+constexpr double ASK_NO_X = ASK_X + 110, ASK_YES_X = ASK_X + ASK_W - 110 - ASK_BUTTON_W;
+
 // Draws a registered symbol's frame with its top-left corner at (x, y), scaled.
 void drawSymbol(cairo_t* cr, const std::string& symbol, int frame, double x, double y, double scale = 1,
                 double alpha = 1);

@@ -1,3 +1,4 @@
+#include "art/overlays/OverlayPictures.h"
 #include "sound/SoundManager.h"
 #include "worlds/WorldHost.h"
 #include "worlds/overlays/PauseOverlays.h"
@@ -9,9 +10,12 @@ namespace worlds {
 using sound::SoundManager;
 
 ConfirmOverlay::ConfirmOverlay(WorldHost* main, const char* symbol) : rt::Clip(symbol), mParent(main) {
-    mButtonConfirm = std::make_shared<WordedButton>("ButtonConfirm", "ButtonConfirmYes", "mButtonConfirm", 25, 487);
+    // The answers side by side under the question: no on the left, yes on the right.
+    using namespace art::overlays;
+    mButtonConfirm =
+        std::make_shared<WordedButton>("ButtonConfirm", "ButtonConfirmYes", "mButtonConfirm", ASK_YES_X, ASK_BUTTON_Y);
     addChild(mButtonConfirm);
-    mButtonExit = std::make_shared<WordedButton>("ButtonExit", "ButtonExitNo", "mButtonExit", 25, 25);
+    mButtonExit = std::make_shared<WordedButton>("ButtonExit", "ButtonExitNo", "mButtonExit", ASK_NO_X, ASK_BUTTON_Y);
     mButtonExit->isBack = true;  // Escape answers no
     addChild(mButtonExit);
     mConnections += mButtonConfirm->clicked.connect([this] {
