@@ -2,6 +2,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectObject.h"
+#include "runtime/GameLoop.h"
 #include "titlescreen/MenuHost.h"
 #include "titlescreen/MenuSound.h"
 #include "titlescreen/OptionSelected.h"
@@ -22,6 +23,8 @@ SymbolMainMenuBackground::SymbolMainMenuBackground(MenuHost* main)
     attachPad(mSymbolTouchPadPlayGame, &SymbolMainMenuBackground::onTouchPlay, mPadConnections);
     attachPad(mSymbolTouchPadHowTo, &SymbolMainMenuBackground::onTouchHowToPlay, mPadConnections);
     attachPad(mSymbolTouchPadCredits, &SymbolMainMenuBackground::onTouchCredits, mPadConnections);
+    mButtonQuitGame = child<rt::Button>("mButtonQuitGame");
+    if (mButtonQuitGame) mPadConnections += mButtonQuitGame->clicked.connect([this] { onTouchQuit(); });
     checkButtons();
 }
 
@@ -86,7 +89,15 @@ void SymbolMainMenuBackground::onTouchSurvival() {
     mParent->enterGameLevel(player::BIGGEST_STAGE_NUMBER);
 }
 
+void SymbolMainMenuBackground::onTouchQuit() {
+    // As Ctrl+Q does: everything saved, then the game ends after this tick.
+    playMenuSound(*mParent, SoundManager::SFX_RETURN);
+    mParent->getPlayerInfo().updateAndSavePlayerInformation();
+    rt::requestQuit();
+}
+
 void SymbolMainMenuBackground::setPadsEnabled(bool enabled) {
+    if (mButtonQuitGame) mButtonQuitGame->setEnabled(enabled);
     for (auto* pad : {&mSymbolTouchPadPlayGame, &mSymbolTouchPadHowTo, &mSymbolTouchPadCredits,
                       &mSymbolTouchPadSurvival})
         if (*pad) (*pad)->setTouchable(enabled);

@@ -1,12 +1,14 @@
 #pragma once
 // The main menu: a storybook page with touch pads for play (the level selection), how to play,
-// options, and — once the final film has been seen — the survival world. The page exists in two
+// options, and — once the final film has been seen — the survival world; and a Quit stamp in
+// the page's corner that saves and leaves the game. The page exists in two
 // pictures, without and with the survival entry; the survival one fades in when survival is
 // unlocked.
 #include <array>
 #include <memory>
 
 #include "effects/EffectDelegate.h"
+#include "runtime/Button.h"
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
 
@@ -37,6 +39,7 @@ private:
     void onTouchHowToPlay();
     void onTouchCredits();
     void onTouchSurvival();
+    void onTouchQuit();
     void attachPad(const std::shared_ptr<OptionSelected>& pad, void (SymbolMainMenuBackground::*onTouch)(),
                    rt::Connections& into);
 
@@ -44,6 +47,7 @@ private:
     std::shared_ptr<OptionSelected> mSymbolTouchPadPlayGame, mSymbolTouchPadHowTo, mSymbolTouchPadCredits,
         mSymbolTouchPadSurvival;
     rt::ClipPtr mSymbolMainMenu, mSymbolMainMenuSurvival;
+    rt::ButtonPtr mButtonQuitGame;
     rt::Connections mPadConnections, mSurvivalConnections;
     bool mSurvivalAttached = false;
 };

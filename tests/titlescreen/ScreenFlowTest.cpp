@@ -1,7 +1,9 @@
 // The way in and out of the game: the title, the main menu and its panels, followed by clicks
 // as a player makes them, with the music that goes with each screen.
+#include <filesystem>
 #include <functional>
 
+#include "runtime/GameLoop.h"
 #include "runtime/LocalStore.h"
 #include "sound/SoundManager.h"
 #include "support/MenuFixture.h"
@@ -296,6 +298,30 @@ TEST_F(ScreenFlowTest, SurvivalUnlocksOnceAndIsThereOnLaterStarts) {
     main->showMainMenu(true, true);  // the final credits seen again: no second announcement
     ticks(30);
     EXPECT_FALSE(find("mButtonConfirm"));
+}
+
+}  // namespace
+
+namespace {
+
+class MainMenuQuitTest : public testing_support::MenuFixture {};
+
+TEST_F(MainMenuQuitTest, TheMenusQuitSavesAndEndsTheGameAndIsOutOfReachUnderAPanel) {
+    start();
+    clickAndSettle("mButtonPlay");
+    ASSERT_TRUE(main->isMainMenuUp());
+    rt::clearQuit();
+    clickAndSettle("mSymbolTouchPadCredits");  // the options panel stands over the menu
+    ASSERT_TRUE(main->isOptionsUp());
+    click("mButtonQuitGame");
+    EXPECT_FALSE(rt::quitRequested()) << "a panel over the menu keeps its Quit out of reach";
+    clickAndSettle("mButtonReturn", 30);
+    std::filesystem::remove_all(dataDir());
+    std::filesystem::create_directories(dataDir());
+    ASSERT_TRUE(click("mButtonQuitGame"));
+    EXPECT_TRUE(rt::quitRequested());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir()) / "Brannoway.json")) << "saved on the way out";
+    rt::clearQuit();
 }
 
 }  // namespace

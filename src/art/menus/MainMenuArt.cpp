@@ -175,8 +175,12 @@ rt::ChildPlacement pad(const char* instance, int row) {
     return rt::placedChild("OptionSelected", instance, layout::MENU_PAD_X, layout::MENU_PAD_Y[row]);
 }
 
+// Quit: a small stamp in the page's bottom-right corner, beside the closing flourish.
+constexpr double QUIT_W = 112, QUIT_H = 46;
+
 void addMainMenu() {
     const rt::Rect pageBounds{PAGE_X - 4, PAGE_Y - 4, PAGE_W + 16, PAGE_H + 16};
+    screens::addBadgeButton({"ButtonQuitGame", "Quit", screens::BadgeIcon::Quit, pal::TERRACOTTA, QUIT_W, QUIT_H, {}});
     rt::SymbolCatalog::add({"SymbolMainMenu", pageBounds, 1, [](cairo_t* cr, int) { page(cr, 3); }, {}, {}, {}});
     rt::SymbolCatalog::add(
         {"SymbolMainMenuSurvival", pageBounds, 1, [](cairo_t* cr, int) { page(cr, 4); }, {}, {}, {}});
@@ -187,7 +191,8 @@ void addMainMenu() {
          drawMenuBackground,
          {rt::placedChild("SymbolMainMenu", "mSymbolMainMenu", 0, 0),
           rt::placedChild("SymbolMainMenuSurvival", "mSymbolMainMenuSurvival", 0, 0), pad("mSymbolTouchPadPlayGame", 0),
-          pad("mSymbolTouchPadHowTo", 1), pad("mSymbolTouchPadCredits", 2), pad("mSymbolTouchPadSurvival", 3)},
+          pad("mSymbolTouchPadHowTo", 1), pad("mSymbolTouchPadCredits", 2), pad("mSymbolTouchPadSurvival", 3),
+          rt::placedChild("ButtonQuitGame", "mButtonQuitGame", PAGE_X + PAGE_W - QUIT_W - 26, PAGE_Y + PAGE_H - QUIT_H - 30)},
          {},
          {}});
 }
