@@ -21,7 +21,7 @@ void SlidingPanel::onSlideInEnd() {
     mSlideAnimation.reset();
     mSlideEnd.disconnect();
     mButtonReturn = ButtonReturn::create(mParent);
-    mButtonReturn->x = returnButtonX(mButtonReturn->width());
+    mButtonReturn->x = RETURN_BUTTON_X;
     mParent->addToShell(mButtonReturn);
     mReturnClick = mButtonReturn->clicked.connect([this] { onReturnClicked(); });
 }

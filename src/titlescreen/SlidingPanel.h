@@ -20,6 +20,9 @@ class MenuHost;
 
 class SlidingPanel : public rt::Clip {
 public:
+    // Where the return button stands, in Main's coordinates: one place for every panel, the
+    // bottom-left corner of the stage, so that the way back is always found where it was.
+    static constexpr double RETURN_BUTTON_X = 16;
     // A new panel already rising: Main creates every panel through this.
     template <class Panel>
     static std::shared_ptr<Panel> create(MenuHost* main) {
@@ -40,8 +43,6 @@ protected:
 
     // The height the slides are measured by (the panel's frame).
     virtual double slideHeight() const { return height(); }
-    // Where the return button stands, in Main's coordinates.
-    virtual double returnButtonX(double buttonWidth) const { return x - buttonWidth; }
     // The return button's click.
     virtual void onReturnClicked() { returnStep(); }
     // The end of the slide-out: the panel's show…(false) on Main.

@@ -23,6 +23,9 @@ SymbolLevelSelection::SymbolLevelSelection(MenuHost* main) : SlidingPanel(main, 
     for (int i = 0; i < WORLDS; ++i) {
         mButtonLevel[i] = child<ButtonLevelSelection>("ButtonLevel" + twoDigits(i + 1));
         if (i > 0) mButtonDisabled[i] = getChildByName("ButtonDisabled" + twoDigits(i + 1));
+        // A locked world's padlock is a picture, not a button: neither a click nor the focus
+        // ring stops on it.
+        if (i > 0 && mButtonDisabled[i]) mButtonDisabled[i]->mouseEnabled = false;
     }
     for (int f = 0; f < FILMS; ++f) mButtonCutscene[f] = child<rt::Button>("mButtonCutscene" + twoDigits(f + 1));
     updateButtons();
@@ -104,11 +107,6 @@ void SymbolLevelSelection::onTouchButtonLevel(rt::DisplayObject* clicked) {
         }
         return;
     }
-}
-
-double SymbolLevelSelection::returnButtonX(double buttonWidth) const {
-    auto inner = getChildByName("mSymbolInsideLevelSelection");
-    return (inner ? inner->x : 0) - buttonWidth + 14;
 }
 
 void SymbolLevelSelection::onSlidOut() { mParent->showLevelSelection(false); }

@@ -29,7 +29,6 @@ private:
     void onTouchButtonLevel(rt::DisplayObject* clicked);
     void onReturnClicked() override { onTouchButtonLevel(mButtonReturn.get()); }
     void onSlidOut() override;
-    double returnButtonX(double buttonWidth) const override;
     void listen(const std::shared_ptr<rt::Button>& button, rt::Connection& into);
     void setUsable(rt::DisplayObject* obj, bool usable);
 

@@ -1,6 +1,9 @@
 // The level selection: which worlds and films a player of each level is offered, the record
 // times, the paintings, and the world buttons' way into a world.
+#include <algorithm>
+
 #include "runtime/Button.h"
+#include "runtime/FocusNavigator.h"
 #include "runtime/LocalStore.h"
 #include "runtime/TextField.h"
 #include "support/MenuFixture.h"
@@ -108,6 +111,27 @@ TEST_F(LevelSelectionTest, ALockedWorldTakesNoClick) {
     ASSERT_TRUE(click("ButtonLevel01"));
     EXPECT_EQ(main->getState(), maingame::Main::STATE_STAGE_LOAD);
     EXPECT_EQ(main->getCurrentWorldOrder(), 1);
+}
+
+TEST_F(LevelSelectionTest, TheFocusRingPassesOverLockedWorldsAndTheWayBackStandsWhereItAlwaysDoes) {
+    auto panel = openAt(2);
+    ticks(20);
+    std::vector<std::string> names;
+    for (const auto& b : runtime->stage().focus().reachable()) names.push_back(b->name);
+    for (const auto& n : names) EXPECT_EQ(n.rfind("ButtonDisabled", 0), std::string::npos) << n << " is a padlock";
+    EXPECT_NE(std::find(names.begin(), names.end(), "ButtonLevel02"), names.end());
+    // The way back stands in one place on every panel.
+    auto back = find("mButtonReturn");
+    ASSERT_TRUE(back);
+    EXPECT_DOUBLE_EQ(back->x, titlescreen::SlidingPanel::RETURN_BUTTON_X);
+    clickAndSettle("mButtonReturn", 30);
+    for (const char* pad : {"mSymbolTouchPadHowTo", "mSymbolTouchPadCredits"}) {
+        clickAndSettle(pad);
+        back = find("mButtonReturn");
+        ASSERT_TRUE(back) << pad;
+        EXPECT_DOUBLE_EQ(back->x, titlescreen::SlidingPanel::RETURN_BUTTON_X) << pad;
+        clickAndSettle("mButtonReturn", 30);
+    }
 }
 
 }  // namespace

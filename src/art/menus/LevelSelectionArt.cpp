@@ -14,7 +14,7 @@ namespace art::menus {
 namespace {
 
 constexpr double PANEL_W = 960, PANEL_H = 680;
-constexpr double INNER_X = 130, INNER_Y = 6, INNER_W = 760, INNER_H = 664;
+constexpr double INNER_W = 760, INNER_X = (PANEL_W - INNER_W) / 2, INNER_Y = 6, INNER_H = 664;
 constexpr double FRAME_W = 132, FRAME_H = 104, BORDER = 10;
 constexpr double BUTTON_H = 142;
 constexpr double GRID_X = INNER_X + 40, GRID_DX = 140, ROW_Y[] = {138, 318};
