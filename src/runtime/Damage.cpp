@@ -41,48 +41,107 @@ std::vector<PixelRect> stackRowRuns(const std::vector<std::vector<PixelRect>>& r
     return out;
 }
 
-void DamageRegion::add(PixelRect r) {
+namespace {
+// The parts of r outside e (which it overlaps): up to four rectangles, above, below, left, right.
+int cutAround(const PixelRect& r, const PixelRect& e, PixelRect out[4]) {
+    int n = 0;
+    const int top = std::max(r.y, e.y), bottom = std::min(r.y + r.h, e.y + e.h);
+    if (r.y < e.y) out[n++] = {r.x, r.y, r.w, e.y - r.y};
+    if (r.y + r.h > e.y + e.h) out[n++] = {r.x, e.y + e.h, r.w, r.y + r.h - (e.y + e.h)};
+    if (r.x < e.x) out[n++] = {r.x, top, e.x - r.x, bottom - top};
+    if (r.x + r.w > e.x + e.w) out[n++] = {e.x + e.w, top, r.x + r.w - (e.x + e.w), bottom - top};
+    return n;
+}
+
+bool contains(const PixelRect& e, const PixelRect& r) {
+    return r.x >= e.x && r.y >= e.y && r.x + r.w <= e.x + e.w && r.y + r.h <= e.y + e.h;
+}
+}  // namespace
+
+// The rectangles never overlap, so that every changed pixel is composed once. A rectangle
+// added joins one it overlaps when their union costs no more than the two; otherwise only its
+// parts outside that one are kept. Past the cap the cheapest pair is joined. Each join takes a
+// rectangle out of the list for good, so the work of an add grows with the list, not with its
+// square.
+void DamageRegion::add(PixelRect r) { place(r, false); }
+
+void DamageRegion::place(PixelRect r, bool absorb) {
     if (r.empty()) return;
-    // Joining with an overlapping rectangle that the union barely grows keeps the list short;
-    // a joined rectangle may now overlap others, so look again.
-    for (bool joined = true; joined;) {
-        joined = false;
+    std::vector<PixelRect>& pending = mPending;
+    pending.clear();
+    pending.push_back(r);
+    while (!pending.empty()) {
+        PixelRect p = pending.back();
+        pending.pop_back();
+        bool placed = true;
         for (std::size_t i = 0; i < mRects.size(); ++i) {
-            const PixelRect& e = mRects[i];
-            if (!e.intersects(r)) continue;
-            PixelRect u = e.united(r);
-            if (u.area() <= e.area() + r.area()) {
-                r = u;
-                mRects.erase(mRects.begin() + static_cast<long>(i));
-                joined = true;
-                break;
+            const PixelRect e = mRects[i];
+            if (!e.intersects(p)) continue;
+            placed = false;
+            if (contains(e, p)) break;  // nothing new
+            PixelRect u = e.united(p);
+            if (absorb || u.area() <= e.area() + p.area()) {
+                removeRect(i);
+                pending.push_back(u);
+            } else {
+                PixelRect parts[4];
+                int n = cutAround(p, e, parts);
+                pending.insert(pending.end(), parts, parts + n);
             }
+            break;
         }
+        if (placed) pushRect(p);
     }
-    mRects.push_back(r);
     while (static_cast<int>(mRects.size()) > MAX_RECTS) joinCheapestPair();
 }
 
-void DamageRegion::joinCheapestPair() {
-    // Called for every rectangle past the cap (the list is then one over it), so kept tight:
-    // each area is taken once, and a union is measured without being built.
-    const std::size_t n = std::min(mRects.size(), static_cast<std::size_t>(MAX_RECTS + 1));
-    long long areas[MAX_RECTS + 1];
-    for (std::size_t i = 0; i < n; ++i) areas[i] = mRects[i].area();
-    std::size_t bi = 0, bj = 1;
-    long long best = std::numeric_limits<long long>::max();
-    for (std::size_t i = 0; i < n; ++i) {
-        const PixelRect& a = mRects[i];
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const PixelRect& b = mRects[j];
-            long long w = std::max(a.x + a.w, b.x + b.w) - std::min(a.x, b.x);
-            long long h = std::max(a.y + a.h, b.y + b.h) - std::min(a.y, b.y);
-            long long growth = w * h - areas[i] - areas[j];
-            if (growth < best) best = growth, bi = i, bj = j;
-        }
+// What joining two rectangles adds: the area of their union beyond their own.
+long long DamageRegion::growth(std::size_t i, std::size_t j) const {
+    const PixelRect &a = mRects[i], &b = mRects[j];
+    long long w = std::max(a.x + a.w, b.x + b.w) - std::min(a.x, b.x);
+    long long h = std::max(a.y + a.h, b.y + b.h) - std::min(a.y, b.y);
+    return w * h - a.area() - b.area();
+}
+
+// Every rectangle knows the one it would join most cheaply, kept up to date as rectangles come
+// and go: finding the cheapest pair is one pass over the list, not a search of all pairs.
+void DamageRegion::findPartner(std::size_t i) {
+    mPartner[i] = {i, std::numeric_limits<long long>::max()};
+    for (std::size_t j = 0; j < mRects.size(); ++j)
+        if (j != i)
+            if (long long g = growth(i, j); g < mPartner[i].growth) mPartner[i] = {j, g};
+}
+
+void DamageRegion::pushRect(const PixelRect& r) {
+    const std::size_t k = mRects.size();
+    mRects.push_back(r);
+    mPartner.push_back({});
+    findPartner(k);
+    for (std::size_t i = 0; i < k; ++i)
+        if (long long g = growth(i, k); g < mPartner[i].growth) mPartner[i] = {k, g};
+}
+
+void DamageRegion::removeRect(std::size_t gone) {
+    const std::size_t last = mRects.size() - 1;
+    mRects[gone] = mRects[last];
+    mPartner[gone] = mPartner[last];
+    mRects.pop_back();
+    mPartner.pop_back();
+    for (std::size_t i = 0; i < mRects.size(); ++i) {
+        if (mPartner[i].with == gone) findPartner(i);  // its partner is gone
+        else if (mPartner[i].with == last) mPartner[i].with = gone;  // moved into the gap
     }
-    mRects[bi] = mRects[bi].united(mRects[bj]);
-    mRects.erase(mRects.begin() + static_cast<long>(bj));
+}
+
+void DamageRegion::joinCheapestPair() {
+    std::size_t a = 0;
+    for (std::size_t i = 1; i < mRects.size(); ++i)
+        if (mPartner[i].growth < mPartner[a].growth) a = i;
+    const std::size_t b = mPartner[a].with;
+    const PixelRect u = mRects[a].united(mRects[b]);
+    removeRect(std::max(a, b));
+    removeRect(std::min(a, b));
+    place(u, true);  // the union takes in whatever it now overlaps
 }
 
 bool DamageRegion::intersects(const PixelRect& r) const {

@@ -1,7 +1,9 @@
 #pragma once
-// The parts of a frame that changed: a short list of pixel rectangles. Rectangles that overlap
-// are joined, and when too many gather the cheapest pairs are joined, so that composing and
-// presenting them stays cheap however many small things moved.
+// The parts of a frame that changed: a short list of pixel rectangles that never overlap, so
+// that each changed pixel is composed once. Rectangles that overlap are joined where that costs
+// nothing and cut apart otherwise, and when too many gather the cheapest pairs are joined, so
+// that composing and presenting them stays cheap however many small things moved.
+#include <cstddef>
 #include <vector>
 
 namespace rt {
@@ -27,15 +29,29 @@ public:
     static constexpr int MAX_RECTS = 32;
 
     void add(PixelRect r);
-    void clear() { mRects.clear(); }
+    void clear() {
+        mRects.clear();
+        mPartner.clear();
+    }
     bool empty() const { return mRects.empty(); }
     const std::vector<PixelRect>& rects() const { return mRects; }
     bool intersects(const PixelRect& r) const;
     long long area() const;
 
 private:
+    struct Partner {
+        std::size_t with = 0;
+        long long growth = 0;
+    };
+    void place(PixelRect r, bool absorb);
+    long long growth(std::size_t i, std::size_t j) const;
+    void findPartner(std::size_t i);
+    void pushRect(const PixelRect& r);
+    void removeRect(std::size_t i);
     void joinCheapestPair();
     std::vector<PixelRect> mRects;
+    std::vector<Partner> mPartner;  // per rectangle: the one it joins most cheaply
+    std::vector<PixelRect> mPending;  // kept for its memory
 };
 
 }  // namespace rt

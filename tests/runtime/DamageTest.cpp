@@ -49,6 +49,27 @@ TEST(DamageTest, ManySmallChangesAreJoinedUpToTheCapAndStillCovered) {
     EXPECT_LT(d.area(), 960 * 720 / 2) << "joined by nearness, not into one window-sized box";
 }
 
+TEST(DamageTest, NoPixelIsInTwoRectanglesSoNoneIsComposedTwice) {
+    // Overlaps of every kind: crossing bars (whose union would cost more than both), a frame of
+    // four strips round a hole, and a scatter of overlapping boxes past the cap.
+    std::vector<std::vector<rt::PixelRect>> sets = {
+        {{100, 0, 20, 300}, {0, 140, 300, 20}},
+        {{0, 0, 200, 10}, {0, 190, 200, 10}, {0, 0, 10, 200}, {190, 0, 10, 200}, {5, 5, 30, 30}},
+    };
+    std::vector<rt::PixelRect> scatter;
+    for (int i = 0; i < 120; ++i) scatter.push_back({(i * 137) % 880, (i * 71) % 640, 20 + (i * 13) % 70, 15 + (i * 29) % 60});
+    sets.push_back(scatter);
+    for (auto& added : sets) {
+        rt::DamageRegion d;
+        for (auto& r : added) d.add(r);
+        EXPECT_LE(d.rects().size(), static_cast<std::size_t>(rt::DamageRegion::MAX_RECTS));
+        for (auto& r : added) EXPECT_TRUE(covers(d, r));
+        const auto& rs = d.rects();
+        for (std::size_t i = 0; i < rs.size(); ++i)
+            for (std::size_t j = i + 1; j < rs.size(); ++j) EXPECT_FALSE(rs[i].intersects(rs[j])) << i << " and " << j;
+    }
+}
+
 TEST(DamageTest, ClippingKeepsTheOverlapOnly) {
     rt::PixelRect frame{0, 0, 960, 720};
     EXPECT_EQ((rt::PixelRect{-5, -5, 10, 10}.clipped(frame)), (rt::PixelRect{0, 0, 5, 5}));
