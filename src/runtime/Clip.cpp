@@ -9,7 +9,8 @@
 
 namespace rt {
 
-Clip::Clip(const std::string& symbol) : mDef(SymbolCatalog::find(symbol)), mSymbol(symbol) {
+Clip::Clip(const std::string& symbol)
+    : mDef(SymbolCatalog::find(symbol)), mSymbol(symbol), mSymbolId(contentIdOf(symbol)) {
     if (!mDef) {
         Log::error("Clip", "No drawing for symbol " + symbol + ".");
         return;
@@ -57,6 +58,17 @@ std::string Clip::contentKey() const {
         mKeyFrame = f;
     }
     return mKey;
+}
+
+std::uint64_t Clip::contentId() const {
+    if (!mDef || !mDef->draw) return 0;
+    int f = drawnFrame();
+    if (f != mIdFrame || mId == 0) {
+        mId = combineIds(mSymbolId, static_cast<std::uint64_t>(f));
+        mId += mId == 0;
+        mIdFrame = f;
+    }
+    return mId;
 }
 
 void Clip::paintContent(cairo_t* cr) const {

@@ -28,6 +28,7 @@ public:
 
     Rect contentBounds() const override;
     std::string contentKey() const override;
+    std::uint64_t contentId() const override;
     void paintContent(cairo_t* cr) const override;
     std::optional<Turn> contentTurn() const override;
     bool hitsContent(double lx, double ly) const override;
@@ -46,6 +47,9 @@ private:
     // The drawing key of the picture last asked for, asked for again on every frame.
     mutable std::string mKey;
     mutable int mKeyFrame = 0;
+    std::uint64_t mSymbolId = 0;  // the symbol's name as a number; a picture's id adds its frame
+    mutable std::uint64_t mId = 0;
+    mutable int mIdFrame = 0;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

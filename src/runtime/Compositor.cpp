@@ -43,30 +43,26 @@ bool isGroup(const DisplayObject& node) {
 }
 }  // namespace
 
-Compositor::Compositor(std::size_t cacheBytes) : mBudget(cacheBytes) {}
+Compositor::Compositor(std::size_t cacheBytes, std::size_t packedBytes) : mBudget(cacheBytes), mPacked(packedBytes) {}
 Compositor::~Compositor() { clearCache(); }
 
 void Compositor::clearCache() {
     mEntries.clear();
     mLru.clear();
     mDiffs.clear();
+    mPacked.clear();
     mBytes = 0;
 }
 
 // A raster painted pixel for pixel may be tiled, one painted scaled may not: they are kept apart.
-std::string Compositor::rasterKeyOf(const Shown& s) {
+std::uint64_t Compositor::rasterKeyOf(const Shown& s) {
     // Scales are whole 32nds (see quantize): the key counts them.
-    std::string key = s.key;
-    key += '@';
-    key += std::to_string(std::lround(s.qsx * 32));
-    key += ',';
-    key += std::to_string(std::lround(s.qsy * 32));
-    if (!s.exact) key += '~';
-    return key;
+    auto sx = static_cast<std::uint64_t>(std::lround(s.qsx * 32)), sy = static_cast<std::uint64_t>(std::lround(s.qsy * 32));
+    return combineIds(s.key, (sx << 33) | (sy << 1) | (s.exact ? 0 : 1));
 }
 
 const Raster* Compositor::raster(const Shown& shown) {
-    const std::string& full = shown.rasterKey;
+    const std::uint64_t full = shown.rasterKey;
     if (auto it = mEntries.find(full); it != mEntries.end()) {
         mLru.splice(mLru.begin(), mLru, it->second.lru);
         it->second.usedInFrame = mFrameNo;
@@ -77,23 +73,29 @@ const Raster* Compositor::raster(const Shown& shown) {
     int w = static_cast<int>(std::ceil(b.w * shown.qsx)) + 2;
     int h = static_cast<int>(std::ceil(b.h * shown.qsy)) + 2;
     if (w > 8192 || h > 8192) return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    ++mRasterized;
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, 1, 1);
-    cairo_scale(cr, shown.qsx, shown.qsy);
-    cairo_translate(cr, -b.x, -b.y);
-    node.paintContent(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
+    cairo_surface_t* s = mPacked.unpack(full);
+    if (s) {
+        ++mUnpacked;
+    } else {
+        s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        ++mRasterized;
+        cairo_t* cr = cairo_create(s);
+        cairo_translate(cr, 1, 1);
+        cairo_scale(cr, shown.qsx, shown.qsy);
+        cairo_translate(cr, -b.x, -b.y);
+        node.paintContent(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        mPacked.pack(full, s);
+    }
     auto raster = std::make_unique<Raster>(s, shown.exact);
 
     std::size_t bytes = raster->bytes();
-    // Rasters of the frame being drawn stay even over budget: evicting them would draw them
-    // again on every frame.
+    // Rasters shown in the last two seconds stay even over budget: evicting them would unpack
+    // or draw them again on every round of a short loop (the stars, a breath).
     while (mBytes + bytes > mBudget && !mLru.empty()) {
         auto old = mEntries.find(mLru.back());
-        if (old->second.usedInFrame == mFrameNo) break;
+        if (old->second.usedInFrame + RECENT_FRAMES > mFrameNo) break;
         mBytes -= old->second.raster->bytes();
         mEntries.erase(old);
         mLru.pop_back();
@@ -106,13 +108,18 @@ const Raster* Compositor::raster(const Shown& shown) {
 }
 
 void Compositor::dropStale() {
-    while (!mLru.empty()) {
-        auto old = mEntries.find(mLru.back());
-        if (old->second.usedInFrame + STALE_FRAMES >= mFrameNo) break;
+    // From the least recently shown up: past the first one shown within the packed span, none
+    // is stale (the list is in order of use).
+    for (auto it = mLru.end(); it != mLru.begin();) {
+        --it;
+        auto old = mEntries.find(*it);
+        const std::uint64_t shown = old->second.usedInFrame;
+        if (shown + STALE_PACKED_FRAMES >= mFrameNo) break;
+        if (shown + STALE_FRAMES >= mFrameNo && !mPacked.contains(*it)) continue;
         mBytes -= old->second.raster->bytes();
         mDroppedBytes += old->second.raster->bytes();
         mEntries.erase(old);
-        mLru.pop_back();
+        it = mLru.erase(it);
     }
 #ifdef __GLIBC__
     // The small rasters of a screen gone (twinkles, badges) leave holes all through the heap;
@@ -138,11 +145,10 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         mOpenGroups.push_back(open);
     }
 
-    std::string key = node.contentKey();
-    if (!key.empty()) {
+    if (std::uint64_t key = node.contentId()) {
         // The raster is drawn at the quantized scale with a one-pixel margin, then painted
         // stretched to the node's true scale.
-        Shown s{&node, node.weak_from_this(), std::move(key)};
+        Shown s{&node, node.weak_from_this(), key};
         s.qsx = quantize(t.sx);
         s.qsy = quantize(t.sy);
         Rect b = node.contentBounds();
@@ -259,6 +265,15 @@ void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
             if (!s.rect.intersects(area)) continue;
             const Raster* r = raster(s);
             if (!r) continue;
+            if (s.turned && s.blend == BlendMode::Normal && r->whole()) {
+                // The turn after the placement: picture pixels to device pixels in one matrix.
+                const double* t = s.turn;
+                const double m[6] = {t[0] * s.rx, t[1] * s.rx, t[2] * s.ry, t[3] * s.ry,
+                                     t[0] * s.dx + t[2] * s.dy + t[4], t[1] * s.dx + t[3] * s.dy + t[5]};
+                PixelRect within = area.clipped(s.rect);
+                mTurned.paint(cr, r->whole(), m, s.paintAlpha, within);
+                continue;
+            }
             cairo_save(cr);
             if (s.turned) {
                 cairo_matrix_t m;
@@ -296,8 +311,8 @@ bool Compositor::Shown::samePlace(const Shown& o) const {
 
 bool Compositor::addChangedSpots(const Shown& old, const Shown& now) {
     if (!now.exact) return false;
-    const std::string &from = old.rasterKey, &to = now.rasterKey;
-    std::string pair = from + "\n" + to;
+    const std::uint64_t from = old.rasterKey, to = now.rasterKey;
+    std::pair<std::uint64_t, std::uint64_t> pair{from, to};
     auto known = mDiffs.find(pair);
     if (known == mDiffs.end()) {
         const Raster* b = raster(now);  // drawn this frame in any case
@@ -314,7 +329,9 @@ bool Compositor::addChangedSpots(const Shown& old, const Shown& now) {
 }
 
 void Compositor::findDamage(const std::vector<Shown>& before) {
-    std::unordered_map<const DisplayObject*, std::size_t> index;
+    // The drawings of the frame before, by node (kept from frame to frame for its memory).
+    auto& index = mBeforeIndex;
+    index.clear();
     index.reserve(before.size());
     for (std::size_t i = 0; i < before.size(); ++i) index.emplace(before[i].node, i);
     std::vector<bool> kept(before.size(), false);

@@ -20,7 +20,9 @@
 
 #include "runtime/Container.h"
 #include "runtime/Damage.h"
+#include "runtime/PackedRasters.h"
 #include "runtime/Raster.h"
+#include "runtime/TurnedPaint.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -29,9 +31,12 @@ namespace rt {
 class Compositor {
 public:
     // Every raster of a world at the stage's own size fits, with room for a screen over it.
-    static constexpr std::size_t DEFAULT_CACHE_BYTES = 32u << 20;
+    static constexpr std::size_t DEFAULT_CACHE_BYTES = 12u << 20;
+    // Pictures let go are kept packed within this much more: a round of Tobo's poses, the
+    // floors and the effects come back unpacked rather than drawn again.
+    static constexpr std::size_t DEFAULT_PACKED_BYTES = 16u << 20;
 
-    explicit Compositor(std::size_t cacheBytes = DEFAULT_CACHE_BYTES);
+    explicit Compositor(std::size_t cacheBytes = DEFAULT_CACHE_BYTES, std::size_t packedBytes = DEFAULT_PACKED_BYTES);
     ~Compositor();
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
@@ -52,20 +57,22 @@ public:
     std::size_t cachedEntries() const { return mEntries.size(); }
     std::size_t cacheBudget() const { return mBudget; }
     std::uint64_t rasterized() const { return mRasterized; }  // drawings rasterized so far
+    std::uint64_t unpacked() const { return mUnpacked; }      // pictures unpacked instead
+    std::size_t packedBytes() const { return mPacked.bytes(); }
     void clearCache();
 
 private:
     struct Entry {
         std::unique_ptr<Raster> raster;
-        std::list<std::string>::iterator lru;
+        std::list<std::uint64_t>::iterator lru;
         std::uint64_t usedInFrame;
     };
     // A drawing as it is shown: which raster, where, how faded.
     struct Shown {
         const DisplayObject* node = nullptr;
         std::weak_ptr<const DisplayObject> alive;  // tells a node from a later one at the same address
-        std::string key;
-        std::string rasterKey{};  // the drawing's key with its scale: the raster cache's key
+        std::uint64_t key = 0;
+        std::uint64_t rasterKey = 0;  // the drawing's key with its scale: the raster cache's key
         double dx = 0, dy = 0, rx = 0, ry = 0, qsx = 0, qsy = 0;
         double alpha = 0, groupAlpha = 0;  // the node's own, and the product of its parents'
         double paintAlpha = 0;             // what it is painted with (inside a faded group: its own share)
@@ -92,6 +99,9 @@ private:
     // round of poses in one mood (four holds of up to five seconds and the moves between them),
     // which would otherwise be drawn again on every round.
     static constexpr std::uint64_t STALE_FRAMES = 720;
+    // One kept packed as well goes sooner: unpacking it again costs little.
+    static constexpr std::uint64_t STALE_PACKED_FRAMES = 120;
+    static constexpr std::uint64_t RECENT_FRAMES = 48;
     static constexpr std::size_t TRIM_BYTES = 512u << 10;  // let go before the heap is trimmed
 
     void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);
@@ -101,20 +111,27 @@ private:
     void addDrawn(const Shown& s, bool current);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
     std::size_t coveringStep(const PixelRect& area, const Rect& stage);
-    static std::string rasterKeyOf(const Shown& s);
+    static std::uint64_t rasterKeyOf(const Shown& s);
     void dropStale();
     const Raster* raster(const Shown& s);
 
-    std::unordered_map<std::string, Entry> mEntries;
-    std::list<std::string> mLru;
+    std::unordered_map<std::uint64_t, Entry> mEntries;
+    std::list<std::uint64_t> mLru;
     std::size_t mBytes = 0, mBudget, mDroppedBytes = 0;
-    std::uint64_t mFrameNo = 0, mRasterized = 0;
+    std::uint64_t mFrameNo = 0, mRasterized = 0, mUnpacked = 0;
+    PackedRasters mPacked;
 
     std::vector<Shown> mShown;  // the drawings of the frame last composed, in drawing order
+    std::unordered_map<const DisplayObject*, std::size_t> mBeforeIndex;
     std::vector<Step> mSteps;
     std::vector<std::size_t> mOpenGroups;  // while collecting: the Open steps around the node
     DamageRegion mDamage;
-    std::unordered_map<std::string, std::vector<PixelRect>> mDiffs;  // "old raster\nnew raster" -> spots
+    struct PairHash {
+        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& p) const { return p.first ^ (p.second * 31); }
+    };
+    // (old raster, new raster) -> the spots where they differ
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<PixelRect>, PairHash> mDiffs;
+    TurnedPainter mTurned;
     cairo_surface_t* mLastTarget = nullptr;
     int mLastW = 0, mLastH = 0;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/ContentId.h"
 #include "runtime/Geometry.h"
 #include "runtime/Signal.h"
 
@@ -59,6 +60,8 @@ public:
     // --- Own drawing (empty key: nothing drawn). The compositor caches the raster per key.
     virtual Rect contentBounds() const { return {}; }
     virtual std::string contentKey() const { return {}; }
+    // The key as a number (0: nothing drawn); what the compositor's cache is keyed by.
+    virtual std::uint64_t contentId() const { return contentIdOf(contentKey()); }
     virtual void paintContent(cairo_t*) const {}
     // How the drawing is shown turned about a point of it (none: as drawn, which may be pixel
     // for pixel; a turn, even of no angle, is painted filtered). contentBounds stay unturned.

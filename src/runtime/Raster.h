@@ -28,6 +28,7 @@ public:
     int height() const { return mH; }
     std::size_t bytes() const { return mBytes; }
     bool tiled() const { return !mWhole; }
+    cairo_surface_t* whole() const { return mWhole; }  // the picture when it is kept whole
 
     // Paints with its top-left at device (dx, dy) under cr's transform, which the caller has
     // set (translated there, scaled when not exact); area is the device rectangle being drawn,

@@ -15,6 +15,7 @@ public:
 
     rt::Rect contentBounds() const override;
     std::string contentKey() const override;
+    std::uint64_t contentId() const override { return rt::contentIdOf(contentKey()); }
     void paintContent(cairo_t* cr) const override;
     bool hitsContent(double lx, double ly) const override;
     rt::Rect localBounds() const override { return contentBounds(); }

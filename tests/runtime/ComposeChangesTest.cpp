@@ -267,22 +267,23 @@ TEST_F(ComposeChangesTest, ADriftingDrawingDrawsOnlyRoundWhatItHolds) {
     EXPECT_EQ(differences(), 0);
 }
 
-TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoWhileAStillOneStays) {
+TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoAndComesBackUnpackedWhileAStillOneStays) {
     stage.addChild(std::make_shared<rt::Clip>("CcGround"));
     auto gone = tile(stage, 100, 100);
     compose(true);
     ASSERT_EQ(comp.cachedEntries(), 2u);
     stage.removeChild(gone);
-    // Kept for half a minute out of sight: Tobo's round of poses in one mood takes up to about
-    // 23 seconds, and each of his pictures must still be there when he comes back to it.
-    for (int t = 0; t < 25 * 24; ++t) compose();  // the ground is shown but never drawn again
-    EXPECT_EQ(comp.cachedEntries(), 2u) << "the tile's raster outlasts 25 seconds out of sight";
-    for (int t = 0; t < 7 * 24; ++t) compose();
+    // Out of sight for a few seconds, its memory goes back; its packed copy stays, so that
+    // Tobo's round of poses comes back to pictures unpacked rather than drawn again.
+    for (int t = 0; t < 2 * 24; ++t) compose();  // the ground is shown but never drawn again
+    EXPECT_EQ(comp.cachedEntries(), 2u) << "kept a while out of sight";
+    for (int t = 0; t < 5 * 24; ++t) compose();
     EXPECT_EQ(comp.cachedEntries(), 1u) << "the removed tile's raster is gone, the ground's stays";
     std::uint64_t before = comp.rasterized();
     stage.addChild(gone);
     compose();
-    EXPECT_EQ(comp.rasterized(), before + 1) << "only the tile is drawn anew";
+    EXPECT_EQ(comp.rasterized(), before) << "not drawn anew";
+    EXPECT_EQ(comp.unpacked(), 1u) << "but unpacked";
     EXPECT_EQ(differences(), 0);
 }
 

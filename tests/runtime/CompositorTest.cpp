@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "RuntimeTestSupport.h"
@@ -209,6 +210,45 @@ TEST_F(CompositorTest, ATinyCacheStillDrawsEveryObject) {
     EXPECT_EQ(px(250, 50), 0x808080u);
     EXPECT_EQ(px(500, 500), 0xC86432u);
     cairo_surface_destroy(s);
+}
+
+TEST_F(CompositorTest, APictureLetGoComesBackUnpackedWithTheSamePixels) {
+    rttest::addDrawing("RtShaded", 100, 100, [](cairo_t* cr) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(40, 40, 5, 50, 50, 50);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.2, 1);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.2, 0.1, 0.6, 0.5);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, 50, 50, 47.3, 0, 6.3);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    });
+    rt::Compositor small(60000, 1 << 20);  // room for about one 100 × 100 raster
+    auto frame = [&](cairo_surface_t* target) { small.composeChanges(stage, 960, 720, target, true); };
+    cairo_surface_t* first = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    cairo_surface_t* again = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    auto shaded = add("RtShaded", 10, 10);
+    frame(first);
+    // Two seconds of other pictures push it out of the cache.
+    stage.removeChild(shaded);
+    auto other = add("RtWhite", 300, 10);
+    for (int i = 0; i < 60; ++i) frame(again);
+    stage.removeChild(other);
+    auto grey = add("RtGrey", 500, 10);
+    frame(again);
+    stage.removeChild(grey);
+    stage.addChild(shaded);
+    const std::uint64_t drawn = small.rasterized();
+    frame(again);
+    EXPECT_EQ(small.rasterized(), drawn) << "not drawn again";
+    EXPECT_EQ(small.unpacked(), 1u);
+    int diffs = 0;
+    for (int y = 0; y < 720; ++y)
+        diffs += std::memcmp(cairo_image_surface_get_data(first) + y * cairo_image_surface_get_stride(first),
+                             cairo_image_surface_get_data(again) + y * cairo_image_surface_get_stride(again),
+                             960 * 4) != 0;
+    EXPECT_EQ(diffs, 0);
+    cairo_surface_destroy(first);
+    cairo_surface_destroy(again);
 }
 
 }  // namespace

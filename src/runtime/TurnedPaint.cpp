@@ -1,0 +1,110 @@
+#include "runtime/TurnedPaint.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace rt {
+namespace {
+
+constexpr int WEIGHT_BITS = 7;  // the rasterizer's own bilinear precision
+
+// The four pixels round a point, weighted by how near it lies to each (dx, dy: 0..256 across),
+// channel by channel on premultiplied pixels.
+inline std::uint32_t blend4(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br, std::uint32_t dx,
+                            std::uint32_t dy) {
+    const std::uint32_t wbr = dx * dy, wtr = (dx << 8) - wbr, wbl = (dy << 8) - wbr;
+    const std::uint32_t wtl = 65536 - (dx << 8) - (dy << 8) + wbr;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t f = ((tl >> shift) & 255) * wtl + ((tr >> shift) & 255) * wtr + ((bl >> shift) & 255) * wbl +
+                          ((br >> shift) & 255) * wbr;
+        out |= ((f >> 16) & 255) << shift;
+    }
+    return out;
+}
+
+#ifdef __SSE2__
+// The same sum, four channels at once: each pair of rows weighted first (in 128ths, which keeps
+// every product within a signed 16-bit lane), then the two columns.
+inline std::uint32_t blend4(std::uint64_t top, std::uint64_t bottom, std::uint32_t dx, std::uint32_t dy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    const __m128i wy = _mm_set1_epi16(static_cast<short>(dy >> 1)), wiy = _mm_set1_epi16(static_cast<short>(128 - (dy >> 1)));
+    const __m128i rows = _mm_add_epi16(_mm_mullo_epi16(t, wiy), _mm_mullo_epi16(b, wy));  // left 4, right 4
+    const __m128i pairs = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));           // l0 r0 l1 r1 ...
+    const int wx = static_cast<int>(dx >> 1);
+    const __m128i wxs = _mm_set1_epi32((wx << 16) | (128 - wx));
+    const __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, wxs), 14);
+    const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(sum, zero), zero);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed));
+}
+#endif
+
+}  // namespace
+
+void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double toDevice[6], double alpha,
+                          const PixelRect& within) {
+    if (within.empty() || alpha <= 0) return;
+    cairo_matrix_t back;
+    cairo_matrix_init(&back, toDevice[0], toDevice[1], toDevice[2], toDevice[3], toDevice[4], toDevice[5]);
+    if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) return;
+    cairo_surface_flush(picture);
+    const int pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
+    const int pstride = cairo_image_surface_get_stride(picture) / 4;
+    const auto* src = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture));
+    auto texel = [&](long x, long y) -> std::uint32_t {
+        return x < 0 || y < 0 || x >= pw || y >= ph ? 0u : src[y * pstride + x];
+    };
+
+    const int w = within.w, h = within.h;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w) / 4;
+    mScratch.assign(static_cast<std::size_t>(stride) * h, 0);
+    // 16.16 fixed point along each row, as the rasterizer steps it.
+    const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * 65536.0)); };
+    const std::int64_t stepU = fixed(back.xx), stepV = fixed(back.yx);
+    for (int y = 0; y < h; ++y) {
+        const double cx = within.x + 0.5, cy = within.y + y + 0.5;
+        // The pixel's centre on the picture, less half a pixel: the top-left of its four.
+        std::int64_t u = fixed(back.xx * cx + back.xy * cy + back.x0) - 32768;
+        std::int64_t v = fixed(back.yx * cx + back.yy * cy + back.y0) - 32768;
+        std::uint32_t* out = mScratch.data() + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < w; ++x, u += stepU, v += stepV) {
+            const long x0 = static_cast<long>(u >> 16), y0 = static_cast<long>(v >> 16);
+            if (x0 < -1 || y0 < -1 || x0 >= pw || y0 >= ph) continue;
+            const auto dx = static_cast<std::uint32_t>((u >> (16 - WEIGHT_BITS)) & ((1 << WEIGHT_BITS) - 1)) << (8 - WEIGHT_BITS);
+            const auto dy = static_cast<std::uint32_t>((v >> (16 - WEIGHT_BITS)) & ((1 << WEIGHT_BITS) - 1)) << (8 - WEIGHT_BITS);
+            std::uint32_t tl, tr, bl, br;
+            if (x0 >= 0 && y0 >= 0 && x0 + 1 < pw && y0 + 1 < ph) {
+                const std::uint32_t* p = src + y0 * pstride + x0;
+#ifdef __SSE2__
+                std::uint64_t top, bottom;
+                std::memcpy(&top, p, 8);
+                std::memcpy(&bottom, p + pstride, 8);
+                if (top | bottom) out[x] = blend4(top, bottom, dx, dy);
+                continue;
+#else
+                tl = p[0], tr = p[1], bl = p[pstride], br = p[pstride + 1];
+#endif
+            } else {
+                tl = texel(x0, y0), tr = texel(x0 + 1, y0), bl = texel(x0, y0 + 1), br = texel(x0 + 1, y0 + 1);
+            }
+            if ((tl | tr | bl | br) == 0) continue;
+            out[x] = blend4(tl, tr, bl, br, dx, dy);
+        }
+    }
+    cairo_surface_t* turned = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(mScratch.data()),
+                                                                   CAIRO_FORMAT_ARGB32, w, h, stride * 4);
+    cairo_set_source_surface(cr, turned, within.x, within.y);
+    if (alpha >= 1) cairo_paint(cr);
+    else cairo_paint_with_alpha(cr, alpha);
+    cairo_set_source_rgb(cr, 0, 0, 0);  // lets go of the scratch picture before it is freed
+    cairo_surface_destroy(turned);
+}
+
+}  // namespace rt
