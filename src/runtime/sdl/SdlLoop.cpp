@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include "runtime/Clock.h"
 #include "runtime/Compositor.h"
 #include "runtime/FramePacer.h"
 #include "runtime/headless/HeadlessLoop.h"
@@ -169,6 +170,12 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         double acc = TICK_MS;  // the first tick runs at once
         bool running = true, dirty = true, uncovered = false, ticked = false;
         bool replaying = cfg.replay.has_value();
+        // For TT_RENDERER_VERBOSE: what the first thirty seconds left drawn, and the slowest
+        // frame (its ticks, composing and showing) once the game is up.
+        const bool verbose = verboseRenderer();
+        std::uint64_t rasterizedEarly = 0;
+        bool early = true;
+        double slowestMs = 0;
         Pads pads;
         FramePacer pacer;
         auto feed = [&](InputEvent ev) {
@@ -230,6 +237,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
             }
 
             Uint64 now = SDL_GetPerformanceCounter();
+            const Uint64 frameStart = now;
             acc += (now - last) * 1000.0 / freq;
             last = now;
             if (acc > TICK_MS * MAX_CATCH_UP) acc = TICK_MS * MAX_CATCH_UP;
@@ -248,15 +256,29 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
             // The window's own events (shown, resized, uncovered) are answered at once; the
             // ticks' pictures are paced.
             if (ticked && pacer.shows(runtime.clock().ticks())) dirty = true;
+            const bool framed = ticked;
             if (dirty) {
                 present(win, comp, stage, uncovered);
                 dirty = uncovered = ticked = false;
             }
+            if (verbose && framed) {
+                std::uint64_t ticks = runtime.clock().ticks();
+                if (early && ticks >= 30 * Clock::TICKS_PER_SECOND) {
+                    rasterizedEarly = comp.rasterized();
+                    early = false;
+                }
+                double ms = (SDL_GetPerformanceCounter() - frameStart) * 1000.0 / freq;
+                if (ticks > Clock::TICKS_PER_SECOND && ms > slowestMs) slowestMs = ms;
+            }
         }
-        if (verboseRenderer())
-            std::fprintf(stderr, "tobo-towers: %llu drawings rasterized, %zu rasters (%.1f MiB) cached\n",
-                         static_cast<unsigned long long>(comp.rasterized()), comp.cachedEntries(),
-                         comp.cachedBytes() / 1048576.0);
+        if (verbose)
+            std::fprintf(stderr,
+                         "tobo-towers: %llu drawings rasterized (%llu after the first 30 s), %llu unpacked, %zu rasters "
+                         "(%.1f MiB) cached, %.1f MiB packed, slowest frame %.1f ms\n",
+                         static_cast<unsigned long long>(comp.rasterized()),
+                         static_cast<unsigned long long>(early ? 0 : comp.rasterized() - rasterizedEarly),
+                         static_cast<unsigned long long>(comp.unpacked()), comp.cachedEntries(),
+                         comp.cachedBytes() / 1048576.0, comp.packedBytes() / 1048576.0, slowestMs);
         if (!cfg.screenshot.empty() && !writeScreenshot(runtime, cfg.screenshot)) code = 1;
         if (cfg.closeAudio) cfg.closeAudio();
     }
