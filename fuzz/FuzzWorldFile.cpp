@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::check(w.mSurvivalTimeMultiplier <= 1, "survival never slows down");
     fuzzing::check(w.mSurvivalObjectiveMultiplier >= 1, "the survival objective never shrinks");
     if (w.mSurvivalMode) {
-        fuzzing::check(w.mFloorTypePool && !w.mPlannedFirstTower, "survival draws its own pool on bare towers");
+        fuzzing::check(w.mFloorTypePool && !w.mPlannedTowers[0], "survival draws its own pool on bare towers");
         fuzzing::check(w.mFloorsToDestroy >= 1, "a survival group has something to destroy");
     }
     return 0;

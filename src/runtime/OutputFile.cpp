@@ -18,6 +18,10 @@ namespace {
 // The file a path finally names, through every link; the path itself when the links loop (the
 // write then fails with the system's own words).
 std::string finalTarget(const std::string& path) {
+    // A terminal or a pipe is reached through its own name: /dev/stdout leads to a link such as
+    // "pipe:[1234]" that names no file.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return path;
     std::string why;
     return store::resolveLinks(path, why).value_or(path);
 }

@@ -185,6 +185,19 @@ TEST_F(SaveFaultsTest, AScreenshotThroughADanglingLinkIsWrittenWhereItPoints) {
     EXPECT_EQ(rttest::readFile(target).substr(1, 3), "PNG");
 }
 
+// A pipe is written straight, through the name the shell gives it.
+TEST_F(SaveFaultsTest, ARecordToAPipeIsWrittenStraight) {
+    const fs::path piped = tmp / "piped.rec";
+    std::string game = testing_support::gameCommand(
+        {"--headless", "--ticks", "5", "--record", "/dev/stdout", "--data-dir", (tmp / "d").string()}, tmp.path());
+    game = game.substr(0, game.find(" >")) + " 2>" + shellQuoted((tmp / "err").string()) + " </dev/null";
+    const fs::path code = tmp / "code";
+    std::system(("{ " + game + "; echo $? > " + shellQuoted(code.string()) + "; } | cat > " + shellQuoted(piped.string()))
+                    .c_str());
+    EXPECT_EQ(rttest::readFile(code), "0\n") << rttest::readFile(tmp / "err");
+    EXPECT_EQ(rttest::readFile(piped).rfind("# Tobo's Towers input record", 0), 0u) << rttest::readFile(piped);
+}
+
 // A full disk is a clear line and a failed run, and the old file stays whole.
 TEST_F(SaveFaultsTest, AFullDiskIsAClearErrorAndKeepsTheOldFiles) {
     GameRun dev = run({"--headless", "--ticks", "24", "--record", "/dev/full", "--data-dir", (tmp / "d").string()});
