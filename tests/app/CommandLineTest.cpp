@@ -3,52 +3,28 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "../runtime/RuntimeTestSupport.h"
 #include "runtime/InputScript.h"
+#include "support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
+using Outcome = testing_support::GameRun;
 
 class CommandLineTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(binary())) GTEST_SKIP() << "the game is not built: " << binary();
+        if (testing_support::gameBinary().empty()) GTEST_SKIP() << "the game is not built";
     }
-    static std::string binary() { return std::string(TT_BUILD_DIR) + "/tobo-towers"; }
-    static std::string quote(const std::string& s) {
-        std::string q = "'";
-        for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return q + "'";
-    }
-    // Runs the game with these arguments, with no display, saving into a folder of this test.
-    Outcome run(const std::vector<std::string>& args) {
-        // The game's own leak check must not trip on the font library's one-time caches.
-        const char* lsan = std::getenv("LSAN_OPTIONS");
-        std::string leaks = std::string(lsan && *lsan ? std::string(lsan) + ":" : "") + "suppressions=" +
-                            TT_SOURCE_DIR + "/tests/lsan.supp";
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=" + quote(leaks) + " " + quote(binary());
-        for (auto& a : args) cmd += " " + quote(a);
-        cmd += " >" + quote((tmp / "out").string()) + " 2>" + quote((tmp / "err").string()) + " </dev/null";
-        int status = std::system(cmd.c_str());
-        Outcome r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = rttest::readFile(tmp / "out");
-        r.err = rttest::readFile(tmp / "err");
-        return r;
-    }
+    // Runs the game with these arguments, with no display, its output in this test's folder.
+    Outcome run(const std::vector<std::string>& args) { return testing_support::runGame(args, tmp.path()); }
     std::string dataDir(const std::string& name) { return (tmp / name).string(); }
 
     rttest::TempDir tmp;
