@@ -41,9 +41,16 @@ std::vector<std::string> splitWords(const std::string& line) {
 // A bad line is quoted in the error, but never a whole megabyte of it, nor a control character
 // that the terminal would obey.
 std::string shortened(const std::string& line) {
-    constexpr std::size_t SHOWN = 80;
-    if (line.size() <= SHOWN) return printable(line);
-    return printable(line.substr(0, SHOWN)) + "... (" + std::to_string(line.size()) + " characters)";
+    constexpr std::size_t SHOWN = 80;  // characters as printed, escapes counted in full
+    std::string out;
+    std::size_t used = 0;
+    for (; used < line.size(); ++used) {
+        std::string piece = printable(std::string_view(line).substr(used, 1));
+        if (out.size() + piece.size() > SHOWN) break;
+        out += piece;
+    }
+    if (used == line.size()) return out;
+    return out + "... (" + std::to_string(line.size()) + " characters)";
 }
 }  // namespace
 
