@@ -1,7 +1,10 @@
 // The level selection: which worlds and films a player of each level is offered, the record
 // times, the paintings, and the world buttons' way into a world.
+#include <cairo.h>
+
 #include <algorithm>
 
+#include "player/Level.h"
 #include "runtime/Button.h"
 #include "runtime/FocusNavigator.h"
 #include "runtime/LocalStore.h"
@@ -132,6 +135,39 @@ TEST_F(LevelSelectionTest, TheFocusRingPassesOverLockedWorldsAndTheWayBackStands
         EXPECT_DOUBLE_EQ(back->x, titlescreen::SlidingPanel::RETURN_BUTTON_X) << pad;
         clickAndSettle("mButtonReturn", 30);
     }
+}
+
+// The longest time a world's timer can give is written on its plate without leaving it.
+TEST_F(LevelSelectionTest, TheLongestRecordableTimeFitsItsPlate) {
+    {
+        auto store = rt::LocalStore::open("Brannoway");
+        store->setIntArray("LevelMinutes", {player::Level::MOST_MINUTES});
+        store->setIntArray("LevelSeconds", {59});
+        store->flush();
+    }
+    auto panel = openAt(2);
+    auto button = panel->getChildByName("ButtonLevel01");
+    auto time = std::dynamic_pointer_cast<rt::Container>(button)->child<rt::TextField>("mTextTime");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->text(), "time: " + std::to_string(player::Level::MOST_MINUTES) + "'59\"");
+    const rt::Rect box = time->contentBounds();
+    const int margin = 80, w = static_cast<int>(box.w) + 2 * margin, h = static_cast<int>(box.h);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, margin, 0);
+    time->paintContent(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    int inkOutside = 0, inkInside = 0;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                           y * cairo_image_surface_get_stride(surface));
+        for (int x = 0; x < w; ++x)
+            if (row[x] >> 24) ++(x < margin || x >= margin + static_cast<int>(box.w) ? inkOutside : inkInside);
+    }
+    cairo_surface_destroy(surface);
+    EXPECT_GT(inkInside, 0);
+    EXPECT_EQ(inkOutside, 0);
 }
 
 }  // namespace
