@@ -91,12 +91,15 @@ const Raster* Compositor::raster(const Shown& shown) {
     auto raster = std::make_unique<Raster>(s, shown.exact);
 
     std::size_t bytes = raster->bytes();
-    // Rasters shown in the last two seconds stay even over budget: evicting them would unpack
-    // or draw them again on every round of a short loop (the stars, a breath).
+    // Rasters shown in the last two seconds stay even over budget, up to half as much again:
+    // evicting them would unpack or draw them again on every round of a short loop (the stars,
+    // a breath). Past that only the rasters of the frame being drawn stay.
     while (mBytes + bytes > mBudget && !mLru.empty()) {
         auto old = mEntries.find(mLru.back());
-        if (old->second.usedInFrame + RECENT_FRAMES > mFrameNo) break;
+        const std::uint64_t keep = 2 * (mBytes + bytes) > 3 * mBudget ? 1 : RECENT_FRAMES;
+        if (old->second.usedInFrame + keep > mFrameNo) break;
         mBytes -= old->second.raster->bytes();
+        mDroppedBytes += old->second.raster->bytes();
         mEntries.erase(old);
         mLru.pop_back();
     }

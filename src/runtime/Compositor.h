@@ -34,7 +34,7 @@ public:
     static constexpr std::size_t DEFAULT_CACHE_BYTES = 12u << 20;
     // Pictures let go are kept packed within this much more: a round of Tobo's poses, the
     // floors and the effects come back unpacked rather than drawn again.
-    static constexpr std::size_t DEFAULT_PACKED_BYTES = 16u << 20;
+    static constexpr std::size_t DEFAULT_PACKED_BYTES = 10u << 20;
 
     explicit Compositor(std::size_t cacheBytes = DEFAULT_CACHE_BYTES, std::size_t packedBytes = DEFAULT_PACKED_BYTES);
     ~Compositor();
