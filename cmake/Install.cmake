@@ -8,7 +8,7 @@ include(GNUInstallDirs)
 
 # The icon, drawn by the game's own art code at every usual size.
 add_executable(draw_icons tools/draw_icons.cpp)
-target_link_libraries(draw_icons PRIVATE tt_art)
+target_link_libraries(draw_icons PRIVATE tt_cli tt_art)
 set(TT_ICON_OUT ${TT_OUT}/icons)
 add_custom_command(OUTPUT ${TT_ICON_OUT}/hicolor/256x256/apps/tobo-towers.png
   COMMAND draw_icons ${TT_ICON_OUT}

@@ -4,7 +4,7 @@
 // written as CSV.
 //
 //   difficulty [--seeds N] [--first-seed S] [--worlds A-B] [--skills casual,expert]
-//              [--jobs J] [--csv FILE] [--minutes M] [--survival-minutes M] [--data DIR]
+//              [--jobs J] [--csv FILE] [--minutes M] [--survival-minutes M] [--data DIR]  (--help)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,11 +13,13 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Cli.h"
 #include "app/DataDir.h"
 #include "bot/Trial.h"
 
@@ -40,51 +42,55 @@ struct Args {
     std::string data;
 };
 
-bool parseArgs(int argc, char** argv, Args& a, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string k = argv[i];
-        if (i + 1 >= argc) {
-            error = k + " needs a value";
-            return false;
-        }
-        std::string v = argv[++i];
-        try {
-            if (k == "--seeds") a.seeds = std::stoi(v);
-            else if (k == "--first-seed") a.firstSeed = std::stoull(v);
-            else if (k == "--jobs") a.jobs = std::max(1, std::stoi(v));
-            else if (k == "--csv") a.csv = v;
-            else if (k == "--minutes") a.minutes = std::stod(v);
-            else if (k == "--survival-minutes") a.survivalMinutes = std::stod(v);
-            else if (k == "--data") a.data = v;
-            else if (k == "--worlds") {
-                auto dash = v.find('-');
-                a.firstWorld = std::stoi(v.substr(0, dash));
-                a.lastWorld = dash == std::string::npos ? a.firstWorld : std::stoi(v.substr(dash + 1));
-            } else if (k == "--skills") {
-                a.skills.clear();
-                std::stringstream s(v);
-                for (std::string name; std::getline(s, name, ',');) {
-                    auto skill = bot::parseSkill(name);
-                    if (!skill) {
-                        error = "unknown skill \"" + name + "\"";
-                        return false;
-                    }
-                    a.skills.push_back(*skill);
-                }
-            } else {
-                error = "unknown option \"" + k + "\"";
-                return false;
-            }
-        } catch (...) {
-            error = k + ": bad value \"" + v + "\"";
-            return false;
-        }
-    }
-    if (a.seeds < 1 || a.firstWorld < 1 || a.lastWorld > 11 || a.firstWorld > a.lastWorld || a.skills.empty()) {
-        error = "nothing to play: check --seeds, --worlds and --skills";
-        return false;
-    }
-    return true;
+// The command line into `a`. "--worlds A-B" (or one world "A") and "--skills casual,expert" are
+// checked here; the error names what was wrong.
+std::unique_ptr<CLI::App> argsParser(Args& a) {
+    auto p = app::cli::makeParser(
+        "difficulty", "Plays every world headless over a number of seeds for each skill of the built-in player and "
+                      "prints the table of wins, times, swaps, combos, points and survival groups (also as CSV).");
+    app::cli::addWholeNumber<int>(*p, "--seeds", a.seeds, 1, std::numeric_limits<int>::max(),
+                                  "a whole number of 1 or more", "seeds per world and skill (default 5)");
+    app::cli::addWholeNumber<std::uint64_t>(*p, "--first-seed", a.firstSeed, 0,
+                                            std::numeric_limits<std::uint64_t>::max(), "a whole number of 0 or more",
+                                            "the first seed; the others follow it (default 1)");
+    p->add_option_function<std::string>(
+         "--worlds",
+         [&a](const std::string& v) {
+             auto dash = v.find('-');
+             auto first = app::cli::wholeNumber<int>(v.substr(0, dash), 1, 11);
+             auto last = dash == std::string::npos ? first : app::cli::wholeNumber<int>(v.substr(dash + 1), 1, 11);
+             if (!first || !last || *first > *last)
+                 throw CLI::ValidationError("--worlds needs A-B or A, worlds from 1 to 11, not \"" + v + "\"");
+             a.firstWorld = *first;
+             a.lastWorld = *last;
+         },
+         "the worlds to play, A-B or one world A (default 1-11)")
+        ->type_name("A-B");
+    p->add_option_function<std::string>(
+         "--skills",
+         [&a](const std::string& v) {
+             a.skills.clear();
+             std::stringstream s(v);
+             for (std::string name; std::getline(s, name, ',');) {
+                 auto skill = bot::parseSkill(name);
+                 if (!skill) throw CLI::ValidationError("--skills: unknown skill \"" + name + "\"");
+                 a.skills.push_back(*skill);
+             }
+             if (a.skills.empty()) throw CLI::ValidationError("--skills needs casual, expert or both");
+         },
+         "the skills that play, comma-separated (default casual,expert)")
+        ->type_name("LIST");
+    app::cli::addWholeNumber<int>(*p, "--jobs", a.jobs, 1, 1024, "a whole number from 1 to 1024",
+                                  "trials at once, one process each (default 4)");
+    app::cli::addPath(*p, "--csv", a.csv, "FILE", "where the table is written as CSV (default difficulty.csv)");
+    p->add_option("--minutes", a.minutes, "the time a world 1 to 10 is given (default 10)")
+        ->check(CLI::PositiveNumber.description(""))
+        ->type_name("M");
+    p->add_option("--survival-minutes", a.survivalMinutes, "the time survival is given (default 30)")
+        ->check(CLI::PositiveNumber.description(""))
+        ->type_name("M");
+    app::cli::addPath(*p, "--data", a.data, "DIR", "the game's data folder (default: found beside the program)");
+    return p;
 }
 
 // A result travels from a worker process as one line of numbers.
@@ -179,11 +185,8 @@ std::string clock(double seconds) {
 
 int main(int argc, char** argv) {
     Args a;
-    std::string error;
-    if (!parseArgs(argc, argv, a, error)) {
-        std::cerr << "difficulty: " << error << "\n";
-        return 2;
-    }
+    auto parser = argsParser(a);
+    if (int code = app::cli::parseOrExit(*parser, argc, argv); code >= 0) return code;
     std::string assets = a.data.empty()
                              ? app::findGameData(std::filesystem::canonical("/proc/self/exe").parent_path().string())
                              : a.data;

@@ -6,14 +6,16 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Cli.h"
 #include "art/Registry.h"
 #include "runtime/SymbolCatalog.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_icons OUT_DIR\n");
-        return 2;
-    }
+    std::string outDir;
+    auto parser = app::cli::makeParser("draw_icons", "Draws the game's icon at the usual sizes into a freedesktop "
+                                                     "icon theme tree: OUT_DIR/hicolor/<N>x<N>/apps/tobo-towers.png.");
+    parser->add_option("OUT_DIR", outDir, "the top of the icon tree")->required();
+    if (int code = app::cli::parseOrExit(*parser, argc, argv); code >= 0) return code;
     art::registerAll();
     const rt::SymbolDef* icon = rt::SymbolCatalog::find("AppIcon");
     if (!icon || !icon->draw) {
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
-        std::filesystem::path dir = std::filesystem::path(argv[1]) / "hicolor" /
+        std::filesystem::path dir = std::filesystem::path(outDir) / "hicolor" /
                                     (std::to_string(size) + "x" + std::to_string(size)) / "apps";
         std::filesystem::create_directories(dir);
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);

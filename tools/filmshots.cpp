@@ -3,10 +3,11 @@
 //   filmshots OUT_DIR opening|intermission|final|credits|creditsscene TICK...
 #include <cairo.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "app/Cli.h"
 
 #include "art/Registry.h"
 #include "audio/AudioBackend.h"
@@ -16,11 +17,16 @@
 #include "runtime/Runtime.h"
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: filmshots OUT_DIR opening|intermission|final|credits|creditsscene TICK...\n");
-        return 2;
-    }
-    std::string out = argv[1], film = argv[2];
+    std::string out, film;
+    std::vector<int> ticks;
+    auto parser = app::cli::makeParser("filmshots", "Plays a film or the closing credits headless and writes the "
+                                                    "stage at the given ticks, and a contact sheet of them all.");
+    parser->add_option("OUT_DIR", out, "where the pictures go")->required();
+    parser->add_option("FILM", film, "the film")
+        ->required()
+        ->check(CLI::IsMember({"opening", "intermission", "final", "credits", "creditsscene"}));
+    parser->add_option("TICK", ticks, "the ticks to show, in order")->required()->check(CLI::NonNegativeNumber.description(""));
+    if (int code = app::cli::parseOrExit(*parser, argc, argv); code >= 0) return code;
     rt::LocalStore::setDataDir(out + "/data");
     rt::Runtime runtime(1, ".");
     art::registerAll();
@@ -35,12 +41,12 @@ int main(int argc, char** argv) {
     else if (film == "creditsscene") main->showCreditsFinalScene(true);
     else return 2;
     rt::Compositor compositor;
-    const int shots = argc - 3, cols = 2, rows = (shots + 1) / 2;
+    const int shots = static_cast<int>(ticks.size()), cols = 2, rows = (shots + 1) / 2;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480 * cols, 360 * rows);
     cairo_t* cr = cairo_create(sheet);
     int done = 0;
-    for (int i = 3; i < argc; ++i) {
-        int tick = std::atoi(argv[i]);
+    for (int k = 0; k < shots; ++k) {
+        const int tick = ticks[static_cast<std::size_t>(k)];
         while (done < tick) {
             runtime.runTick();
             ++done;
@@ -48,7 +54,6 @@ int main(int argc, char** argv) {
         std::string file = out + "/" + film + "-" + std::to_string(tick) + ".png";
         if (!compositor.writePng(runtime.stage(), 960, 720, file)) return 1;
         cairo_surface_t* small = compositor.renderToSurface(runtime.stage(), 960, 720, 480, 360);
-        int k = i - 3;
         cairo_set_source_surface(cr, small, 480 * (k % cols), 360 * (k / cols));
         cairo_paint(cr);
         cairo_surface_destroy(small);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Cli.h"
 #include "art/Registry.h"
 #include "runtime/SymbolCatalog.h"
 
@@ -68,18 +69,14 @@ void sheet(const std::vector<std::pair<const rt::SymbolDef*, int>>& cells, const
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gallery OUT_DIR [NAME_PREFIX...] [--grey]\n");
-        return 2;
-    }
-    std::string out = argv[1];
+    std::string out;
     std::vector<std::string> prefixes;
     bool grey = false;
-    for (int i = 2; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--grey") grey = true;
-        else prefixes.push_back(a);
-    }
+    auto parser = app::cli::makeParser("gallery", "Renders every drawing and every frame into contact sheets.");
+    parser->add_option("OUT_DIR", out, "where the sheets go")->required();
+    parser->add_option("NAME_PREFIX", prefixes, "only the drawings whose names start so (default: all)");
+    parser->add_flag("--grey", grey, "in shades of grey, to judge the values alone");
+    if (int code = app::cli::parseOrExit(*parser, argc, argv); code >= 0) return code;
     std::filesystem::create_directories(out);
     art::registerAll();
     std::vector<std::pair<const rt::SymbolDef*, int>> singles;

@@ -3,16 +3,17 @@
 // breaks a rule or dies (a crash, a sanitizer report) is listed with its seed, which replays it.
 // Build it in the test tree to run it under ASan and UBSan.
 //
-//   monkey [--seeds N] [--first-seed S] [--ticks T] [--jobs J] [--data DIR]
+//   monkey [--seeds N] [--first-seed S] [--ticks T] [--jobs J] [--data DIR]  (--help)
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
+#include <limits>
 #include <map>
 #include <string>
 
+#include "app/Cli.h"
 #include "app/DataDir.h"
 #include "bot/MonkeyRun.h"
 
@@ -22,30 +23,23 @@ constexpr int BROKE_A_RULE = 3;  // a sanitizer that stops a run exits with 1
 
 int main(int argc, char** argv) {
     int seeds = 50, jobs = 4;
-    unsigned long long first = 1;
+    std::uint64_t first = 1;
     long long ticks = 50000;
     std::string data;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string k = argv[i], v = argv[i + 1];
-        try {
-            if (k == "--seeds") seeds = std::stoi(v);
-            else if (k == "--first-seed") first = std::stoull(v);
-            else if (k == "--ticks") ticks = std::stoll(v);
-            else if (k == "--jobs") jobs = std::max(1, std::stoi(v));
-            else if (k == "--data") data = v;
-            else {
-                std::cerr << "monkey: unknown option \"" << k << "\"\n";
-                return 2;
-            }
-        } catch (...) {
-            std::cerr << "monkey: " << k << ": bad value \"" << v << "\"\n";
-            return 2;
-        }
-    }
-    if (argc % 2 == 0) {
-        std::cerr << "monkey: " << argv[argc - 1] << " needs a value\n";
-        return 2;
-    }
+    auto parser = app::cli::makeParser(
+        "monkey", "Plays fresh games at random with the game's invariants checked after every tick, one process a "
+                  "seed, and lists every seed whose run broke a rule or died.");
+    app::cli::addWholeNumber<int>(*parser, "--seeds", seeds, 1, std::numeric_limits<int>::max(),
+                                  "a whole number of 1 or more", "how many runs, one seed each (default 50)");
+    app::cli::addWholeNumber<std::uint64_t>(*parser, "--first-seed", first, 0,
+                                            std::numeric_limits<std::uint64_t>::max(), "a whole number of 0 or more",
+                                            "the first run's seed; the others follow it (default 1)");
+    app::cli::addWholeNumber<long long>(*parser, "--ticks", ticks, 1, std::numeric_limits<long long>::max(),
+                                        "a whole number of 1 or more", "ticks each run plays (default 50000)");
+    app::cli::addWholeNumber<int>(*parser, "--jobs", jobs, 1, 1024, "a whole number from 1 to 1024",
+                                  "runs at once (default 4)");
+    app::cli::addPath(*parser, "--data", data, "DIR", "the game's data folder (default: found beside the program)");
+    if (int code = app::cli::parseOrExit(*parser, argc, argv); code >= 0) return code;
     if (data.empty()) data = app::findGameData(std::filesystem::canonical("/proc/self/exe").parent_path().string());
 
     std::map<pid_t, unsigned long long> running;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Cli.h"
 #include "art/Registry.h"
 #include "audio/AudioBackend.h"
 #include "maingame/Main.h"
@@ -26,15 +27,17 @@ struct Shot {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: overlay_shots OUT_DIR GAME_DATA_DIR [WORLD...]\n");
-        return 2;
-    }
     namespace fs = std::filesystem;
-    const fs::path out = argv[1];
-    fs::create_directories(out);
+    std::string outDir, gameData;
     std::vector<int> worlds;
-    for (int i = 3; i < argc; ++i) worlds.push_back(std::atoi(argv[i]));
+    auto parser = app::cli::makeParser("overlay_shots", "Plays a world headless, puts each overlay up over it and "
+                                                        "writes what the stage then shows.");
+    parser->add_option("OUT_DIR", outDir, "where the pictures go")->required();
+    parser->add_option("GAME_DATA_DIR", gameData, "the game's data folder")->required();
+    parser->add_option("WORLD", worlds, "the worlds to play (default 1 and 10)")->check(CLI::Range(1, 11).description(""));
+    if (int code = app::cli::parseOrExit(*parser, argc, argv); code >= 0) return code;
+    const fs::path out = outDir;
+    fs::create_directories(out);
     if (worlds.empty()) worlds = {1, 10};
 
     auto figures = [](maingame::Main& m) {
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
             const fs::path data = fs::temp_directory_path() / ("overlay-shots-" + std::to_string(world));
             fs::remove_all(data);
             rt::LocalStore::setDataDir(data.string());
-            rt::Runtime runtime(7, argv[2]);
+            rt::Runtime runtime(7, gameData);
             audio::installHeadless(runtime);
             auto main = std::make_shared<maingame::Main>();
             runtime.stage().addChild(main);

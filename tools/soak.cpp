@@ -2,7 +2,7 @@
 // over 23 hours of game time), headless, with the memory the process holds sampled as it goes.
 // Each run that ends is retried at once, as a player would. Memory should stay flat.
 //
-//   soak [--ticks N] [--samples K] [--seed S] [--skill casual|expert] [--world W] [--data DIR]
+//   soak [--ticks N] [--samples K] [--seed S] [--skill casual|expert] [--world W] [--data DIR]  (--help)
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,9 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <limits>
 #include <string>
 
+#include "app/Cli.h"
 #include "app/DataDir.h"
 #include "bot/Autoplay.h"
 #include "bot/Pointer.h"
@@ -36,27 +37,26 @@ double residentMiB() {
 int main(int argc, char** argv) {
     long long ticks = 2000000;
     int samples = 40, world = 11;
-    unsigned long long seed = 1;
-    bot::Skill skill = bot::Skill::Expert;
+    std::uint64_t seed = 1;
+    std::string skillName = "expert";
     std::string data;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string k = argv[i], v = argv[i + 1];
-        try {
-            if (k == "--ticks") ticks = std::stoll(v);
-            else if (k == "--samples") samples = std::max(1, std::stoi(v));
-            else if (k == "--seed") seed = std::stoull(v);
-            else if (k == "--world") world = std::clamp(std::stoi(v), 1, 11);
-            else if (k == "--data") data = v;
-            else if (k == "--skill" && bot::parseSkill(v)) skill = *bot::parseSkill(v);
-            else {
-                std::cerr << "soak: unknown option or value \"" << k << " " << v << "\"\n";
-                return 2;
-            }
-        } catch (...) {
-            std::cerr << "soak: " << k << ": bad value \"" << v << "\"\n";
-            return 2;
-        }
-    }
+    auto parser = app::cli::makeParser(
+        "soak", "Plays survival (or any world) headless with the built-in player for a long time, retrying every run "
+                "that ends, and samples the memory the process holds.");
+    app::cli::addWholeNumber<long long>(*parser, "--ticks", ticks, 1, std::numeric_limits<long long>::max(),
+                                        "a whole number of 1 or more", "ticks to play (default 2000000, over 23 hours)");
+    app::cli::addWholeNumber<int>(*parser, "--samples", samples, 1, 1000000, "a whole number of 1 or more",
+                                  "memory samples over the run (default 40)");
+    app::cli::addWholeNumber<std::uint64_t>(*parser, "--seed", seed, 0, std::numeric_limits<std::uint64_t>::max(),
+                                            "a whole number of 0 or more", "the random source (default 1)");
+    parser->add_option("--skill", skillName, "the built-in player: casual or expert (default)")
+        ->type_name("SKILL")
+        ->check(CLI::IsMember({"casual", "expert"}));
+    app::cli::addWholeNumber<int>(*parser, "--world", world, 1, 11, "a world number from 1 to 11",
+                                  "the world to play (default 11, survival)");
+    app::cli::addPath(*parser, "--data", data, "DIR", "the game's data folder (default: found beside the program)");
+    if (int code = app::cli::parseOrExit(*parser, argc, argv); code >= 0) return code;
+    const bot::Skill skill = *bot::parseSkill(skillName);
     if (data.empty()) data = app::findGameData(std::filesystem::canonical("/proc/self/exe").parent_path().string());
     rt::Log::setVerbose(false);
 

@@ -35,7 +35,7 @@ TEST_F(CommandLineTest, ABadCommandLineGivesTheUsageAndExitCode2) {
                                           {"--world", "99"}, {"--headless", "--seed"}, {"stray"}}) {
         Outcome r = run(args);
         EXPECT_EQ(r.code, 2) << args[0];
-        EXPECT_NE(r.err.find("usage: tobo-towers"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Usage: tobo-towers"), std::string::npos) << r.err;
     }
     Outcome help = run({"--help"});
     EXPECT_EQ(help.code, 0);

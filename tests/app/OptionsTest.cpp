@@ -44,7 +44,14 @@ TEST(OptionsTest, EveryOptionSetsWhatItNames) {
         {{"--fullscreen", "--windowed"}, [](const Options& o) { return !o.fullscreen; }},
         {{"--verbose"}, [](const Options& o) { return o.verbose; }},
         {{"--help"}, [](const Options& o) { return o.help; }},
+        {{"-h"}, [](const Options& o) { return o.help; }},
         {{"--data-dir", "--verbose"}, [](const Options& o) { return o.dataDir == "--verbose" && !o.verbose; }},
+        {{"--ticks=5"}, [](const Options& o) { return o.ticks == 5; }},
+        {{"--seed", "010"}, [](const Options& o) { return o.seed == 10u; }},  // decimal, not octal
+        {{"--world", "2", "--world", "3"}, [](const Options& o) { return o.world == 3; }},  // the last one counts
+        {{"--autoplay"}, [](const Options& o) { return o.autoplay == "expert"; }},
+        {{"--autoplay=casual", "--headless"}, [](const Options& o) { return o.autoplay == "casual" && o.headless; }},
+        {{"--autoplay", "--ticks", "3"}, [](const Options& o) { return o.autoplay == "expert" && o.ticks == 3; }},
     };
     for (const GoodCase& c : cases) {
         auto r = parseOptions(c.args);
@@ -86,7 +93,10 @@ TEST(OptionsTest, AnUnknownOptionOrABadValueIsAnErrorThatNamesIt) {
         {{"--replay"}, "--replay"},
         {{"--screenshot", ""}, "--screenshot"},
         {{"--headless", "--ticks", "5", "--bogus"}, "--bogus"},
-        {{"--ticks=5"}, "--ticks=5"},
+        {{"--ticks=five"}, "five"},
+        {{"--autoplay=wild"}, "wild"},
+        {{"--autoplay", "casual"}, "casual"},  // a skill is given with "="
+        {{"--headless=1"}, "--headless takes no value"},
     };
     for (const BadCase& c : cases) {
         auto r = parseOptions(c.args);
@@ -100,7 +110,8 @@ TEST(OptionsTest, AnUnknownOptionOrABadValueIsAnErrorThatNamesIt) {
 TEST(OptionsTest, TheUsageListsEveryOption) {
     const std::string u = app::usage();
     for (const char* opt : {"--world", "--seed", "--data-dir", "--headless", "--ticks", "--record", "--replay",
-                            "--screenshot", "--fullscreen", "--windowed", "--verbose"})
+                            "--screenshot", "--dump-tree", "--fullscreen", "--windowed", "--verbose", "--autoplay",
+                            "--help"})
         EXPECT_NE(u.find(opt), std::string::npos) << opt;
 }
 
