@@ -38,6 +38,14 @@ Outcome parse(CLI::App& parser, const std::vector<std::string>& args) {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     Outcome r;
+    // CLI11 reads "--autoplay=" as "--autoplay": an equals sign with nothing after it is a slip.
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        if (a.size() > 3 && a.starts_with("--") && a.find('=') == a.size() - 1) {
+            r.error = a.substr(0, a.size() - 1) + " needs a value after \"=\"";
+            return r;
+        }
+    }
     try {
         parser.parse(reversed);
     } catch (const CLI::CallForHelp&) {

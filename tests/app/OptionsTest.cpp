@@ -97,6 +97,7 @@ TEST(OptionsTest, AnUnknownOptionOrABadValueIsAnErrorThatNamesIt) {
         {{"--autoplay=wild"}, "wild"},
         {{"--autoplay", "casual"}, "casual"},  // a skill is given with "="
         {{"--headless=1"}, "--headless takes no value"},
+        {{"--world="}, "--world"},
     };
     for (const BadCase& c : cases) {
         auto r = parseOptions(c.args);
