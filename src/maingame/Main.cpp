@@ -4,6 +4,7 @@
 #include "effects/Effect.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "titlescreen/SymbolTitleBackground.h"
 #include "worlds/World.h"
@@ -11,8 +12,17 @@
 #include "worlds/overlays/ResultScreens.h"
 
 namespace maingame {
+namespace {
+// The four channels a world mixes.
+constexpr sound::MusicChannel WORLD_CHANNELS[] = {sound::MusicChannel::Main, sound::MusicChannel::Pause,
+                                                  sound::MusicChannel::GameplayTobo,
+                                                  sound::MusicChannel::GameplayCloud};
+}  // namespace
 
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 
 Main::Main(int firstWorld) {
     name = "Main";
@@ -45,16 +55,16 @@ Main::~Main() {
 void Main::mainLoop() {
     writePendingRecord();
     showSaveNotice();
-    bool music = mPlayerInfo->getMusic();
+    bool music = sound::musicOn(mPlayerInfo.get());
     switch (mCurrentState) {
         case STATE_INVALID:
-            SoundManager::pauseMusic(true, 1);
-            SoundManager::pauseMusic(true, 2);
-            SoundManager::pauseMusic(true, 3);
+            SoundManager::pauseMusic(Fade::Gradually, MusicChannel::Pause);
+            SoundManager::pauseMusic(Fade::Gradually, MusicChannel::GameplayTobo);
+            SoundManager::pauseMusic(Fade::Gradually, MusicChannel::GameplayCloud);
             break;
         case STATE_STAGE_LOAD:
             mFramesPassed = 0;
-            SoundManager::pauseMusic(true, 1);
+            SoundManager::pauseMusic(Fade::Gradually, MusicChannel::Pause);
             showLevelSelection(false);
             showMainMenu(false);
             if (!mCurrentWorld) {
@@ -103,20 +113,20 @@ void Main::mainLoop() {
 }
 
 void Main::playResultMusic() {
-    SoundManager::playMusic(true, true, 1);
-    SoundManager::pauseMusic(true, 0);
-    SoundManager::pauseMusic(true, 2);
-    SoundManager::pauseMusic(true, 3);
+    SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Pause);
+    SoundManager::pauseMusic(Fade::Gradually, MusicChannel::Main);
+    SoundManager::pauseMusic(Fade::Gradually, MusicChannel::GameplayTobo);
+    SoundManager::pauseMusic(Fade::Gradually, MusicChannel::GameplayCloud);
 }
 
 void Main::setUpWorldMusic() {
-    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_MAIN, 0);
-    SoundManager::setMusic(SoundManager::MUSIC_PAUSE, 1);
-    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_TOBO, 2);
-    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_CLOUD, 3, 0);
-    SoundManager::playMusic(true, true, 0);
-    SoundManager::playMusic(true, true, 2);
-    SoundManager::playMusic(true, true, 3);
+    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_MAIN, MusicChannel::Main);
+    SoundManager::setMusic(SoundManager::MUSIC_PAUSE, MusicChannel::Pause);
+    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_TOBO, MusicChannel::GameplayTobo);
+    SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_CLOUD, MusicChannel::GameplayCloud, 0);
+    SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
+    SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::GameplayTobo);
+    SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::GameplayCloud);
 }
 
 void Main::enterGameLevel(int level) {
@@ -171,18 +181,18 @@ void Main::onEffectFinish(const effects::EffectObject& e) {
 // A world quit to the title counts as none: the music then is the title's, on channel 0.
 // Under a result screen the pause card opens too; its resume hands the game back to the result.
 void Main::appDeactivated() {
-    bool music = mPlayerInfo->getMusic();
+    bool music = sound::musicOn(mPlayerInfo.get());
     mFocusLost = true;
     if (mCurrentWorld && !isWorldBeingLeft()) {
         if (music)
-            for (int c = 0; c < 4; ++c) SoundManager::pauseMusic(false, c);
+            for (MusicChannel c : WORLD_CHANNELS) SoundManager::pauseMusic(Fade::AtOnce, c);
         // A question from the pause card keeps the world still by itself.
         if (!isQuitUp() && !isRetryUp()) {
             setState(STATE_STAGE_PAUSE);
             showPause(true, true);
         }
     } else if (music) {
-        SoundManager::pauseMusic(false, 0);
+        SoundManager::pauseMusic(Fade::AtOnce, MusicChannel::Main);
     }
 }
 
@@ -190,17 +200,18 @@ void Main::appDeactivated() {
 void Main::appActivated() {
     if (!mFocusLost) return;
     mFocusLost = false;
-    bool music = mPlayerInfo->getMusic();
+    bool music = sound::musicOn(mPlayerInfo.get());
     if (mCurrentWorld && !isWorldBeingLeft()) {
         // A world still loading has no music of its own yet: there is nothing to bring back.
-        if (music && SoundManager::isMusicPlaying(1) != SoundManager::NO_MUSIC) {
-            SoundManager::playMusic(true, true, 1);
-            SoundManager::pauseMusic(true, 0);
-            SoundManager::pauseMusic(true, 2);
-            SoundManager::pauseMusic(true, 3);
+        if (music && SoundManager::isMusicPlaying(MusicChannel::Pause) != SoundManager::NO_MUSIC) {
+            SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Pause);
+            SoundManager::pauseMusic(Fade::Gradually, MusicChannel::Main);
+            SoundManager::pauseMusic(Fade::Gradually, MusicChannel::GameplayTobo);
+            SoundManager::pauseMusic(Fade::Gradually, MusicChannel::GameplayCloud);
         }
-    } else if (music && SoundManager::isMusicPlaying(0) != SoundManager::NO_MUSIC) {
-        SoundManager::playMusic(true, true, 0);  // the splash has no music to bring back
+    } else if (music && SoundManager::isMusicPlaying(MusicChannel::Main) != SoundManager::NO_MUSIC) {
+        // (the splash has no music to bring back)
+        SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
     }
 }
 

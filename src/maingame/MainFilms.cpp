@@ -2,6 +2,7 @@
 // and music, taking them down, and the ends of the fade-outs that lead on.
 #include "effects/Effect.h"
 #include "maingame/Main.h"
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "titlescreen/films/SymbolFinalCreditsScene.h"
 #include "titlescreen/films/SymbolFinalCreditsScreen.h"
@@ -14,6 +15,9 @@ namespace maingame {
 
 using effects::Effect;
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 
 // A screen that fades in when it goes up and fades out to go down (the fade-out's end takes it
 // off). One at a time: a second showing replaces the first.
@@ -36,12 +40,13 @@ void Main::showFilm(ScreenId id, bool show, bool cutscene, int music) {
     if (show) {
         dropScreen(id);
         Effect::fadeIn(putUp<Film>(id, this, cutscene), this);
-        if (mPlayerInfo->getMusic()) {
+        if (sound::musicOn(mPlayerInfo.get())) {
             SoundManager::setMusic(music);
-            SoundManager::playMusic(false, false, 0);
+            SoundManager::playMusic(Fade::AtOnce, Loop::Once, MusicChannel::Main);
         }
     } else {
-        if (mPlayerInfo->getMusic() && SoundManager::isMusicEnabled()) SoundManager::pauseMusic(true, 0);
+        if (sound::musicOn(mPlayerInfo.get()) && SoundManager::isMusicEnabled())
+            SoundManager::pauseMusic(Fade::Gradually, MusicChannel::Main);
         dropScreen(id);
     }
 }
@@ -60,9 +65,9 @@ void Main::showFinalScene(bool show, bool cutscene) {
 
 void Main::showFinalCredits(bool show) {
     showFading<titlescreen::SymbolFinalCreditsScreen>(ScreenId::FinalCredits, show);
-    if (show && mPlayerInfo->getMusic()) {
+    if (show && sound::musicOn(mPlayerInfo.get())) {
         SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME);
-        SoundManager::playMusic(true, true, 0);
+        SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
     }
 }
 

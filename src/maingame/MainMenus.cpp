@@ -4,6 +4,7 @@
 #include "maingame/Main.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "titlescreen/SymbolCredits.h"
 #include "titlescreen/SymbolHowToPlay.h"
@@ -15,6 +16,9 @@
 namespace maingame {
 
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 using titlescreen::SlidingPanel;
 
 namespace {
@@ -25,9 +29,9 @@ void Main::showTitlescreen(bool show) {
     if (show) {
         if (isTitleUp()) return;
         effects::Effect::fadeIn(putUp<titlescreen::SymbolTitleBackground>(ScreenId::TitleBackground, this), this);
-        if (mPlayerInfo->getMusic()) {
+        if (sound::musicOn(mPlayerInfo.get())) {
             SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME);
-            SoundManager::playMusic(true, true, 0);
+            SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
         }
         return;
     }
@@ -40,14 +44,14 @@ void Main::showTitlescreen(bool show) {
 }
 
 void Main::showMainMenu(bool show, bool fadeMenu) {
-    const bool music = mPlayerInfo->getMusic();
+    const bool music = sound::musicOn(mPlayerInfo.get());
     if (show) {
         if (isMainMenuUp()) return;
         auto menu = std::make_shared<titlescreen::SymbolMainMenuBackground>(this);
         mScreens.put(ScreenId::MainMenuBackground, menu);
-        if (music && SoundManager::isMusicPlaying(0) != SoundManager::MUSIC_MAINTHEME) {
+        if (music && SoundManager::isMusicPlaying(MusicChannel::Main) != SoundManager::MUSIC_MAINTHEME) {
             SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME);
-            SoundManager::playMusic(true, true, 0);
+            SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
         }
         addChild(menu);
         updateMenuPads();
@@ -55,7 +59,7 @@ void Main::showMainMenu(bool show, bool fadeMenu) {
         return;
     }
     if (!isMainMenuUp()) return;
-    if (music && SoundManager::isMusicEnabled()) SoundManager::pauseMusic(true, 0);
+    if (music && SoundManager::isMusicEnabled()) SoundManager::pauseMusic(Fade::Gradually, MusicChannel::Main);
     dropScreen(ScreenId::MainMenuBackground);
 }
 

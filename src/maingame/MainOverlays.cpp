@@ -4,6 +4,7 @@
 #include "art/screens/ScreenKit.h"
 #include "maingame/Main.h"
 #include "runtime/Runtime.h"
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/World.h"
 #include "worlds/overlays/Announcements.h"
@@ -129,7 +130,7 @@ void Main::showGameOverScreen(bool show) {
     auto screen = putResult<worlds::SymbolGameOverScreen>(ScreenId::GameOver);
     if (stage()) screen->x = 0;
     addOverlay(screen);
-    if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_DEFEAT);
+    sound::playEffectFor(mPlayerInfo.get(), SoundManager::SFX_DEFEAT);
 }
 
 void Main::showVictoryScreen(bool show) {
@@ -145,7 +146,7 @@ void Main::showVictoryScreen(bool show) {
     const bool unlocks = mCurrentWorldOrder + 1 > getPlayerLevel();
     if (unlocks) storeLevelRecords();
     else saveLevelRecords();
-    if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_VICTORY);
+    sound::playEffectFor(mPlayerInfo.get(), SoundManager::SFX_VICTORY);
     if (unlocks) {
         player::InformationRecord unlocked;
         unlocked.level = mCurrentWorldOrder + 1;
@@ -162,7 +163,7 @@ void Main::showEndSurvivalScreen(bool show) {
     addOverlay(screen);
     updateCurrentLevelRecord();
     saveLevelRecords();
-    if (mPlayerInfo->getSound()) SoundManager::playSoundEffect(SoundManager::SFX_DEFEAT);
+    sound::playEffectFor(mPlayerInfo.get(), SoundManager::SFX_DEFEAT);
 }
 
 // --- Announcements

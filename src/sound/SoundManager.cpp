@@ -58,7 +58,8 @@ double SoundManager::clamp01(double v) {
 
 // --- Music
 
-void SoundManager::setMusic(int musicCode, int musicChannel, double volumeFraction) {
+void SoundManager::setMusic(int musicCode, MusicChannel channel, double volumeFraction) {
+    const int musicChannel = index(channel);
     checkInstance();
     SoundManager& m = *instance();
     if (musicCode < 0 || musicCode >= NUMBER_MUSIC_SYMBOLS || !validChannel(musicChannel)) return;
@@ -82,13 +83,17 @@ void SoundManager::setMusic(int musicCode, int musicChannel, double volumeFracti
     m.mCurrentMusics[c] = musicCode;
 }
 
-void SoundManager::setTargetVolume(double volumeFraction, int musicChannel) {
+void SoundManager::setTargetVolume(double volumeFraction, MusicChannel channel) {
+    const int musicChannel = index(channel);
     checkInstance();
     if (!validChannel(musicChannel)) return;
     instance()->mTargetVolumes[musicChannel] = clamp01(volumeFraction);
 }
 
-void SoundManager::playMusic(bool withFade, bool withLoop, int musicChannel) {
+void SoundManager::playMusic(Fade fade, Loop loop, MusicChannel channel) {
+    const bool withFade = fade == Fade::Gradually;
+    const bool withLoop = loop == Loop::Forever;
+    const int musicChannel = index(channel);
     checkInstance();
     SoundManager& m = *instance();
     if (!m.mMusicEnabled || !validChannel(musicChannel)) return;
@@ -113,7 +118,9 @@ void SoundManager::playMusic(bool withFade, bool withLoop, int musicChannel) {
     m.mMusicsPausing[c] = false;
 }
 
-void SoundManager::pauseMusic(bool withFade, int musicChannel) {
+void SoundManager::pauseMusic(Fade fade, MusicChannel channel) {
+    const bool withFade = fade == Fade::Gradually;
+    const int musicChannel = index(channel);
     checkInstance();
     SoundManager& m = *instance();
     if (!validChannel(musicChannel) || m.mMusicChannels[musicChannel] == audio::NO_VOICE) return;
@@ -163,21 +170,23 @@ void SoundManager::toggleMusic(bool turnOn) {
         for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c)
             m.mSilentWhenSwitchedOff[c] = m.mCurrentMusics[c] != NO_MUSIC &&
                                           (m.mMusicChannels[c] == audio::NO_VOICE || m.mMusicsPausing[c]);
-        for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c) pauseMusic(false, c);
+        for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c) pauseMusic(Fade::AtOnce, channelAt(c));
         m.mMusicEnabled = false;
     } else if (!m.mMusicEnabled && turnOn) {
         m.mMusicEnabled = true;
         // Only the channels that hold a piece come back: an empty channel is not a fault of
         // the player's switch.
         for (int c = 0; c < NUMBER_MUSIC_CHANNELS; ++c)
-            if (!m.mSilentWhenSwitchedOff[c] && m.mCurrentMusics[c] != NO_MUSIC) playMusic(false, m.mMusicsLooping[c], c);
+            if (!m.mSilentWhenSwitchedOff[c] && m.mCurrentMusics[c] != NO_MUSIC)
+                playMusic(Fade::AtOnce, m.mMusicsLooping[c] ? Loop::Forever : Loop::Once, channelAt(c));
         m.mSilentWhenSwitchedOff.fill(false);
     }
 }
 
 bool SoundManager::isMusicEnabled() { return instance() ? instance()->mMusicEnabled : true; }
 
-int SoundManager::isMusicPlaying(int channel) {
+int SoundManager::isMusicPlaying(MusicChannel musicChannel) {
+    const int channel = index(musicChannel);
     if (!instance() || !validChannel(channel)) return NO_MUSIC;
     return instance()->mCurrentMusics[channel];
 }
@@ -286,7 +295,8 @@ void SoundManager::stopAll() {
     }
 }
 
-SoundManager::MusicChannelView SoundManager::musicChannel(int channel) {
+SoundManager::MusicChannelView SoundManager::musicChannel(MusicChannel musicChannel) {
+    const int channel = index(musicChannel);
     MusicChannelView view;
     SoundManager* m = instance();
     if (!m || !validChannel(channel)) return view;

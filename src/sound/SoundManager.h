@@ -2,8 +2,9 @@
 // The game's music and sound effects. A class-wide service with one hidden instance, made by
 // checkInstance: music runs on five channels, each holding one piece with its own volume ramp,
 // looping and pause state (a world mixes four of them by volume); effects are fire-and-forget on
-// ten slots. Callers name pieces and effects by the codes below and check the player's settings
-// first; the manager keeps only its own music switch, turned by the options.
+// ten slots. Callers name pieces and effects by the codes below, channels by MusicChannel, and
+// check the player's settings through PlayerSound.h; the manager keeps only its own music
+// switch, turned by the options.
 //
 // Playback goes through audio::Mixer; the end of a piece or an effect arrives between ticks.
 #include <array>
@@ -13,6 +14,7 @@
 #include "audio/Sound.h"
 #include "audio/SoundSet.h"
 #include "runtime/Signal.h"
+#include "sound/MusicChannel.h"
 
 namespace sound {
 
@@ -68,14 +70,14 @@ public:
     // --- Music
     // Puts a piece on a channel without starting it (it starts from its beginning at the next
     // playMusic); loads the piece the first time. Bad codes and channels are ignored.
-    static void setMusic(int musicCode, int musicChannel = 0, double volumeFraction = 1);
+    static void setMusic(int musicCode, MusicChannel channel = MusicChannel::Main, double volumeFraction = 1);
     // Heard through updateMusicPlayback: stepwise while the channel fades, at once otherwise.
-    static void setTargetVolume(double volumeFraction, int musicChannel = 0);
+    static void setTargetVolume(double volumeFraction, MusicChannel channel = MusicChannel::Main);
     // Starts a stopped channel from its play point, or takes a playing one out of its pause.
-    static void playMusic(bool withFade, bool withLoop, int musicChannel = 0);
-    // With fade: the channel sinks to silence and plays on. Without: it stops and remembers
+    static void playMusic(Fade fade, Loop loop, MusicChannel channel = MusicChannel::Main);
+    // Gradually: the channel sinks to silence and plays on. At once: it stops and remembers
     // where it was.
-    static void pauseMusic(bool withFade, int musicChannel = 0);
+    static void pauseMusic(Fade fade, MusicChannel channel = MusicChannel::Main);
     // The per-tick volume ramp, the last step of every tick.
     static void updateMusicPlayback();
     // Music switch of the options: off pauses every channel without fade, on restarts them (all
@@ -83,14 +85,14 @@ public:
     static void toggleMusic(bool turnOn);
     static bool isMusicEnabled();
     // The code set on the channel (also while paused or silent), NO_MUSIC if none.
-    static int isMusicPlaying(int channel);
+    static int isMusicPlaying(MusicChannel channel);
 
     // --- Effects
     // On the lowest free slot, `loops` more times after the first (0: once); dropped silently
     // when all ten slots sound. A volume outside 0..1 plays at 1.
     static void playSoundEffect(int soundCode, int loops = 0, double volumeFraction = 1);
-    // Takes an effect code: stops the lowest slot playing it.
-    static void stopSoundEffect(int channel);
+    // Stops the lowest slot playing that effect.
+    static void stopSoundEffect(int soundCode);
 
     // --- Tests
     // Stops everything and forgets the instance; the next checkInstance starts afresh.
@@ -105,7 +107,7 @@ public:
         bool looping = false;
         bool pausing = false;
     };
-    static MusicChannelView musicChannel(int channel);
+    static MusicChannelView musicChannel(MusicChannel channel);
     // The voice and code of an effect slot.
     static audio::VoiceId soundSlotPlayback(int slot);
     static int soundSlotCode(int slot);
@@ -119,6 +121,8 @@ public:
 private:
     static SoundManager* instance();
     static bool validChannel(int c) { return c >= 0 && c < NUMBER_MUSIC_CHANNELS; }
+    static int index(MusicChannel c) { return static_cast<int>(c); }
+    static MusicChannel channelAt(int c) { return static_cast<MusicChannel>(c); }
     static double clamp01(double v);
 
     audio::Mixer& mixer() const { return audio::Mixer::instance(); }

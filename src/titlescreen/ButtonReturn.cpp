@@ -2,8 +2,8 @@
 
 #include "effects/SlideDurations.h"
 #include "runtime/Runtime.h"
+#include "sound/PlayerSound.h"
 #include "titlescreen/MenuHost.h"
-#include "titlescreen/MenuSound.h"
 
 namespace titlescreen {
 
@@ -20,7 +20,7 @@ std::shared_ptr<ButtonReturn> ButtonReturn::create(MenuHost* main) {
 }
 
 void ButtonReturn::dismiss() {
-    playMenuSound(*mParent, sound::SoundManager::SFX_RETURN);
+    sound::playEffectFor(mParent, sound::SoundManager::SFX_RETURN);
     double h = rt::stage().stageHeight();
     slide(h - height(), h);
 }

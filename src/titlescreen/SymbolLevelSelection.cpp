@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "sound/PlayerSound.h"
 #include "titlescreen/ButtonLevelSelection.h"
 #include "titlescreen/MenuHost.h"
-#include "titlescreen/MenuSound.h"
 
 namespace titlescreen {
 
@@ -84,7 +84,7 @@ void SymbolLevelSelection::updateButtons() {
 void SymbolLevelSelection::onTouchButtonLevel(rt::DisplayObject* clicked) {
     for (int i = 0; i < WORLDS; ++i) {
         if (clicked != mButtonLevel[i].get()) continue;
-        playMenuSound(*mParent, SoundManager::SFX_SELECTSTAGE);
+        sound::playEffectFor(mParent, SoundManager::SFX_SELECTSTAGE);
         mParent->enterGameLevel(i + 1);
         return;
     }
@@ -94,7 +94,7 @@ void SymbolLevelSelection::onTouchButtonLevel(rt::DisplayObject* clicked) {
     }
     for (int f = 0; f < FILMS; ++f) {
         if (clicked != mButtonCutscene[f].get()) continue;
-        playMenuSound(*mParent, SoundManager::SFX_CLICK);
+        sound::playEffectFor(mParent, SoundManager::SFX_CLICK);
         MenuHost* main = mParent;  // this panel is gone after the next call
         main->showLevelSelection(false);
         main->showMainMenu(false);

@@ -3,8 +3,8 @@
 #include "effects/Effect.h"
 #include "effects/EffectObject.h"
 #include "runtime/GameLoop.h"
+#include "sound/PlayerSound.h"
 #include "titlescreen/MenuHost.h"
-#include "titlescreen/MenuSound.h"
 #include "titlescreen/OptionSelected.h"
 
 namespace titlescreen {
@@ -70,28 +70,28 @@ void SymbolMainMenuBackground::onEffectFinish(const effects::EffectObject& effec
 }
 
 void SymbolMainMenuBackground::onTouchPlay() {
-    playMenuSound(*mParent, SoundManager::SFX_CLICK);
+    sound::playEffectFor(mParent, SoundManager::SFX_CLICK);
     mParent->showLevelSelection(true);
 }
 
 void SymbolMainMenuBackground::onTouchHowToPlay() {
-    playMenuSound(*mParent, SoundManager::SFX_CLICK);
+    sound::playEffectFor(mParent, SoundManager::SFX_CLICK);
     mParent->showHowToPlay(true);
 }
 
 void SymbolMainMenuBackground::onTouchCredits() {
-    playMenuSound(*mParent, SoundManager::SFX_CLICK);
+    sound::playEffectFor(mParent, SoundManager::SFX_CLICK);
     mParent->showOptions(true);
 }
 
 void SymbolMainMenuBackground::onTouchSurvival() {
-    playMenuSound(*mParent, SoundManager::SFX_CLICK);
+    sound::playEffectFor(mParent, SoundManager::SFX_CLICK);
     mParent->enterGameLevel(player::BIGGEST_STAGE_NUMBER);
 }
 
 void SymbolMainMenuBackground::onTouchQuit() {
     // As Ctrl+Q does: everything saved, then the game ends after this tick.
-    playMenuSound(*mParent, SoundManager::SFX_RETURN);
+    sound::playEffectFor(mParent, SoundManager::SFX_RETURN);
     mParent->getPlayerInfo().updateAndSavePlayerInformation();
     rt::requestQuit();
 }

@@ -1,11 +1,14 @@
 #include "titlescreen/SymbolOptionsMenu.h"
 
+#include "sound/PlayerSound.h"
 #include "titlescreen/MenuHost.h"
-#include "titlescreen/MenuSound.h"
 
 namespace titlescreen {
 
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 
 SymbolOptionsMenu::SymbolOptionsMenu(MenuHost* main) : SlidingPanel(main, "SymbolOptionsMenu") {
     name = "mSymbolOptionsMenu";
@@ -45,19 +48,19 @@ void SymbolOptionsMenu::onClick(rt::Button* button) {
         info.updateAndSavePlayerInformation();
     } else if (button == mButtonOffSound.get()) {
         info.setSound(true);
-        playMenuSound(*mParent, SoundManager::SFX_TOGGLE);
+        sound::playEffectFor(mParent, SoundManager::SFX_TOGGLE);
         info.updateAndSavePlayerInformation();
     } else if (button == mButtonOnMusic.get()) {
         info.setMusic(false);
-        playMenuSound(*mParent, SoundManager::SFX_TOGGLE);
+        sound::playEffectFor(mParent, SoundManager::SFX_TOGGLE);
         info.updateAndSavePlayerInformation();
         SoundManager::toggleMusic(false);
     } else if (button == mButtonOffMusic.get()) {
         info.setMusic(true);
-        playMenuSound(*mParent, SoundManager::SFX_TOGGLE);
+        sound::playEffectFor(mParent, SoundManager::SFX_TOGGLE);
         SoundManager::toggleMusic(true);
-        SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME, 0);
-        SoundManager::playMusic(false, true, 0);
+        SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME, MusicChannel::Main);
+        SoundManager::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Main);
         info.updateAndSavePlayerInformation();
     } else if (button == mButtonCredits.get()) {
         returnStep();

@@ -1,7 +1,7 @@
 #include "titlescreen/SymbolTitleBackground.h"
 
+#include "sound/PlayerSound.h"
 #include "titlescreen/MenuHost.h"
-#include "titlescreen/MenuSound.h"
 #include "titlescreen/OptionSelected.h"
 
 namespace titlescreen {
@@ -14,7 +14,7 @@ SymbolTitleBackground::SymbolTitleBackground(MenuHost* main)
     if (!mButtonPlay) return;
     mConnections += mButtonPlay->onPress.connect([this](const rt::PointerEvent&) { mButtonPlay->animate(); });
     mConnections += mButtonPlay->onClick.connect([this](const rt::PointerEvent&) {
-        playMenuSound(*mParent, sound::SoundManager::SFX_CLICK);
+        sound::playEffectFor(mParent, sound::SoundManager::SFX_CLICK);
         mParent->showTitlescreen(false);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/World.h"
 #include "worlds/WorldHost.h"
@@ -122,7 +123,7 @@ Floor::Floor(int floorType, int order, World* parentWorld)
 }
 
 bool Floor::soundOn() const {
-    return mParent && mParent->getParent() && mParent->getParent()->getPlayerInfo().getSound();
+    return mParent && sound::soundOn(mParent->getParent());
 }
 
 void Floor::createFloorMask() {

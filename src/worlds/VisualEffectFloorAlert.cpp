@@ -1,5 +1,6 @@
 #include "worlds/VisualEffectFloorAlert.h"
 
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/WorldHost.h"
 
@@ -20,7 +21,7 @@ VisualEffectFloorAlert::VisualEffectFloorAlert(WorldHost* parent)
     mIsPlaying = true;
 }
 
-bool VisualEffectFloorAlert::soundOn() const { return mParent && mParent->getPlayerInfo().getSound(); }
+bool VisualEffectFloorAlert::soundOn() const { return sound::soundOn(mParent); }
 
 void VisualEffectFloorAlert::pauseSymbol(bool pause) {
     if (!pause && !mIsPlaying) {

@@ -118,7 +118,7 @@ void World::updateClouds() {
            mCloudsBackSpeed, 4, 0.39, 100},
           s);
     if (!mFogMode) return;
-    sound::SoundManager::setTargetVolume(1, 3);
+    sound::SoundManager::setTargetVolume(1, sound::MusicChannel::GameplayCloud);
     drift(*this, {mCloudsFront, *mSpriteCloudsFront, mCloudsFrontKeyFrame, mCloudsFrontFrames, mCloudsFrontWindow,
            mCloudsFrontSpeed, 6, 0.85, 50},
           s);

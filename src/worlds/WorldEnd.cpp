@@ -1,5 +1,6 @@
 // The end of a world: the ending sequence after a win, and leaving play for an overlay.
 #include "runtime/Stage.h"
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/FloorCursor.h"
 #include "worlds/SymboHUDTobo.h"
@@ -13,7 +14,7 @@
 
 namespace worlds {
 namespace {
-bool soundOn(const World& w) { return w.mParent && w.mParent->getPlayerInfo().getSound(); }
+bool soundOn(const World& w) { return sound::soundOn(w.mParent); }
 }  // namespace
 
 void World::checkEndOfWorld() {

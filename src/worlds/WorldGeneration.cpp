@@ -10,6 +10,7 @@
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/SymboHUDTobo.h"
 #include "worlds/SymbolScore.h"
@@ -22,6 +23,9 @@
 namespace worlds {
 
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 
 namespace {
 
@@ -307,9 +311,11 @@ std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNum
             info.setAnnoucementScaffold(true);
             info.updateAndSaveAnnouncements();
         }
-        if (info.getSound()) {
+        if (sound::soundOn(&info)) {
+            static constexpr int CLIMB_SOUNDS[] = {SoundManager::SFX_CLIMB1, SoundManager::SFX_CLIMB2,
+                                                   SoundManager::SFX_CLIMB3};
             const int n = static_cast<int>(std::ceil(rt::random().next() * 3));
-            if (n >= 1 && n <= 3) SoundManager::playSoundEffect(SoundManager::SFX_CLIMB1 + n - 1);
+            if (n >= 1 && n <= 3) SoundManager::playSoundEffect(CLIMB_SOUNDS[n - 1]);
         }
     }
     return floor;
@@ -323,7 +329,7 @@ void World::requestMood() {
         mSymbolHUDTobo->activateTransition(standing < 7    ? SymboHUDTobo::TRANSITION_TO_HAPPY
                                            : standing <= 10 ? SymboHUDTobo::TRANSITION_TO_NEUTRAL
                                                             : SymboHUDTobo::TRANSITION_TO_SAD);
-    if (mParent && mParent->getPlayerInfo().getMusic()) SoundManager::setTargetVolume(volume, 2);
+    if (sound::musicOn(mParent)) SoundManager::setTargetVolume(volume, MusicChannel::GameplayTobo);
 }
 
 std::shared_ptr<Roof> World::createRoof(int roofNumber) {

@@ -6,6 +6,7 @@
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/World.h"
@@ -50,7 +51,7 @@ bool reached(double step, double position, double target) {
 }  // namespace
 
 void World::playSoundIfOn(int code) const {
-    if (mParent && mParent->getPlayerInfo().getSound()) SoundManager::playSoundEffect(code);
+    sound::playEffectFor(mParent, code);
 }
 
 void World::connectTouch(const std::shared_ptr<Floor>& floor) {
@@ -110,7 +111,7 @@ void World::swapPiece(const TowerPiecePtr& piece) {
     double targetX = tower(targetTower).x();
     double targetY = tower(targetTower).workY(static_cast<std::size_t>(targetIndex));
 
-    if (mRoundSwapSound == 0 && mParent && mParent->getPlayerInfo().getSound()) {
+    if (mRoundSwapSound == 0 && sound::soundOn(mParent)) {
         mRoundSwapSound = 1 + static_cast<int>(std::floor(rt::random().next() * 3));
         static constexpr int SWAP_SOUNDS[] = {SoundManager::SFX_SWAP1, SoundManager::SFX_SWAP2,
                                               SoundManager::SFX_SWAP3};

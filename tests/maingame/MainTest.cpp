@@ -14,6 +14,9 @@
 
 using maingame::Main;
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 using testing_support::GameFixture;
 using worlds::World;
 
@@ -249,17 +252,17 @@ TEST_F(MainTest, AWorldQuitToTheTitleMakesWayForTheNextOne) {
     ASSERT_GT(untilFlow(*m), 0);
     auto quit = m->getCurrentWorld();
     m->setState(Main::STATE_INVALID);
-    SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME, 0);  // what the title plays
-    SoundManager::playMusic(true, true, 0);
+    SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME, MusicChannel::Main);  // what the title plays
+    SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
     ticks(3);
     EXPECT_TRUE(m->hasChild(quit.get()));
 
     runtime->stage().focusLost();
     EXPECT_FALSE(m->isPauseUp());
-    EXPECT_EQ(SoundManager::musicChannel(0).playback, audio::NO_VOICE);
+    EXPECT_EQ(SoundManager::musicChannel(MusicChannel::Main).playback, audio::NO_VOICE);
     runtime->stage().focusGained();
-    EXPECT_NE(SoundManager::musicChannel(0).playback, audio::NO_VOICE) << "the title's music plays on";
-    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_MAINTHEME);
+    EXPECT_NE(SoundManager::musicChannel(MusicChannel::Main).playback, audio::NO_VOICE) << "the title's music plays on";
+    EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_MAINTHEME);
     EXPECT_EQ(m->getState(), Main::STATE_INVALID);
 
     m->enterGameLevel(2);

@@ -18,6 +18,9 @@
 
 using audio::Mixer;
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 using namespace audiotest;
 
 namespace {
@@ -63,7 +66,7 @@ protected:
         HeadlessAudioTest::TearDown();
     }
 
-    static SM::MusicChannelView channel(int c) { return SM::musicChannel(c); }
+    static SM::MusicChannelView channel(int c) { return SM::musicChannel(static_cast<MusicChannel>(c)); }
     static Mixer& mixer() { return Mixer::instance(); }
     static double position(int c) { return mixer().positionMs(channel(c).playback); }
     static bool playing(int c) { return mixer().isPlaying(channel(c).playback); }
@@ -94,33 +97,33 @@ TEST_F(SoundManagerTest, VolumeRampsStepByTick) {
         {"fade in from 0.01 reaches 1 in 99 ticks", 0,
          [] {
              SM::setMusic(SM::MUSIC_MAINTHEME);
-             SM::playMusic(true, true, 0);
+             SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
          },
          {{0, 0.01}, {98, 0.99}, {1, 1.0}, {30, 1.0}}},
         {"fade to silence takes 100 ticks and plays on", 0,
          [] {
              SM::setMusic(SM::MUSIC_MAINTHEME);
-             SM::playMusic(false, true, 0);
-             SM::pauseMusic(true, 0);
+             SM::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Main);
+             SM::pauseMusic(Fade::Gradually, MusicChannel::Main);
          },
          {{0, 1.0}, {1, 0.99}, {98, 0.01}, {1, 0.0}, {50, 0.0}}},
         {"silent fog layer climbs once raised", 3,
          [] {
-             SM::setMusic(SM::MUSIC_GAMEPLAY_CLOUD, 3, 0);
-             SM::playMusic(true, true, 3);
+             SM::setMusic(SM::MUSIC_GAMEPLAY_CLOUD, MusicChannel::GameplayCloud, 0);
+             SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::GameplayCloud);
          },
-         {{0, 0.0}, {24, 0.0, [] { SM::setTargetVolume(1, 3); }}, {1, 0.01}, {9, 0.1}, {90, 1.0}}},
+         {{0, 0.0}, {24, 0.0, [] { SM::setTargetVolume(1, MusicChannel::GameplayCloud); }}, {1, 0.01}, {9, 0.1}, {90, 1.0}}},
         {"without fade a new target is heard at the next tick", 2,
          [] {
-             SM::setMusic(SM::MUSIC_GAMEPLAY_TOBO, 2);
-             SM::playMusic(false, true, 2);
-             SM::setTargetVolume(0.5, 2);
+             SM::setMusic(SM::MUSIC_GAMEPLAY_TOBO, MusicChannel::GameplayTobo);
+             SM::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::GameplayTobo);
+             SM::setTargetVolume(0.5, MusicChannel::GameplayTobo);
          },
-         {{0, 1.0}, {1, 0.5, [] { SM::setTargetVolume(0, 2); }}, {1, 0.0}}},
+         {{0, 1.0}, {1, 0.5, [] { SM::setTargetVolume(0, MusicChannel::GameplayTobo); }}, {1, 0.0}}},
         {"fade in to a target below one step starts at the target", 1,
          [] {
-             SM::setMusic(SM::MUSIC_PAUSE, 1, 0.005);
-             SM::playMusic(true, true, 1);
+             SM::setMusic(SM::MUSIC_PAUSE, MusicChannel::Pause, 0.005);
+             SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Pause);
          },
          {{0, 0.005}, {10, 0.005}}},
     };
@@ -145,9 +148,9 @@ TEST_F(SoundManagerTest, VolumeRampsStepByTick) {
 
 TEST_F(SoundManagerTest, PauseWithoutFadeStopsAndResumesAtTheSameMillisecond) {
     SM::setMusic(SM::MUSIC_MAINTHEME);
-    SM::playMusic(false, true, 0);
+    SM::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Main);
     ticks(300);  // 12.5 s
-    SM::pauseMusic(false, 0);
+    SM::pauseMusic(Fade::AtOnce, MusicChannel::Main);
     auto paused = channel(0);
     EXPECT_EQ(paused.playback, audio::NO_VOICE);
     EXPECT_DOUBLE_EQ(paused.playPoint, 12500);
@@ -157,10 +160,10 @@ TEST_F(SoundManagerTest, PauseWithoutFadeStopsAndResumesAtTheSameMillisecond) {
     EXPECT_FALSE(paused.looping);
     EXPECT_FALSE(paused.fading);
     EXPECT_EQ(count(PAUSE_WITHOUT_FADE), 1);
-    EXPECT_EQ(SM::isMusicPlaying(0), SM::MUSIC_MAINTHEME);
+    EXPECT_EQ(SM::isMusicPlaying(MusicChannel::Main), SM::MUSIC_MAINTHEME);
 
     ticks(48);  // time passes; the stopped channel does not
-    SM::playMusic(true, true, 0);
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
     EXPECT_DOUBLE_EQ(position(0), 12500);
     EXPECT_DOUBLE_EQ(channel(0).currentVolume, 0.01);
     EXPECT_EQ(channel(0).playPoint, 0);
@@ -170,29 +173,29 @@ TEST_F(SoundManagerTest, PauseWithoutFadeStopsAndResumesAtTheSameMillisecond) {
     EXPECT_DOUBLE_EQ(position(0), 13500);
     EXPECT_NEAR(channel(0).currentVolume, 0.25, 1e-9);
 
-    SM::pauseMusic(false, 0);  // a channel that is stopped already is left alone
-    SM::pauseMusic(false, 0);
+    SM::pauseMusic(Fade::AtOnce, MusicChannel::Main);  // a channel that is stopped already is left alone
+    SM::pauseMusic(Fade::AtOnce, MusicChannel::Main);
     EXPECT_EQ(count(PAUSE_WITHOUT_FADE), 2);
 }
 
 TEST_F(SoundManagerTest, PauseWithFadeKeepsTimeAndRampsBackFromWhereItGot) {
     SM::setMusic(SM::MUSIC_MAINTHEME);
-    SM::playMusic(true, true, 0);
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
     ticks(99);
     audio::VoiceId voice = channel(0).playback;
-    SM::pauseMusic(true, 0);
-    SM::pauseMusic(true, 0);
+    SM::pauseMusic(Fade::Gradually, MusicChannel::Main);
+    SM::pauseMusic(Fade::Gradually, MusicChannel::Main);
     EXPECT_EQ(count(PAUSE_WITH_FADE), 2);  // written on every call
     ticks(50);
     EXPECT_NEAR(channel(0).currentVolume, 0.5, 1e-9);
     EXPECT_NEAR(position(0), msOfTicks(149), 0.05);  // kept running
-    SM::playMusic(true, true, 0);
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
     EXPECT_EQ(channel(0).playback, voice);  // not restarted
     EXPECT_FALSE(channel(0).pausing);
     ticks(1);
     EXPECT_NEAR(channel(0).currentVolume, 0.51, 1e-9);
-    SM::pauseMusic(true, 0);
-    SM::playMusic(false, true, 0);  // out of the pause without fade: straight to the target
+    SM::pauseMusic(Fade::Gradually, MusicChannel::Main);
+    SM::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Main);  // out of the pause without fade: straight to the target
     ticks(1);
     EXPECT_DOUBLE_EQ(channel(0).currentVolume, 1);
 }
@@ -209,12 +212,12 @@ TEST_F(SoundManagerTest, FilmMusicThatEndsEmptiesItsChannelAndIsReleased) {
         SM::resetForTests();
         rt::Log::clearCaptured();
         SM::setMusic(SM::MUSIC_OVERTURE);
-        if (c.alsoOnChannel4) SM::setMusic(SM::MUSIC_OVERTURE, 4);
-        SM::playMusic(false, false, 0);
+        if (c.alsoOnChannel4) SM::setMusic(SM::MUSIC_OVERTURE, MusicChannel::Spare);
+        SM::playMusic(Fade::AtOnce, Loop::Once, MusicChannel::Main);
         ticks(47);
-        EXPECT_EQ(SM::isMusicPlaying(0), SM::MUSIC_OVERTURE);
+        EXPECT_EQ(SM::isMusicPlaying(MusicChannel::Main), SM::MUSIC_OVERTURE);
         ticks(1);  // 2 s: the end is heard on this tick
-        EXPECT_EQ(SM::isMusicPlaying(0), SM::NO_MUSIC);
+        EXPECT_EQ(SM::isMusicPlaying(MusicChannel::Main), SM::NO_MUSIC);
         auto v = channel(0);
         EXPECT_EQ(v.playback, audio::NO_VOICE);
         EXPECT_EQ(v.targetVolume, 0);
@@ -223,7 +226,7 @@ TEST_F(SoundManagerTest, FilmMusicThatEndsEmptiesItsChannelAndIsReleased) {
         EXPECT_EQ(SM::isMusicLoaded(SM::MUSIC_OVERTURE), c.alsoOnChannel4);
         EXPECT_EQ(count("Debug : SoundManager : music 1 deleted."), c.alsoOnChannel4 ? 0 : 1);
         if (c.alsoOnChannel4) {
-            SM::playMusic(false, false, 4);
+            SM::playMusic(Fade::AtOnce, Loop::Once, MusicChannel::Spare);
             EXPECT_TRUE(playing(4));
         }
     }
@@ -231,13 +234,13 @@ TEST_F(SoundManagerTest, FilmMusicThatEndsEmptiesItsChannelAndIsReleased) {
 
 TEST_F(SoundManagerTest, LoopingPieceResumedFrom30SecondsGoesOnFromItsBeginning) {
     SM::setMusic(SM::MUSIC_MAINTHEME);
-    SM::playMusic(false, true, 0);
+    SM::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Main);
     ticks(720);
-    SM::pauseMusic(false, 0);
+    SM::pauseMusic(Fade::AtOnce, MusicChannel::Main);
     EXPECT_DOUBLE_EQ(channel(0).playPoint, 30000);
-    SM::playMusic(false, true, 0);
+    SM::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Main);
     audio::VoiceId voice = channel(0).playback;
-    SM::setTargetVolume(0.6, 0);
+    SM::setTargetVolume(0.6, MusicChannel::Main);
     ticks(47);
     EXPECT_NEAR(position(0), 30000 + msOfTicks(47), 0.05);
     ticks(1);  // 32 s: the end, and the piece carries on from 0 s, not from 30 s
@@ -254,7 +257,7 @@ TEST_F(SoundManagerTest, LoopingPieceResumedFrom30SecondsGoesOnFromItsBeginning)
 }
 
 TEST_F(SoundManagerTest, SettingAPieceLoadsItOnceAndRestartsItFromTheBeginning) {
-    for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code) SM::setMusic(code, 4);
+    for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code) SM::setMusic(code, MusicChannel::Spare);
     const std::vector<std::string> expected = {
         "Debug : SoundManager : gameplay music loaded.", "Debug : SoundManager : overture music loaded.",
         "Debug : SoundManager : main music loaded.",     "Debug : SoundManager : cutscene 2 music loaded.",
@@ -264,18 +267,18 @@ TEST_F(SoundManagerTest, SettingAPieceLoadsItOnceAndRestartsItFromTheBeginning) 
     EXPECT_EQ(rt::Log::captured(), expected);
 
     rt::Log::clearCaptured();
-    SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, 0, 0.7);
-    SM::playMusic(true, true, 0);
+    SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, MusicChannel::Main, 0.7);
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
     ticks(24);
     EXPECT_EQ(mixer().openStreams(), 0u) << "headless, nobody listens: nothing is decoded";
-    SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, 0, 0.7);
+    SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, MusicChannel::Main, 0.7);
     EXPECT_TRUE(rt::Log::captured().empty());
     auto v = channel(0);
     EXPECT_EQ(v.playback, audio::NO_VOICE);
     EXPECT_EQ(v.currentVolume, 0);
     EXPECT_DOUBLE_EQ(v.targetVolume, 0.7);
     EXPECT_FALSE(v.fading || v.looping || v.pausing);
-    SM::playMusic(false, false, 0);
+    SM::playMusic(Fade::AtOnce, Loop::Once, MusicChannel::Main);
     EXPECT_EQ(position(0), 0);
     ticks(1);
     EXPECT_EQ(mixer().activeVoices(), 1u);  // the replaced voice has faded out and gone
@@ -320,9 +323,9 @@ TEST_F(SoundManagerTest, VolumesOutOfRange) {
     };
     for (MusicCase c : {MusicCase{-0.2, 0}, {1.7, 1}, {0.4, 0.4}}) {
         SCOPED_TRACE(c.given);
-        SM::setMusic(SM::MUSIC_PAUSE, 1, c.given);
+        SM::setMusic(SM::MUSIC_PAUSE, MusicChannel::Pause, c.given);
         EXPECT_DOUBLE_EQ(channel(1).targetVolume, c.target);
-        SM::setTargetVolume(c.given, 1);
+        SM::setTargetVolume(c.given, MusicChannel::Pause);
         EXPECT_DOUBLE_EQ(channel(1).targetVolume, c.target);
     }
 }
@@ -353,10 +356,10 @@ TEST_F(SoundManagerTest, StopSoundEffectStopsOnlyTheLowestSlotOfThatCode) {
 // --- The music switch
 
 TEST_F(SoundManagerTest, ToggleMusicStopsEverythingAndRestartsWithoutFadeOrLoop) {
-    SM::setMusic(SM::MUSIC_MAINTHEME, 0);
-    SM::playMusic(true, true, 0);
-    SM::setMusic(SM::MUSIC_PAUSE, 1, 0.5);
-    SM::playMusic(false, true, 1);
+    SM::setMusic(SM::MUSIC_MAINTHEME, MusicChannel::Main);
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
+    SM::setMusic(SM::MUSIC_PAUSE, MusicChannel::Pause, 0.5);
+    SM::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Pause);
     ticks(48);
 
     SM::toggleMusic(false);
@@ -367,8 +370,8 @@ TEST_F(SoundManagerTest, ToggleMusicStopsEverythingAndRestartsWithoutFadeOrLoop)
         EXPECT_FALSE(channel(c).looping);
     }
     EXPECT_EQ(count(PAUSE_WITHOUT_FADE), 2);
-    SM::playMusic(true, true, 0);
-    SM::playMusic(true, true, 2);  // disabled: not even the error line
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::GameplayTobo);  // disabled: not even the error line
     SM::toggleMusic(false);
     EXPECT_EQ(channel(0).playback, audio::NO_VOICE);
     EXPECT_EQ(count(NO_SONG), 0);
@@ -391,19 +394,19 @@ TEST_F(SoundManagerTest, ToggleMusicStopsEverythingAndRestartsWithoutFadeOrLoop)
 TEST_F(SoundManagerTest, BadCodesAndChannelsAreIgnored) {
     SM::setMusic(8);
     SM::setMusic(-1);
-    SM::setMusic(SM::MUSIC_MAINTHEME, 5);
-    SM::setMusic(SM::MUSIC_MAINTHEME, -1);
-    SM::setTargetVolume(1, 9);
-    SM::playMusic(true, true, 5);
-    SM::pauseMusic(true, 7);
-    SM::pauseMusic(true, 0);   // nothing plays
-    SM::pauseMusic(false, 0);
+    SM::setMusic(SM::MUSIC_MAINTHEME, static_cast<MusicChannel>(5));
+    SM::setMusic(SM::MUSIC_MAINTHEME, static_cast<MusicChannel>(-1));
+    SM::setTargetVolume(1, static_cast<MusicChannel>(9));
+    SM::playMusic(Fade::Gradually, Loop::Forever, static_cast<MusicChannel>(5));
+    SM::pauseMusic(Fade::Gradually, static_cast<MusicChannel>(7));
+    SM::pauseMusic(Fade::Gradually, MusicChannel::Main);   // nothing plays
+    SM::pauseMusic(Fade::AtOnce, MusicChannel::Main);
     SM::stopSoundEffect(99);
     EXPECT_TRUE(rt::Log::captured().empty());
     for (int code = 0; code < SM::NUMBER_MUSIC_SYMBOLS; ++code) EXPECT_FALSE(SM::isMusicLoaded(code));
-    for (int c : {-1, 0, 4, 5}) EXPECT_EQ(SM::isMusicPlaying(c), SM::NO_MUSIC);
+    for (int c : {-1, 0, 4, 5}) EXPECT_EQ(SM::isMusicPlaying(static_cast<MusicChannel>(c)), SM::NO_MUSIC);
 
-    SM::playMusic(true, true, 0);  // a focus return before any music was set
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);  // a focus return before any music was set
     EXPECT_EQ(rt::Log::captured(), std::vector<std::string>{NO_SONG});
     SM::playSoundEffect(SM::NUMBER_SOUND_SYMBOLS);
     SM::playSoundEffect(-1);
@@ -433,16 +436,16 @@ TEST_F(SoundManagerWithoutFilesTest, MissingFilesAreSilentWithOneErrorEach) {
     ASSERT_EQ(rt::Log::captured().size(), 2u);
     EXPECT_EQ(rt::Log::captured()[0].rfind("Error : Sound : ", 0), 0u);
     EXPECT_EQ(rt::Log::captured()[1], "Debug : SoundManager : gameplay music loaded.");
-    SM::playMusic(true, true, 0);
-    SM::setMusic(SM::MUSIC_OVERTURE, 1);
-    SM::playMusic(false, false, 1);
+    SM::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
+    SM::setMusic(SM::MUSIC_OVERTURE, MusicChannel::Pause);
+    SM::playMusic(Fade::AtOnce, Loop::Once, MusicChannel::Pause);
     SM::playSoundEffect(SM::SFX_CLICK);
     for (int i = 0; i < 10; ++i) {
         runtime->runTick();
         SM::updateMusicPlayback();
     }
-    EXPECT_EQ(SM::isMusicPlaying(0), SM::MUSIC_GAMEPLAY_MAIN);  // loops on, silently
-    EXPECT_EQ(SM::isMusicPlaying(1), SM::NO_MUSIC);             // a silent film piece is over at once
+    EXPECT_EQ(SM::isMusicPlaying(MusicChannel::Main), SM::MUSIC_GAMEPLAY_MAIN);  // loops on, silently
+    EXPECT_EQ(SM::isMusicPlaying(MusicChannel::Pause), SM::NO_MUSIC);             // a silent film piece is over at once
     EXPECT_EQ(SM::soundSlotCode(0), SM::NO_SOUND);
 }
 

@@ -21,6 +21,9 @@
 
 using maingame::Main;
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 using namespace titlescreen;
 
 namespace {
@@ -186,17 +189,17 @@ TEST_F(FilmsTest, AClickEndsAFilmAtOnceForTheStoryOrTheReplay) {
             ((*m).*film.show)(true, replay);
             ticks(100);
             ASSERT_TRUE(film.find(*m));
-            EXPECT_FALSE(SoundManager::musicChannel(0).pausing);
+            EXPECT_FALSE(SoundManager::musicChannel(MusicChannel::Main).pausing);
             click();
             EXPECT_FALSE(film.find(*m));
             // The film's music fades away; where the title, the menu or the closing credits
             // follow at once, they start the main theme instead.
             if (!replay && film.length == 552) {
-                EXPECT_TRUE(SoundManager::musicChannel(0).pausing);
-                EXPECT_TRUE(SoundManager::musicChannel(0).fading);
+                EXPECT_TRUE(SoundManager::musicChannel(MusicChannel::Main).pausing);
+                EXPECT_TRUE(SoundManager::musicChannel(MusicChannel::Main).fading);
             } else {
-                EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_MAINTHEME);
-                EXPECT_FALSE(SoundManager::musicChannel(0).pausing);
+                EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_MAINTHEME);
+                EXPECT_FALSE(SoundManager::musicChannel(MusicChannel::Main).pausing);
             }
             if (replay) {
                 EXPECT_FALSE(film.storyWentOn(*m));
@@ -248,12 +251,12 @@ TEST_F(FilmsTest, AFilmShownAgainReplacesTheOneUp) {
 TEST_F(FilmsTest, TheIntermissionMusicFadesOverItsLastFourSeconds) {
     auto m = shell();
     m->showIntermissionScene(true, false);
-    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_CUTSCENE_02);
+    EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_CUTSCENE_02);
     ticks(456);
-    EXPECT_FALSE(SoundManager::musicChannel(0).pausing);
+    EXPECT_FALSE(SoundManager::musicChannel(MusicChannel::Main).pausing);
     ticks(1);
-    EXPECT_TRUE(SoundManager::musicChannel(0).pausing);
-    EXPECT_TRUE(SoundManager::musicChannel(0).fading);
+    EXPECT_TRUE(SoundManager::musicChannel(MusicChannel::Main).pausing);
+    EXPECT_TRUE(SoundManager::musicChannel(MusicChannel::Main).fading);
 }
 
 TEST_F(FilmsTest, TheSplashChimesOnFrame20OnceAndHandsOverAtFrame72) {
@@ -302,7 +305,7 @@ TEST_F(FilmsTest, TheSplashChimesOnFrame20OnceAndHandsOverAtFrame72) {
 TEST_F(FilmsTest, TheCreditsScreenEndsOnceByAClickThenTheSceneRunsUnskippedToTheMenu) {
     auto m = shell();
     m->showFinalCredits(true);
-    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_MAINTHEME);
+    EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_MAINTHEME);
     auto screen = up<SymbolFinalCreditsScreen>(*m);
     ASSERT_TRUE(screen);
     ticks(30);
@@ -317,7 +320,7 @@ TEST_F(FilmsTest, TheCreditsScreenEndsOnceByAClickThenTheSceneRunsUnskippedToThe
     EXPECT_FALSE(up<SymbolFinalCreditsScreen>(*m));
     auto scene = up<SymbolFinalCreditsScene>(*m);
     ASSERT_TRUE(scene);
-    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_MAINTHEME);  // the theme goes on
+    EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_MAINTHEME);  // the theme goes on
 
     // The scene takes no clicks: it plays to its last frame, then fades out and goes.
     const int length = scene->totalFrames();
@@ -359,7 +362,7 @@ TEST_F(FilmsTest, AWorld10VictoryLeadsThroughTheFinalFilmAndCreditsToSurvivalUnl
     auto film = up<SymbolFinalFilm>(*m);
     ASSERT_TRUE(film);
     EXPECT_FALSE(film->isCutscene());
-    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_CUTSCENE_03);
+    EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_CUTSCENE_03);
     ticks(1201);
     auto screen = up<SymbolFinalCreditsScreen>(*m);
     ASSERT_TRUE(screen);

@@ -8,6 +8,9 @@
 
 using maingame::Main;
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 
 namespace {
 
@@ -57,10 +60,10 @@ TEST_F(OptionsMenuTest, MusicOffStopsEveryChannelAndOnRestartsTheThemeFromItsBeg
     EXPECT_FALSE(main->getPlayerInfo().getMusic());
     EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Music"), false);
     for (int c = 0; c < SoundManager::NUMBER_MUSIC_CHANNELS; ++c)
-        EXPECT_EQ(SoundManager::musicChannel(c).playback, audio::NO_VOICE) << c;
+        EXPECT_EQ(SoundManager::musicChannel(static_cast<MusicChannel>(c)).playback, audio::NO_VOICE) << c;
     click("mButtonOffMusic");
     EXPECT_TRUE(main->getPlayerInfo().getMusic());
-    auto theme = SoundManager::musicChannel(0);
+    auto theme = SoundManager::musicChannel(MusicChannel::Main);
     EXPECT_EQ(theme.code, SoundManager::MUSIC_MAINTHEME);
     EXPECT_TRUE(theme.looping);
     EXPECT_DOUBLE_EQ(audio::Mixer::instance().positionMs(theme.playback), 0);
@@ -100,8 +103,8 @@ TEST_F(OptionsMenuTest, TurningTheMusicOffAndOnWritesNoErrorAndTheThemeComesBack
         ticks(2);
     }
     for (const auto& line : rt::Log::captured()) EXPECT_EQ(line.rfind("Error", 0), std::string::npos) << line;
-    EXPECT_EQ(SoundManager::musicChannel(0).code, SoundManager::MUSIC_MAINTHEME);
-    EXPECT_NE(SoundManager::musicChannel(0).playback, audio::NO_VOICE);
+    EXPECT_EQ(SoundManager::musicChannel(MusicChannel::Main).code, SoundManager::MUSIC_MAINTHEME);
+    EXPECT_NE(SoundManager::musicChannel(MusicChannel::Main).playback, audio::NO_VOICE);
 }
 
 // After a world, its layers sink to silence under the menu. Turning the music off and on must
@@ -120,9 +123,9 @@ TEST_F(OptionsMenuTest, TheWorldsSilentLayersStaySilentWhenTheMusicComesBack) {
     click("mButtonOnMusic");
     click("mButtonOffMusic");
     ticks(2);
-    EXPECT_NE(SoundManager::musicChannel(0).playback, audio::NO_VOICE);
+    EXPECT_NE(SoundManager::musicChannel(MusicChannel::Main).playback, audio::NO_VOICE);
     for (int c : {1, 2, 3}) {
-        auto ch = SoundManager::musicChannel(c);
+        auto ch = SoundManager::musicChannel(static_cast<MusicChannel>(c));
         bool heard = ch.playback != audio::NO_VOICE && ch.currentVolume > 0;
         EXPECT_FALSE(heard) << "channel " << c;
     }

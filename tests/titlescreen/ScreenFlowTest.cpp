@@ -12,6 +12,9 @@
 
 using maingame::Main;
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 
 namespace {
 
@@ -40,7 +43,7 @@ TEST_F(ScreenFlowTest, AUsualStartShowsTheTitleAndNoWorld) {
     EXPECT_TRUE(main->isTitleUp());
     EXPECT_FALSE(main->getCurrentWorld());
     EXPECT_EQ(main->getState(), Main::STATE_INVALID);
-    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_MAINTHEME);
+    EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_MAINTHEME);
 }
 
 // Each path is the names a player clicks, in order, from the title; then which screens stand.
@@ -134,7 +137,7 @@ TEST_F(ScreenFlowTest, AWorldButtonEntersThatWorldAndTakesTheMenusDown) {
     EXPECT_EQ(main->getCurrentWorld()->getWorldOrder(), 3);
     EXPECT_FALSE(main->isMainMenuUp() || main->isLevelSelectionUp());
     EXPECT_EQ(countNamed("mButtonReturn"), 0);
-    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_GAMEPLAY_MAIN);
+    EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_GAMEPLAY_MAIN);
 }
 
 // The menu after the title goes on with the theme the title started; a menu shown after a world
@@ -142,10 +145,10 @@ TEST_F(ScreenFlowTest, AWorldButtonEntersThatWorldAndTakesTheMenusDown) {
 TEST_F(ScreenFlowTest, TheMenuKeepsTheTitlesThemeAndRestartsItAfterAWorld) {
     start();
     ticks(40);
-    auto voice = SoundManager::musicChannel(0).playback;
+    auto voice = SoundManager::musicChannel(MusicChannel::Main).playback;
     ASSERT_NE(voice, audio::NO_VOICE);
     clickAndSettle("mButtonPlay");
-    EXPECT_EQ(SoundManager::musicChannel(0).playback, voice);
+    EXPECT_EQ(SoundManager::musicChannel(MusicChannel::Main).playback, voice);
 
     main->enterGameLevel(1);
     ASSERT_TRUE(untilFlow());
@@ -155,10 +158,10 @@ TEST_F(ScreenFlowTest, TheMenuKeepsTheTitlesThemeAndRestartsItAfterAWorld) {
     main->destroyWorld();
     main->showMainMenu(true);
     main->showLevelSelection(true);
-    EXPECT_EQ(SoundManager::isMusicPlaying(0), SoundManager::MUSIC_MAINTHEME);
+    EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Main), SoundManager::MUSIC_MAINTHEME);
     EXPECT_TRUE(main->isMainMenuUp() && main->isLevelSelectionUp());
     ticks(1);
-    EXPECT_LT(audio::Mixer::instance().positionMs(SoundManager::musicChannel(0).playback), 200);
+    EXPECT_LT(audio::Mixer::instance().positionMs(SoundManager::musicChannel(MusicChannel::Main).playback), 200);
 }
 
 // Quitting a world shows the title over it; the world goes when the title's fade-in ends, or at

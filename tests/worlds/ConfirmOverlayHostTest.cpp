@@ -92,7 +92,9 @@ TEST_F(ConfirmOverlayHostTest, EachAnswerAsksTheShellInOrder) {
         button->clicked.emit();
         EXPECT_EQ(host.calls, c.calls);
         // "No" with no world under the card leaves the state as it was.
-        if (std::string(c.button) == "mButtonExit") EXPECT_EQ(host.state, GameState::StagePause);
+        if (std::string(c.button) == "mButtonExit") {
+            EXPECT_EQ(host.state, GameState::StagePause);
+        }
     }
 }
 

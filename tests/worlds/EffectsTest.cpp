@@ -15,6 +15,9 @@
 
 using maingame::Main;
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 using testing_support::GameFixture;
 using worlds::TowerPiece;
 using worlds::VisualEffect;
@@ -263,14 +266,14 @@ TEST_F(EffectsTest, FogRaisesItsMusicLayerEveryTickAndClearSkiesNever) {
         SCOPED_TRACE(fog);
         SoundManager::resetForTests();
         auto w = worldInMain();
-        SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_CLOUD, 3, 0);
+        SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_CLOUD, MusicChannel::GameplayCloud, 0);
         w->mFogMode = fog;
         w->updateClouds();
-        EXPECT_DOUBLE_EQ(SoundManager::musicChannel(3).targetVolume, fog ? 1 : 0);
+        EXPECT_DOUBLE_EQ(SoundManager::musicChannel(MusicChannel::GameplayCloud).targetVolume, fog ? 1 : 0);
         if (fog) {
-            SoundManager::setTargetVolume(0, 3);
+            SoundManager::setTargetVolume(0, MusicChannel::GameplayCloud);
             w->updateClouds();
-            EXPECT_DOUBLE_EQ(SoundManager::musicChannel(3).targetVolume, 1) << "raised again on every tick";
+            EXPECT_DOUBLE_EQ(SoundManager::musicChannel(MusicChannel::GameplayCloud).targetVolume, 1) << "raised again on every tick";
         } else {
             for (int i = 0; i < 300; ++i) w->updateClouds();
             EXPECT_FALSE(w->mCloudsFront) << "no fog, no front clouds";

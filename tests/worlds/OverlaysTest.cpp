@@ -21,6 +21,9 @@
 
 using maingame::Main;
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 using worlds::World;
 
 namespace {
@@ -316,7 +319,7 @@ TEST_F(OverlaysTest, PauseButtonAndEscapeFreezeTheWorldAndPlayOnResumesIt) {
         EXPECT_EQ(m->getState(), Main::STATE_STAGE_PAUSE);
         EXPECT_TRUE(m->isPauseUp());
         EXPECT_FALSE(pauseButton->visible);
-        EXPECT_EQ(SoundManager::isMusicPlaying(1), SoundManager::MUSIC_PAUSE);
+        EXPECT_EQ(SoundManager::isMusicPlaying(MusicChannel::Pause), SoundManager::MUSIC_PAUSE);
         const int time = w->getSymbolTimer()->getGameTime();
         const double frames = m->getFramesPassed();
         ticks(48);
@@ -419,9 +422,9 @@ TEST_F(OverlaysTest, APauseOverAResultScreenOpensAndClosesCleanly) {
     EXPECT_FALSE(card->getChildByName("mButtonExit")->visible) << "the result screen leads on, not the card";
     EXPECT_FALSE(card->getChildByName("mButtonRetry")->visible);
     ticks(30);
-    EXPECT_EQ(SoundManager::musicChannel(1).playback, audio::NO_VOICE) << "no pause music while away";
+    EXPECT_EQ(SoundManager::musicChannel(MusicChannel::Pause).playback, audio::NO_VOICE) << "no pause music while away";
     runtime->stage().focusGained();
-    EXPECT_NE(SoundManager::musicChannel(1).playback, audio::NO_VOICE);
+    EXPECT_NE(SoundManager::musicChannel(MusicChannel::Pause).playback, audio::NO_VOICE);
     press(*card, "mButtonConfirm");
     EXPECT_FALSE(m->isPauseUp());
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_WIN);
@@ -485,7 +488,7 @@ TEST_F(OverlaysTest, AFocusReturnWithoutALossDoesNothing) {
     runtime->stage().focusGained();
     ticks(2);
     EXPECT_TRUE(linesWith("Error").empty());
-    EXPECT_EQ(SoundManager::musicChannel(1).playback, audio::NO_VOICE);
+    EXPECT_EQ(SoundManager::musicChannel(MusicChannel::Pause).playback, audio::NO_VOICE);
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
 }
 
@@ -498,7 +501,7 @@ TEST_F(OverlaysTest, AFocusReturnOverALoadingWorldSaysNothing) {
     m->enterGameLevel(1);
     ticks(1);
     ASSERT_TRUE(m->getCurrentWorld());
-    ASSERT_EQ(SoundManager::isMusicPlaying(1), SoundManager::NO_MUSIC);
+    ASSERT_EQ(SoundManager::isMusicPlaying(MusicChannel::Pause), SoundManager::NO_MUSIC);
     rt::Log::clearCaptured();
     runtime->stage().focusLost();
     runtime->stage().focusGained();
@@ -532,7 +535,7 @@ TEST_F(OverlaysTest, TheFirstBombIsExplainedOncePerPlayerAcrossRestarts) {
     EXPECT_FALSE(m->isAnnouncementBombUp());
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
     EXPECT_TRUE(w->getButtonPause()->visible);
-    EXPECT_EQ(SoundManager::musicChannel(0).targetVolume, 1) << "the gameplay music fades back in";
+    EXPECT_EQ(SoundManager::musicChannel(MusicChannel::Main).targetVolume, 1) << "the gameplay music fades back in";
 
     // A new run of the game, the same player: bombs come, no explanation.
     runtime->stage().removeAllChildren();

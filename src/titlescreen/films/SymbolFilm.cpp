@@ -53,12 +53,12 @@ void SymbolFilm::apply(const SceneCue& cue) {
         if (auto s = scene(n)) effects::Effect::fadeIn(s, this);
     for (int n : cue.fadeOut)
         if (auto s = scene(n)) effects::Effect::fadeOut(s, this);
-    if (cue.fadeMusic) sound::SoundManager::pauseMusic(true, 0);
+    if (cue.fadeMusic) sound::SoundManager::pauseMusic(sound::Fade::Gradually, sound::MusicChannel::Main);
 }
 
 void SymbolFilm::passScene() {
     auto keep = shared_from_this();  // the end takes the film down from inside its own handler
-    int count = static_cast<int>(mSecondsPassed);
+    int count = static_cast<int>(mTicksPassed);
     if (count == mLength) {
         end();
         return;
@@ -66,12 +66,12 @@ void SymbolFilm::passScene() {
     if (count > 0)
         for (const SceneCue& cue : mCues)
             if (cue.count == count) apply(cue);
-    mSecondsPassed += 1;
+    mTicksPassed += 1;
 }
 
 void SymbolFilm::onTouchScreen() {
     auto keep = shared_from_this();
-    sound::SoundManager::pauseMusic(true, 0);
+    sound::SoundManager::pauseMusic(sound::Fade::Gradually, sound::MusicChannel::Main);
     end();
 }
 

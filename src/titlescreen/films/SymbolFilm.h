@@ -41,7 +41,7 @@ public:
     // Scene fades end without anything to do.
     void onEffectFinish(const effects::EffectObject&) override {}
 
-    double getSecondsPassed() const { return mSecondsPassed; }
+    double getTicksPassed() const { return mTicksPassed; }
     bool isCutscene() const { return mCutscene; }
     int numScenes() const { return static_cast<int>(mScenes.size()); }
     std::shared_ptr<SceneClip> scene(int number) const;  // 1-based; null when out of range
@@ -57,7 +57,7 @@ protected:
     virtual void continueStory() = 0;
 
     MenuHost* mParent;
-    double mSecondsPassed = 0;  // ticks, despite the name
+    double mTicksPassed = 0;  // the film's count: one a tick since it was made
     bool mCutscene;
 
 private:

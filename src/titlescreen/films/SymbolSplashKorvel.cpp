@@ -1,6 +1,7 @@
 #include "titlescreen/films/SymbolSplashKorvel.h"
 
 #include "runtime/Runtime.h"
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "titlescreen/MenuHost.h"
 
@@ -19,7 +20,7 @@ void SymbolSplashKorvel::passScene() {
         mParent->showSplashScreen(false);
         mParent->showOpeningScene(true);
     }
-    if (mParent->getPlayerInfo().getSound() && currentFrame() == NUMBER_OF_FRAMES_TO_PLAY_SOUND && !mControlSound) {
+    if (sound::soundOn(mParent) && currentFrame() == NUMBER_OF_FRAMES_TO_PLAY_SOUND && !mControlSound) {
         sound::SoundManager::playSoundEffect(sound::SoundManager::SFX_KORVEL, 0);
         mControlSound = true;
     }

@@ -1,5 +1,6 @@
 #include "worlds/overlays/Announcements.h"
 
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/WorldHost.h"
 #include "worlds/overlays/WordedButton.h"
@@ -18,7 +19,7 @@ Announcement::Announcement(WorldHost* main, const char* symbol) : rt::Clip(symbo
 
 void Announcement::onTouchButton() {
     auto keep = shared_from_this();  // the panel is taken down before its handler ends
-    playOverlaySound(mParent, sound::SoundManager::SFX_SELECTSTAGE);
+    sound::playEffectFor(mParent, sound::SoundManager::SFX_SELECTSTAGE);
     if (mParent) confirmed();
 }
 

@@ -1,5 +1,6 @@
 #include "worlds/overlays/ButtonPause.h"
 
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/WorldHost.h"
 #include "worlds/overlays/WorldFreeze.h"
@@ -13,7 +14,7 @@ ButtonPause::ButtonPause(WorldHost* main) : rt::Button("ButtonPause"), mParent(m
 
 void ButtonPause::press() {
     if (!mParent) return;
-    playOverlaySound(mParent, sound::SoundManager::SFX_TOGGLE);
+    sound::playEffectFor(mParent, sound::SoundManager::SFX_TOGGLE);
     mParent->setState(WorldHost::STATE_STAGE_PAUSE);
     mParent->showPause(true);
 }

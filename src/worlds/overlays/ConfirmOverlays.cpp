@@ -1,5 +1,6 @@
 #include "art/overlays/OverlayPictures.h"
 #include "sound/SoundManager.h"
+#include "sound/PlayerSound.h"
 #include "worlds/WorldHost.h"
 #include "worlds/overlays/PauseOverlays.h"
 #include "worlds/overlays/WordedButton.h"
@@ -20,7 +21,7 @@ ConfirmOverlay::ConfirmOverlay(WorldHost* main, const char* symbol) : rt::Clip(s
     addChild(mButtonExit);
     mConnections += mButtonConfirm->clicked.connect([this] {
         auto keep = shared_from_this();  // the question is taken down before its handler ends
-        playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
+        sound::playEffectFor(mParent, SoundManager::SFX_SELECTSTAGE);
         if (mParent) confirm();
     });
     mConnections += mButtonExit->clicked.connect([this] { cancel(); });
@@ -28,8 +29,8 @@ ConfirmOverlay::ConfirmOverlay(WorldHost* main, const char* symbol) : rt::Clip(s
 
 void ConfirmOverlay::cancel() {
     auto keep = shared_from_this();
-    playOverlaySound(mParent, SoundManager::SFX_RETURN);
-    playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
+    sound::playEffectFor(mParent, SoundManager::SFX_RETURN);
+    sound::playEffectFor(mParent, SoundManager::SFX_SELECTSTAGE);
     if (!mParent) return;
     resumeWorld(*mParent);
     takeDown();

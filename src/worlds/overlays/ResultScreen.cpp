@@ -4,6 +4,7 @@
 
 #include "effects/SlideDurations.h"
 #include "runtime/Stage.h"
+#include "sound/PlayerSound.h"
 #include "worlds/WorldHost.h"
 #include "worlds/overlays/WorldFreeze.h"
 
@@ -40,7 +41,7 @@ void ResultScreen::wakeButtons() {
 }
 
 void ResultScreen::choose(const Choice& c) {
-    playOverlaySound(mParent, c.sound);
+    sound::playEffectFor(mParent, c.sound);
     mChosenOption = c.choice;
     if (slide()) return;  // already on its way out: only the choice changes
     rt::Stage* s = mParent ? mParent->hostStage() : nullptr;

@@ -1,3 +1,4 @@
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/WorldHost.h"
 #include "worlds/overlays/PauseOverlays.h"
@@ -6,6 +7,9 @@
 namespace worlds {
 
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 
 SymbolPause::SymbolPause(WorldHost* main, bool pauseAllSounds)
     : rt::Clip("SymbolPause"),
@@ -32,14 +36,14 @@ void SymbolPause::resume() {
     if (!mParent) return;
     auto keep = shared_from_this();  // the card is taken down before its handler ends
     WorldHost& main = *mParent;
-    playOverlaySound(mParent, SoundManager::SFX_SELECTSTAGE);
+    sound::playEffectFor(mParent, SoundManager::SFX_SELECTSTAGE);
     if (main.isResultUp()) {
         // Back to the result screen: its state brings the pause music back and steps its figures.
         main.setState(main.isVictoryUp() ? WorldHost::STATE_STAGE_WIN : WorldHost::STATE_STAGE_LOSE);
     } else if (main.isWorldAnnouncementUp()) {
         // The announcement under the card still holds the world; its own button lets it go.
         main.setState(WorldHost::STATE_STAGE_PAUSE);
-        if (main.getPlayerInfo().getMusic()) SoundManager::playMusic(false, true, 1);
+        if (sound::musicOn(&main)) SoundManager::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Pause);
     } else if (main.getCurrentWorld()) {
         resumeWorld(main);
     }
@@ -48,14 +52,14 @@ void SymbolPause::resume() {
 
 void SymbolPause::leave() {
     auto keep = shared_from_this();
-    playOverlaySound(mParent, SoundManager::SFX_RETURN);
+    sound::playEffectFor(mParent, SoundManager::SFX_RETURN);
     mParent->showQuitScreen(true);
     mParent->showPause(false);
 }
 
 void SymbolPause::retry() {
     auto keep = shared_from_this();
-    playOverlaySound(mParent, SoundManager::SFX_CLICK);
+    sound::playEffectFor(mParent, SoundManager::SFX_CLICK);
     mParent->showRetryScreen(true);
     mParent->showPause(false);
 }

@@ -1,5 +1,6 @@
 #include "worlds/overlays/WorldFreeze.h"
 
+#include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/World.h"
@@ -8,6 +9,9 @@
 namespace worlds {
 
 using sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 
 void freezeWorld(WorldHost& main, bool withMusic) {
     if (auto world = main.getCurrentWorld()) {
@@ -15,11 +19,11 @@ void freezeWorld(WorldHost& main, bool withMusic) {
         if (auto timer = world->getSymbolTimer()) timer->pauseTimer(true);
         world->pauseVisualSymbols(true);
     }
-    if (withMusic && main.getPlayerInfo().getMusic()) {
-        SoundManager::pauseMusic(true, 0);
-        SoundManager::pauseMusic(true, 2);
-        SoundManager::pauseMusic(true, 3);
-        SoundManager::playMusic(false, true, 1);
+    if (withMusic && sound::musicOn(&main)) {
+        SoundManager::pauseMusic(Fade::Gradually, MusicChannel::Main);
+        SoundManager::pauseMusic(Fade::Gradually, MusicChannel::GameplayTobo);
+        SoundManager::pauseMusic(Fade::Gradually, MusicChannel::GameplayCloud);
+        SoundManager::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Pause);
     }
 }
 
@@ -29,21 +33,17 @@ void resumeWorld(WorldHost& main) {
         if (auto timer = world->getSymbolTimer()) timer->pauseTimer(false);
         world->pauseVisualSymbols(false);
     }
-    if (main.getPlayerInfo().getMusic()) {
-        SoundManager::pauseMusic(true, 1);
-        SoundManager::playMusic(true, true, 0);
-        SoundManager::playMusic(true, true, 2);
-        SoundManager::playMusic(true, true, 3);
+    if (sound::musicOn(&main)) {
+        SoundManager::pauseMusic(Fade::Gradually, MusicChannel::Pause);
+        SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::Main);
+        SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::GameplayTobo);
+        SoundManager::playMusic(Fade::Gradually, Loop::Forever, MusicChannel::GameplayCloud);
     }
     if (world)
         if (auto button = world->getButtonPause(); button && !button->visible) button->visible = true;
     if (!world) return;  // nothing to play: the state stays what it is
     const bool stillShowing = main.isFadingIntoWorld() || !main.isShowing(*world);
     main.setState(stillShowing ? WorldHost::STATE_STAGE_LOAD : WorldHost::STATE_STAGE_FLOW);
-}
-
-void playOverlaySound(WorldHost* main, int soundCode) {
-    if (main && main->getPlayerInfo().getSound()) SoundManager::playSoundEffect(soundCode);
 }
 
 }  // namespace worlds

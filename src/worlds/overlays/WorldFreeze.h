@@ -15,7 +15,5 @@ void freezeWorld(WorldHost& main, bool withMusic = true);
 // shown (before or during its fade-in) goes back to the load state, which hands it to play at
 // the end of the fade-in. With no world left there is nothing to play and the state is kept.
 void resumeWorld(WorldHost& main);
-// A sound effect of an overlay, only while the player's sound setting is on.
-void playOverlaySound(WorldHost* main, int soundCode);
 
 }  // namespace worlds
