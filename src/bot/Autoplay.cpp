@@ -33,7 +33,7 @@ std::vector<rt::InputEvent> Autoplay::act(rt::Stage& stage) {
     auto world = main->getCurrentWorld();
     bool playing = world && main->getState() == maingame::Main::STATE_STAGE_FLOW && world->stage() == &stage;
     if (playing) {
-        if (!world->mPlayerWon) playWorld(stage, *world, out);
+        if (!world->playerWon()) playWorld(stage, *world, out);
         mNextScreenTick = std::max(mNextScreenTick, mTick + mTraits.ticksBetweenScreens);
     } else {
         walkScreens(stage, *main, out);
@@ -42,18 +42,24 @@ std::vector<rt::InputEvent> Autoplay::act(rt::Stage& stage) {
     return out;
 }
 
-void Autoplay::playWorld(rt::Stage& stage, worlds::World& world, std::vector<rt::InputEvent>& out) {
-    if (world.mDestinationFloor) return;  // a swap is gliding
-    if (world.mOriginFloor) {
+void Autoplay::playWorld(rt::Stage& stage, const worlds::World& world, std::vector<rt::InputEvent>& out) {
+    if (world.destinationFloor()) return;  // a swap is gliding
+    if (world.originFloor()) {
         // A floor picked but no partner (the second press missed): pick it again to let go.
-        if (auto p = pressPoint(stage, *world.mOriginFloor)) click(out, p->first, p->second);
+        if (auto p = pressPoint(stage, *world.originFloor())) click(out, p->first, p->second);
         return;
     }
     if (mTick < mNextSwapTick) return;
 
+    // The search depends on the board alone: while it stands as it stood, its answer holds.
     Board board = readBoard(world);
-    std::vector<Plan> plans = rankSwaps(board, mPlan);
-    if (plans.empty()) return;
+    if (!mSearched || !board.sameAs(mSearchedBoard)) {
+        mRanked = rankSwaps(board, mPlan);
+        mSearchedBoard = board;
+        mSearched = true;
+    }
+    if (mRanked.empty()) return;
+    std::vector<Plan> plans = mRanked;
     if (mTraits.slipChance > 0 && plans.size() > 1 && std::uniform_real_distribution<>(0, 1)(mRandom) < mTraits.slipChance) {
         std::size_t k = 1 + std::uniform_int_distribution<std::size_t>(0, std::min<std::size_t>(plans.size(), 3) - 2)(mRandom);
         std::swap(plans[0], plans[k]);

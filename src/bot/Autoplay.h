@@ -38,12 +38,16 @@ public:
     int screenPresses() const { return mScreenPresses; }
 
 private:
-    void playWorld(rt::Stage& stage, worlds::World& world, std::vector<rt::InputEvent>& out);
+    void playWorld(rt::Stage& stage, const worlds::World& world, std::vector<rt::InputEvent>& out);
     void walkScreens(rt::Stage& stage, maingame::Main& main, std::vector<rt::InputEvent>& out);
 
     Skill mSkill;
     SkillTraits mTraits;
     PlanSettings mPlan;
+    // The latest search and the board it was made on.
+    bool mSearched = false;
+    Board mSearchedBoard;
+    std::vector<Plan> mRanked;
     std::mt19937_64 mRandom;
     std::int64_t mTick = 0;
     std::int64_t mNextSwapTick = 0;

@@ -1,15 +1,34 @@
 #include "bot/Board.h"
 
+#include <algorithm>
+
 #include "worlds/TowerPiece.h"
-#include "worlds/World.h"
 
 namespace bot {
 
+int Board::floors() const {
+    int n = 0;
+    for (const auto& t : towers) n += static_cast<int>(t.size());
+    return n;
+}
+
+bool Board::sameAs(const Board& o) const {
+    if (rowsOnly != o.rowsOnly) return false;
+    for (std::size_t t = 0; t < towers.size(); ++t) {
+        const Column& a = towers[t];
+        const Column& b = o.towers[t];
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!a[i].sameAs(b[i])) return false;
+    }
+    return true;
+}
+
 Board readBoard(const worlds::World& world) {
     Board b;
-    b.rowsOnly = world.mManhattanMode;
-    for (int t = 0; t < 3; ++t) {
-        const worlds::Tower& tower = world.tower(t);
+    b.rowsOnly = world.manhattanMode();
+    for (std::size_t t = 0; t < b.towers.size(); ++t) {
+        const worlds::Tower& tower = world.tower(static_cast<int>(t));
         for (std::size_t i = 1; i < tower.size(); ++i) {
             const worlds::TowerPiece& p = *tower[i];
             if (p.getFloorType() < 0 || p.getBeingDestroyed()) continue;
@@ -19,7 +38,7 @@ Board readBoard(const worlds::World& world) {
             c.stagesToBuild = p.getBeingBuilt() ? std::max(1, p.getConstructionStage()) : 0;
             c.bomb = p.getBomb();
             c.floor = dynamic_cast<const worlds::Floor*>(&p);
-            b.towers[static_cast<std::size_t>(t)].push_back(c);
+            b.towers[t].push_back(c);
         }
     }
     return b;

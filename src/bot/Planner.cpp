@@ -1,7 +1,9 @@
 #include "bot/Planner.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
+
+#include "worlds/Rules.h"
 
 namespace bot {
 namespace {
@@ -27,13 +29,22 @@ double heightCost(int h) {
 // Types with two floors that one swap could bring together: both free, in one tower or in
 // neighbouring towers.
 int pairsInReach(const Board& board) {
-    std::map<int, std::array<int, 3>> perType;
-    for (int t = 0; t < 3; ++t)
-        for (const Cell& c : board.towers[static_cast<std::size_t>(t)])
-            if (c.matchable()) ++perType[c.type][static_cast<std::size_t>(t)];
+    // Types run from 0 (a plain floor) to the last of the world's floor types.
+    constexpr int TYPES = worlds::World::ALL_FLOOR_TYPES + 1;
+    std::array<std::array<std::uint8_t, 3>, TYPES> perType{};
+    FixedList<int, 3 * Column::capacity()> seen;
+    for (std::size_t t = 0; t < board.towers.size(); ++t)
+        for (const Cell& c : board.towers[t]) {
+            if (!c.matchable() || c.type < 0 || c.type >= TYPES) continue;
+            auto& n = perType[static_cast<std::size_t>(c.type)];
+            if (n[0] + n[1] + n[2] == 0) seen.push_back(c.type);
+            ++n[t];
+        }
     int pairs = 0;
-    for (const auto& [type, n] : perType)
+    for (int type : seen) {
+        const auto& n = perType[static_cast<std::size_t>(type)];
         if (n[0] + n[1] >= 2 || n[1] + n[2] >= 2) ++pairs;
+    }
     return pairs;
 }
 
@@ -42,9 +53,9 @@ int pairsInReach(const Board& board) {
 double boardValue(const Board& board) {
     double v = 0;
     int bricks = 0;
-    for (int t = 0; t < 3; ++t) {
-        v -= heightCost(board.height(t));
-        for (const Cell& c : board.towers[static_cast<std::size_t>(t)]) bricks += c.bricks;
+    for (std::size_t t = 0; t < board.towers.size(); ++t) {
+        v -= heightCost(board.height(static_cast<int>(t)));
+        for (const Cell& c : board.towers[t]) bricks += c.bricks;
     }
     v -= BRICK_LEFT * bricks;
     v += PAIR_IN_REACH * std::min(pairsInReach(board), 4);
@@ -54,7 +65,7 @@ double boardValue(const Board& board) {
 double reward(const Outcome& outcome, const Board& after) {
     double r = FLOOR_CLEARED * outcome.destroyed;
     if (outcome.batch > 2) r += BATCH_EXTRA * (outcome.batch - 2);
-    if (outcome.bombsMatched > 0) r += BLAST_FLOOR * blastSize(after.floors());
+    if (outcome.bombsMatched > 0) r += BLAST_FLOOR * worlds::blastSize(after.floors());
     return r;
 }
 
@@ -62,16 +73,20 @@ std::vector<Plan> rankSwaps(const Board& board, const PlanSettings& settings) {
     struct Tried {
         Plan plan;
         Board after;
-        double now = 0;  // reward plus the value of the board left
+        double afterValue = 0;  // the value of the board left
+        double now = 0;         // reward plus the value of the board left
     };
     const double waiting = boardValue(board);
+    const SwapList swaps = legalSwaps(board);
     std::vector<Tried> tried;
-    for (const Swap& s : legalSwaps(board)) {
+    tried.reserve(swaps.size());
+    for (const Swap& s : swaps) {
         Tried t;
         t.after = board;
         t.plan.swap = s;
         t.plan.outcome = play(t.after, s);
-        t.now = reward(t.plan.outcome, t.after) + boardValue(t.after);
+        t.afterValue = boardValue(t.after);
+        t.now = reward(t.plan.outcome, t.after) + t.afterValue;
         tried.push_back(std::move(t));
     }
     std::stable_sort(tried.begin(), tried.end(), [](const Tried& x, const Tried& y) { return x.now > y.now; });
@@ -81,7 +96,7 @@ std::vector<Plan> rankSwaps(const Board& board, const PlanSettings& settings) {
         double total = t.now;
         if (settings.depth > 1 && static_cast<int>(i) < settings.followUps) {
             // The best swap after this one, if it beats waiting on the board it leaves.
-            double base = boardValue(t.after), best = 0;
+            double base = t.afterValue, best = 0;
             for (const Swap& s2 : legalSwaps(t.after)) {
                 Board b2 = t.after;
                 Outcome o2 = play(b2, s2);

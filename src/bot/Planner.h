@@ -3,6 +3,7 @@
 // clears now (a bigger batch and a matched bomb count extra), by the swap it opens up next (with
 // look-ahead), and by the board it leaves: low towers, walls knocked down, pairs within reach.
 #include <optional>
+#include <vector>
 
 #include "bot/Board.h"
 #include "bot/Rules.h"

@@ -124,6 +124,12 @@ public:
     // --- Towers, read by the pieces, the HUD and tests
     Tower& tower(int index) { return mTowers[static_cast<std::size_t>(index)]; }
     const Tower& tower(int index) const { return mTowers[static_cast<std::size_t>(index)]; }
+    // What a player sees of the play: swaps across towers only along a row or a column, the
+    // floors picked for a swap (the destination only while the two glide), a won world.
+    bool manhattanMode() const { return mManhattanMode; }
+    const std::shared_ptr<Floor>& originFloor() const { return mOriginFloor; }
+    const std::shared_ptr<Floor>& destinationFloor() const { return mDestinationFloor; }
+    bool playerWon() const { return mPlayerWon; }
 
     // Every field is public to the world's own helpers and to tests: the world's state is its
     // interface to the parts of the game that advance it.

@@ -6,6 +6,7 @@
 #include "runtime/Log.h"
 #include "sound/SoundManager.h"
 #include "worlds/Combo.h"
+#include "worlds/Rules.h"
 #include "worlds/SymbolScore.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/VisualEffect.h"
@@ -30,37 +31,20 @@ IntList World::checkMatchingFloors(int towerIndex, int firstIndexToInclude, int 
                (secondIndexToInclude != -1 && index == secondIndexToInclude);
     };
     std::vector<TowerPiecePtr> marked;
-    int markedCount = 0, runSize = 0;
-    const int last = static_cast<int>(tower.size()) - 1;
-    // The roof never takes part; a run is added whole in the examination of its top floor, and a
-    // floor that is not free cuts a stretch of one type in two.
-    for (int i = 1; i < last;) {
-        const TowerPiecePtr& top = tower[static_cast<std::size_t>(i)];
-        int next = i + 1;
-        if (isFreeFloor(*top)) {
-            int count = 0;
+    int runSize = 0;
+    // The roof never takes part.
+    forEachRun(
+        1, static_cast<int>(tower.size()), [&](int i) { return isFreeFloor(*tower[static_cast<std::size_t>(i)]); },
+        [&](int i) { return tower[static_cast<std::size_t>(i)]->getFloorType(); },
+        [&](int first, int end) {
             bool holdsIncluded = false;
-            auto add = [&](int index) {
-                const TowerPiecePtr& p = tower[static_cast<std::size_t>(index)];
-                if (std::find(marked.begin(), marked.end(), p) != marked.end()) return;
-                marked.push_back(p);
-                ++count;
-                if (included(index)) holdsIncluded = true;
-            };
-            for (int j = i + 1; j <= last && tower[static_cast<std::size_t>(j)]->getFloorType() == top->getFloorType();
-                 ++j) {
-                if (!isFreeFloor(*tower[static_cast<std::size_t>(j)])) {
-                    next = i + 2;
-                    break;
-                }
-                add(i);
-                add(j);
+            for (int i = first; i < end; ++i) {
+                marked.push_back(tower[static_cast<std::size_t>(i)]);
+                if (included(i)) holdsIncluded = true;
             }
-            markedCount += count;
-            if (holdsIncluded) runSize = count;
-        }
-        i = next;
-    }
+            if (holdsIncluded) runSize = end - first;
+        });
+    const int markedCount = static_cast<int>(marked.size());
     if (!marked.empty()) mScoreCount += static_cast<int>(marked.size());
     for (const TowerPiecePtr& piece : marked) {
         if (piece == mOriginFloor || piece == mDestinationFloor) clearFloorProperties();

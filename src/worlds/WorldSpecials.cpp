@@ -3,10 +3,10 @@
 // code here: they are excluded from presses and runs, and each addition to their tower builds
 // one stage.
 #include <algorithm>
-#include <cmath>
 
 #include "runtime/Runtime.h"
 #include "sound/SoundManager.h"
+#include "worlds/Rules.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/VisualEffect.h"
 #include "worlds/World.h"
@@ -14,17 +14,6 @@
 namespace worlds {
 
 using sound::SoundManager;
-
-namespace {
-
-constexpr int MAX_BLAST = 4;
-constexpr int MIN_BLAST = 2;
-
-// ceil((F + 2) / 4) with F the floors left standing: 2 floors blown for 3 to 6 left, 3 for 7
-// to 10, 4 beyond; below 2 the blast destroys nothing.
-int blastSize(int floorsLeft) { return static_cast<int>(std::ceil((floorsLeft + 2) / 4.0)); }
-
-}  // namespace
 
 void World::registerBombDetonation(const TowerPiece& bomb) {
     if (!mBombDetonated) {
@@ -42,11 +31,10 @@ void World::destroyBombTargets() {
         mBombDetonated = false;
     };
     int size = blastSize(mNumberOfFloorsLeft);
-    if (!mBombTargets || size < MIN_BLAST) {
+    if (!mBombTargets || size == 0) {
         endDetonation();
         return;
     }
-    size = std::min(size, MAX_BLAST);
 
     // Candidates: the free floors, tower by tower from the top down. The tallest tower is the
     // one with the most candidates; a later tower replaces an earlier one only with strictly more.

@@ -2,12 +2,12 @@
 // destination in the same or a neighbouring tower; both glide to each other's places and, once
 // both have arrived, change places in the towers, which are then scanned for runs.
 #include <cmath>
-#include <cstdlib>
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "sound/PlayerSound.h"
 #include "sound/SoundManager.h"
+#include "worlds/Rules.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/World.h"
 #include "worlds/WorldHost.h"
@@ -32,9 +32,6 @@ Place findFloor(World& world, const TowerPiece* floor) {
     }
     return {};
 }
-
-// Floors are exchanged within a tower or between neighbouring towers, never first with third.
-bool towersReachable(int originTower, int floorTower) { return std::abs(originTower - floorTower) <= 1; }
 
 // One axis of a glide step: a fixed part plus a share of the distance left; 0 once the axis is
 // within SWAP_BASE_SPEED of its target.

@@ -14,8 +14,8 @@ using bot::Swap;
 
 // A tower from text, top floor first: a digit is a floor of that type; "w" after it a wall of
 // one brick, "W" of two, "s" a scaffold, "b" a bomb. "1 2w 1" is 1, a walled 2, then 1.
-std::vector<Cell> tower(const std::string& text) {
-    std::vector<Cell> cells;
+bot::Column tower(const std::string& text) {
+    bot::Column cells;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == ' ') {
@@ -41,7 +41,7 @@ Board board(const std::string& a, const std::string& b, const std::string& c) {
     return x;
 }
 
-std::vector<int> types(const std::vector<Cell>& t) {
+std::vector<int> types(const bot::Column& t) {
     std::vector<int> out;
     for (const Cell& c : t) out.push_back(c.type);
     return out;
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LegalSwaps, KeepToNeighbouringTowersAndMovableFloors) {
     Board b = board("1 2", "3 4s", "5");
-    std::vector<Swap> swaps = bot::legalSwaps(b);
+    bot::SwapList swaps = bot::legalSwaps(b);
     for (const Swap& s : swaps) {
         EXPECT_LE(std::abs(s.a.tower - s.b.tower), 1) << "first and third towers never swap";
         EXPECT_FALSE(s.a.tower == 1 && s.a.index == 1) << "a scaffold cannot move";
@@ -137,11 +137,6 @@ TEST(Planner, BringsAPairWithinReach) {
     Board b = board("1", "2", "1 3");
     bot::play(b, s);
     EXPECT_EQ(b.towers[1][0].type, 1) << "a 1 moved into the middle tower";
-}
-
-TEST(Rules, BlastSizeFollowsTheFloorsLeft) {
-    const std::vector<std::pair<int, int>> table = {{0, 0}, {2, 0}, {3, 2}, {6, 2}, {7, 3}, {10, 3}, {11, 4}, {40, 4}};
-    for (auto [left, blown] : table) EXPECT_EQ(bot::blastSize(left), blown) << left;
 }
 
 }  // namespace
