@@ -32,6 +32,7 @@ bool Runtime::exists() { return gCurrent != nullptr; }
 void Runtime::runTick() {
     beforeTick.emit();
     mStage->tick();
+    afterTick.emit();
     mClock.advanceTick();
 }
 

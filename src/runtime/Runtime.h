@@ -37,8 +37,11 @@ public:
     // Hooks run at the start of every tick, before the stage's own work (the audio backend
     // delivers its end notices here).
     Signal<> beforeTick;
+    // Hooks run at the end of every tick, once the stage has done its work (the sounds the tick
+    // started begin together here).
+    Signal<> afterTick;
 
-    // One game tick: hooks → stage tick → the clock moves on 1000/24 ms.
+    // One game tick: hooks → stage tick → end hooks → the clock moves on 1000/24 ms.
     void runTick();
 
 private:
