@@ -8,6 +8,7 @@ namespace {
 
 struct Installed {
     rt::Connection tick;
+    rt::Connection tickDone;
     std::function<void()> closeDevice;
     std::int64_t ticks = 0;
 };
@@ -15,6 +16,7 @@ Installed gInstalled;
 
 void closeInstalled() {
     gInstalled.tick.disconnect();
+    gInstalled.tickDone.disconnect();
     if (gInstalled.closeDevice) {
         auto close = std::move(gInstalled.closeDevice);
         gInstalled.closeDevice = nullptr;
@@ -32,6 +34,8 @@ void runTick(bool headless) {
     if (headless) mixer.skip(frames);
     mixer.advance(frames);
     mixer.deliverEnded();
+    // What the notices started (a slot refilled, a piece begun again) sounds at once.
+    mixer.release();
 }
 
 }  // namespace
@@ -44,7 +48,10 @@ std::int64_t framesInTick(std::int64_t tick) {
 void installHeadless(rt::Runtime& runtime) {
     closeInstalled();
     gInstalled.ticks = 0;
-    Mixer::instance().setListening(false);
+    Mixer& mixer = Mixer::instance();
+    mixer.setListening(false);
+    mixer.holdStarts(false);
+    mixer.decodeOnThread(false);
     gInstalled.tick = runtime.beforeTick.connect([] { runTick(true); });
 }
 
@@ -52,9 +59,15 @@ void attachDevice(rt::Runtime& runtime, std::function<void()> closeDevice) {
     closeInstalled();
     gInstalled.closeDevice = std::move(closeDevice);
     gInstalled.ticks = 0;
-    Mixer::instance().setListening(true);
+    Mixer& mixer = Mixer::instance();
+    mixer.setListening(true);
     // The device renders on its own clock; the game's view of every voice stays on this one.
+    // What a tick starts begins together once the tick is over, and the music decodes on a
+    // thread of its own, so that a slow tick never reaches the sound.
+    mixer.holdStarts(true);
+    mixer.decodeOnThread(true);
     gInstalled.tick = runtime.beforeTick.connect([] { runTick(false); });
+    gInstalled.tickDone = runtime.afterTick.connect([] { Mixer::instance().release(); });
 }
 
 void shutdown() {

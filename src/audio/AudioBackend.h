@@ -3,7 +3,8 @@
 // beforeTick) the mixer's timeline moves on by exactly the tick's share of audio and its end
 // notices reach the game, never from the audio thread: ends, positions and isPlaying fall on the
 // same ticks in every backend. The headless backend moves the heard side along with it, without
-// making a sample; the SDL backend lets the audio device pull its sound whenever it needs it.
+// making a sample; the SDL backend lets the audio device pull its sound whenever it needs it,
+// and the sounds each tick starts begin together at its end.
 #include <cstdint>
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "audio/Mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -8,15 +9,18 @@ namespace audio {
 namespace {
 
 constexpr float SAMPLE_SCALE = 1.0f / 32768.0f;
-// Above this level the sum of many voices is bent gently toward full scale instead of clipped.
-constexpr float KNEE = 0.8f;
-// The limiter turns the mix down to this level when it would go above it.
-constexpr float CEILING = 0.9f;
-// A limiter gain this close to 1 (a hundredth of a decibel) counts as fully recovered.
-constexpr float RECOVERED = 0.9989f;
 constexpr std::size_t ENDED_RESERVE = 64;
-// Decoded at once when a streaming voice starts (about 0.19 s); the ticks decode the rest.
+constexpr std::size_t VOICES_RESERVE = 32;
+// Decoded at once when a streaming voice starts (about 0.19 s); the rest is decoded ahead.
 constexpr std::size_t FIRST_DECODE_FRAMES = 8192;
+// Frames one decoding pass adds to a stream before it turns to the next (about 0.37 s).
+constexpr std::size_t DECODE_CHUNK = 16384;
+// How often the decoding thread looks whether a stream needs more.
+constexpr auto DECODE_PERIOD = std::chrono::milliseconds(10);
+// A stack's carrier changes, or a new copy joins one already heard, over this many frames.
+constexpr int SHARE_FRAMES = 256;
+
+float fromDb(double db) { return static_cast<float>(std::pow(10.0, db / 20)); }
 
 double clampVolume(double v) {
     if (!(v > 0)) return 0;  // NaN too
@@ -28,32 +32,33 @@ std::size_t msToFrame(double ms) {
     return static_cast<std::size_t>(std::llround(ms * Sound::SAMPLE_RATE / 1000.0));
 }
 
-// Adds n frames of the asset to out, the gain moving by `step` for the first `rampFrames` frames
-// and then holding.
+// Adds n frames of the asset to out, the gain moving from `gain` by `step` a frame.
 template <int CHANNELS>
-void addFrames(const std::int16_t* src, float* out, std::size_t n, float& gain, float step, std::size_t rampFrames) {
-    std::size_t i = 0;
-    for (; i < rampFrames; ++i) {
+void addFrames(const std::int16_t* src, float* out, std::size_t n, float gain, float step) {
+    if (step == 0) {
+        const float g = gain * SAMPLE_SCALE;
+        if (g == 0) return;
+        for (std::size_t i = 0; i < n; ++i) {
+            float l = src[i * CHANNELS] * g;
+            out[2 * i] += l;
+            out[2 * i + 1] += CHANNELS == 2 ? src[i * CHANNELS + 1] * g : l;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
         gain += step;
         float l = src[i * CHANNELS] * SAMPLE_SCALE * gain;
         float r = CHANNELS == 2 ? src[i * CHANNELS + 1] * SAMPLE_SCALE * gain : l;
         out[2 * i] += l;
         out[2 * i + 1] += r;
     }
-    const float g = gain * SAMPLE_SCALE;
-    if (g == 0) return;
-    for (; i < n; ++i) {
-        float l = src[i * CHANNELS] * g;
-        out[2 * i] += l;
-        out[2 * i + 1] += CHANNELS == 2 ? src[i * CHANNELS + 1] * g : l;
-    }
 }
 
-float softClip(float x) {
-    float a = std::fabs(x);
-    if (a <= KNEE) return x;
-    float bent = KNEE + (1 - KNEE) * std::tanh((a - KNEE) / (1 - KNEE));
-    return x < 0 ? -bent : bent;
+// Frames a voice still has to sound along its passes; SIZE_MAX for a loop.
+std::size_t framesToCome(const PlayCursor& c, const PlayPlan& p) {
+    if (p.looping) return SIZE_MAX;
+    const std::size_t here = p.length - std::min(c.frame, p.length);
+    return here + static_cast<std::size_t>(c.repeatsLeft) * (p.length - p.startFrame);
 }
 
 }  // namespace
@@ -64,9 +69,36 @@ Mixer& Mixer::instance() {
     return *mixer;
 }
 
-Mixer::Mixer() {
+Mixer::Mixer(Chain chain) : mChain(chain) {
     mEnded.reserve(ENDED_RESERVE);
     mPassed.reserve(ENDED_RESERVE);
+    mVoices.reserve(VOICES_RESERVE);
+}
+
+Mixer::~Mixer() { stopDecoding(); }
+
+void Mixer::Ramp::to(float goal, int frames) {
+    target = goal;
+    if (frames <= 0) {
+        value = goal;
+        step = 0;
+        left = 0;
+        return;
+    }
+    left = frames;
+    step = (goal - value) / static_cast<float>(frames);
+}
+
+void Mixer::Ramp::move(std::size_t frames) {
+    if (left == 0) return;
+    if (frames >= static_cast<std::size_t>(left)) {
+        value = target;  // no drift from summed steps
+        left = 0;
+        step = 0;
+    } else {
+        value += step * static_cast<float>(frames);
+        left -= static_cast<int>(frames);
+    }
 }
 
 VoiceId Mixer::play(SoundPtr sound, double startMs, int loops, double volume) {
@@ -83,8 +115,9 @@ VoiceId Mixer::start(SoundPtr sound, double startMs, int loops, bool looping, do
     v.startFrame = std::min(msToFrame(startMs), v.sound->frames());
     v.timeline = v.heard = PlayCursor{v.startFrame, loops};
     v.looping = looping;
+    v.repeats = looping || loops > 0;
     if (mListening && v.sound->streamed()) {
-        // Enough to sound until the next tick's prefetch; the voice is not shared yet.
+        // Enough to sound until the decoding goes on; the voice is not shared yet.
         if ((v.stream = StreamBuffer::open(*v.sound, plan(v)))) {
             v.stream->decode(v.stream->due(0, v.heard, FIRST_DECODE_FRAMES));
             v.stream->commit();
@@ -93,16 +126,28 @@ VoiceId Mixer::start(SoundPtr sound, double startMs, int loops, bool looping, do
     v.volume = clampVolume(volume);
     if (v.startFrame > 0) {
         // Coming in on the middle of a waveform: fade in over a few milliseconds.
-        v.gain = 0;
-        rampTo(v, static_cast<float>(v.volume), EDGE_FRAMES);
+        v.level.value = 0;
+        v.level.to(static_cast<float>(v.volume), EDGE_FRAMES);
     } else {
-        v.gain = v.targetGain = static_cast<float>(v.volume);
+        v.level.to(static_cast<float>(v.volume), 0);
     }
-    std::lock_guard lock(mLock);
+    std::unique_lock lock(mLock);
     sweep();
     v.id = mNextId++;
+    v.pending = mHoldStarts;
+    v.batch = mBatch;
     mVoices.push_back(std::move(v));
-    return mVoices.back().id;
+    const VoiceId id = mVoices.back().id;
+    const bool streams = mVoices.back().sound->streamed();
+    lock.unlock();
+    if (streams && mDecodeOnThread && mListening) {
+        if (!mDecoder.joinable()) {
+            mStopDecoding = false;
+            mDecoder = std::thread([this] { decodeLoop(); });
+        }
+        mWake.notify_one();
+    }
+    return id;
 }
 
 void Mixer::stop(VoiceId id) {
@@ -120,7 +165,7 @@ void Mixer::setVolume(VoiceId id, double volume) {
     Voice* v = find(id);
     if (!v || v->life != Life::Playing) return;
     v->volume = clampVolume(volume);
-    if (v->output == Output::Sounding) rampTo(*v, static_cast<float>(v->volume), RAMP_FRAMES);
+    if (v->output == Output::Sounding) v->level.to(static_cast<float>(v->volume), RAMP_FRAMES);
 }
 
 double Mixer::volume(VoiceId id) const {
@@ -149,6 +194,7 @@ std::size_t Mixer::activeVoices() const {
 
 void Mixer::advance(std::size_t frames) {
     std::unique_lock lock(mLock);
+    ++mBatch;
     mPassed.clear();
     for (Voice& v : mVoices) {
         if (v.life == Life::Playing) {
@@ -166,22 +212,60 @@ void Mixer::advance(std::size_t frames) {
     for (const auto& [frame, id] : mPassed) mEnded.push_back(id);
     sweep();
     lock.unlock();
-    prefetch();
+    if (mListening && !mDecodeOnThread)
+        while (feedStreams(SIZE_MAX)) {
+        }
 }
 
-void Mixer::prefetch() {
-    if (!mListening) return;
+void Mixer::holdStarts(bool hold) {
+    mHoldStarts = hold;
+    if (!hold) release();
+}
+
+void Mixer::release() {
+    std::lock_guard lock(mLock);
+    ++mBatch;
+    for (Voice& v : mVoices) v.pending = false;
+}
+
+void Mixer::decodeOnThread(bool on) {
+    if (!on) stopDecoding();
+    mDecodeOnThread = on;
+}
+
+bool Mixer::feedStreams(std::size_t chunk) {
+    std::lock_guard decoding(mDecodeLock);
+    bool more = false;
     mPrefetch.clear();
+    mOpening.clear();
     {
         std::lock_guard lock(mLock);
         for (Voice& v : mVoices) {
             if (!v.sound->streamed() || v.output == Output::Quiet) continue;
             // A layer held at silence (the pause music during play, the fog layer in clear
-            // weather) is not decoded; raised, it is decoded from where it is heard on the next tick.
-            if (v.gain == 0 && v.targetGain == 0 && v.rampLeft == 0) continue;
-            if (!v.stream) v.stream = StreamBuffer::open(*v.sound, plan(v));
-            if (!v.stream) continue;
-            if (std::size_t n = v.stream->due(v.heardFrames, v.heard)) mPrefetch.push_back({v.stream, n});
+            // weather) is not decoded; raised, it is decoded from where it is heard.
+            if (v.level.value == 0 && v.level.target == 0) continue;
+            if (!v.stream) {
+                mOpening.push_back({v.id, v.sound, plan(v)});
+                continue;
+            }
+            if (std::size_t n = v.stream->due(v.heardFrames, v.heard)) {
+                more = more || n > chunk;
+                mPrefetch.push_back({v.stream, std::min(n, chunk)});
+            }
+        }
+    }
+    // Opening a decoder reads the file's headers: not under the lock the audio thread needs.
+    for (Opening& o : mOpening) {
+        std::shared_ptr<StreamBuffer> stream = StreamBuffer::open(*o.sound, o.plan);
+        if (!stream) continue;
+        std::lock_guard lock(mLock);
+        Voice* v = find(o.id);
+        if (!v || v->stream) continue;
+        v->stream = stream;
+        if (std::size_t n = stream->due(v->heardFrames, v->heard)) {
+            more = more || n > chunk;
+            mPrefetch.push_back({stream, std::min(n, chunk)});
         }
     }
     // Decoding takes the longest; the audio thread goes on meanwhile.
@@ -189,6 +273,27 @@ void Mixer::prefetch() {
     std::lock_guard lock(mLock);
     for (auto& p : mPrefetch) p.stream->commit();
     mPrefetch.clear();
+    return more;
+}
+
+void Mixer::decodeLoop() {
+    std::unique_lock wake(mWakeLock);
+    while (!mStopDecoding) {
+        wake.unlock();
+        const bool more = feedStreams(DECODE_CHUNK);
+        wake.lock();
+        if (!more) mWake.wait_for(wake, DECODE_PERIOD, [this] { return mStopDecoding; });
+    }
+}
+
+void Mixer::stopDecoding() {
+    if (!mDecoder.joinable()) return;
+    {
+        std::lock_guard wake(mWakeLock);
+        mStopDecoding = true;
+    }
+    mWake.notify_one();
+    mDecoder.join();
 }
 
 void Mixer::setListening(bool listening) { mListening = listening; }
@@ -216,48 +321,88 @@ void Mixer::deliverEnded() {
 }
 
 void Mixer::reset() {
+    stopDecoding();
     std::lock_guard lock(mLock);
     mVoices.clear();
     mEnded.clear();
 }
 
 void Mixer::render(float* out, std::size_t frames) {
+    for (std::size_t done = 0; done < frames; done += BLOCK) renderBlock(out + 2 * done, std::min(BLOCK, frames - done));
+}
+
+void Mixer::renderBlock(float* out, std::size_t frames) {
     std::memset(out, 0, frames * 2 * sizeof(float));
+    float* effects = mChain == Chain::Game ? mEffects.data() : out;
+    if (mChain == Chain::Game) std::memset(effects, 0, frames * 2 * sizeof(float));
     {
         std::lock_guard lock(mLock);
+        shareStacks();
         for (Voice& v : mVoices)
-            if (v.output != Output::Quiet) mixVoice(v, out, frames);
+            if (v.output != Output::Quiet && !v.pending) mixVoice(v, v.sound->streamed() ? out : effects, frames);
     }
-    limit(out, frames);
+    if (mChain == Chain::Voices) return;
+    mEffectsHighPass.process(effects, frames);
+    static const float effectsGain = fromDb(EFFECTS_BUS_DB), masterGain = fromDb(MASTER_DB);
+    for (std::size_t i = 0; i < 2 * frames; ++i) out[i] = (out[i] + effects[i] * effectsGain) * masterGain;
+    mLimiter.process(out, frames);
 }
 
 void Mixer::skip(std::size_t frames) {
-    std::lock_guard lock(mLock);
-    for (Voice& v : mVoices)
-        if (v.output != Output::Quiet) mixVoice(v, nullptr, frames);
+    for (std::size_t done = 0; done < frames; done += BLOCK) {
+        std::lock_guard lock(mLock);
+        shareStacks();
+        for (Voice& v : mVoices)
+            if (v.output != Output::Quiet && !v.pending) mixVoice(v, nullptr, std::min(BLOCK, frames - done));
+    }
 }
 
-void Mixer::limit(float* out, std::size_t frames) {
-    // Most of the time the mix stays well below full scale and the limiter has recovered: then
-    // there is nothing to turn down and nothing to bend, and the block passes untouched.
-    if (mLimiterGain == 1.0f) {
-        float peak = 0;
-        for (std::size_t i = 0; i < frames * 2; ++i) peak = std::max(peak, std::fabs(out[i]));
-        if (peak <= KNEE) return;
+void Mixer::shareStacks() {
+    // Copies of one effect started on the same tick play the same samples: heard all at once
+    // they would add up to +6 dB for two, +12 dB for four. Alerts repeating side by side do
+    // much the same, a little out of phase. Each stack is carried by its first copy, at the
+    // level of all its copies added as if unrelated, but never more than STACK_MAX_DB above
+    // its loudest; the other copies play silently beside it, so that any of them can carry
+    // the stack on should the first one stop.
+    static const float stackMax = fromDb(STACK_MAX_DB);
+    for (Voice& v : mVoices) v.grouped = false;
+    for (std::size_t i = 0; i < mVoices.size(); ++i) {
+        Voice& first = mVoices[i];
+        if (first.grouped || first.output != Output::Sounding || first.pending || first.sound->streamed()) continue;
+        auto sameStack = [&first](const Voice& o) {
+            return o.output == Output::Sounding && !o.pending && o.sound == first.sound &&
+                   (first.repeats ? o.repeats
+                                  : !o.repeats && o.batch == first.batch && o.startFrame == first.startFrame &&
+                                        o.timeline.repeatsLeft == first.timeline.repeatsLeft);
+        };
+        float sumSquares = 0, loudest = 0;
+        bool heard = false;
+        Voice* carrier = nullptr;
+        for (std::size_t k = i; k < mVoices.size(); ++k) {
+            Voice& o = mVoices[k];
+            if (o.grouped || !sameStack(o)) continue;
+            o.grouped = true;
+            const float g = o.level.target;
+            sumSquares += g * g;
+            heard = heard || o.begun;
+            if (!carrier || g > loudest) carrier = &o;
+            loudest = std::max(loudest, g);
+        }
+        const float level = std::min(std::sqrt(sumSquares), stackMax * loudest);
+        for (std::size_t k = i; k < mVoices.size(); ++k) {
+            Voice& o = mVoices[k];
+            if (!o.grouped || !sameStack(o)) continue;
+            const float share = &o == carrier ? (loudest > 0 ? level / loudest : 1.0f) : 0.0f;
+            // A stack no one has heard yet starts as it should sound; a heard one changes
+            // smoothly (a copy joins, the carrier stops), a copy joining it from silence.
+            if (!o.begun) {
+                o.share.value = heard ? 0.0f : share;
+                o.share.to(share, heard ? SHARE_FRAMES : 0);
+            } else if (share != o.share.target) {
+                o.share.to(share, SHARE_FRAMES);
+            }
+        }
     }
-    // A limiter rides the mix's loudness: when many sounds add up (the climb sounds of a whole
-    // tower starting at once) the gain drops at once and recovers over about a tenth of a second,
-    // so loud moments are turned down instead of being clipped into a buzz.
-    const float release = 1.0f - std::exp(-1.0f / (0.1f * 44100.0f));
-    for (std::size_t f = 0; f < frames; ++f) {
-        float peak = std::max(std::fabs(out[2 * f]), std::fabs(out[2 * f + 1]));
-        float target = peak > CEILING ? CEILING / peak : 1.0f;
-        mLimiterGain = target < mLimiterGain ? target : mLimiterGain + (target - mLimiterGain) * release;
-        out[2 * f] = softClip(out[2 * f] * mLimiterGain);
-        out[2 * f + 1] = softClip(out[2 * f + 1] * mLimiterGain);
-    }
-    // Recovered to within a hair of unity: call it unity, so that the quiet path above applies.
-    if (mLimiterGain > RECOVERED) mLimiterGain = 1.0f;
 }
 
 Mixer::Voice* Mixer::find(VoiceId id) {
@@ -269,12 +414,6 @@ Mixer::Voice* Mixer::find(VoiceId id) {
 
 const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
 
-void Mixer::rampTo(Voice& v, float gain, int frames) {
-    v.targetGain = gain;
-    v.rampLeft = frames;
-    v.gainStep = (gain - v.gain) / static_cast<float>(frames);
-}
-
 void Mixer::fadeOut(Voice& v) {
     if (v.output != Output::Sounding) return;
     if (!v.begun) {
@@ -282,7 +421,7 @@ void Mixer::fadeOut(Voice& v) {
         return;
     }
     v.output = Output::Fading;
-    rampTo(v, 0, EDGE_FRAMES);
+    v.level.to(0, v.sound->streamed() ? MUSIC_STOP_FRAMES : EDGE_FRAMES);
 }
 
 void Mixer::advanceVoice(Voice& v, std::size_t frames) {
@@ -328,25 +467,39 @@ void Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
             src = s.samples() + v.heard.frame * static_cast<std::size_t>(s.channels());
         } else if (std::size_t held = v.stream ? v.stream->readable(v.heardFrames, src) : 0) {
             n = std::min(n, held);
+            if (v.cover.target == 0 && v.cover.left == 0) v.cover.to(1, EDGE_FRAMES);  // back after a gap
+            // The decoding fell behind: fade out before the gap rather than click into it.
+            const std::size_t ahead = v.stream->heldFrom(v.heardFrames);
+            if (ahead < frames - pos && ahead < framesToCome(v.heard, plan(v))) {
+                const std::size_t fade = std::min<std::size_t>(ahead, EDGE_FRAMES);
+                if (ahead > fade)
+                    n = std::min(n, ahead - fade);
+                else if (v.cover.target != 0)
+                    v.cover.to(0, static_cast<int>(ahead));
+            }
+        } else {
+            v.cover.to(0, 0);  // a gap: silent until the decoding catches up
         }
-        // A stream not decoded this far (a stalled game) stays silent and moves on: it must not
-        // fall behind what the game observes.
-        const std::size_t ramp = std::min<std::size_t>(n, static_cast<std::size_t>(v.rampLeft));
+        // A stream not decoded this far (a stalled decoder) stays silent and moves on: it must
+        // not fall behind what the game observes.
+        std::size_t sub = n;
+        for (const Ramp* r : {&v.level, &v.share, &v.cover})
+            if (r->left > 0) sub = std::min(sub, static_cast<std::size_t>(r->left));
+        const float from = v.level.value * v.share.value * v.cover.value;
+        v.level.move(sub);
+        v.share.move(sub);
+        v.cover.move(sub);
+        const float to = v.level.value * v.share.value * v.cover.value;
+        const float step = to == from ? 0.0f : (to - from) / static_cast<float>(sub);
         if (src && s.channels() == 2)
-            addFrames<2>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
+            addFrames<2>(src, out + 2 * pos, sub, from, step);
         else if (src)
-            addFrames<1>(src, out + 2 * pos, n, v.gain, v.gainStep, ramp);
-        else
-            v.gain += v.gainStep * static_cast<float>(ramp);
-        if (ramp > 0) {
-            v.rampLeft -= static_cast<int>(ramp);
-            if (v.rampLeft == 0) v.gain = v.targetGain;  // no drift from summed steps
-        }
-        v.heard.frame += n;
-        v.heardFrames += n;
+            addFrames<1>(src, out + 2 * pos, sub, from, step);
+        v.heard.frame += sub;
+        v.heardFrames += sub;
         v.begun = true;
-        pos += n;
-        if (v.output == Output::Fading && v.rampLeft == 0) v.output = Output::Quiet;
+        pos += sub;
+        if (v.output == Output::Fading && v.level.left == 0) v.output = Output::Quiet;
     }
 }
 

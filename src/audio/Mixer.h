@@ -8,23 +8,39 @@
 // isPlaying(), positionMs()) comes from that cursor, so a run hears its ends on the same ticks
 // headless or in a window, whenever the sound card asks for its buffers. The audio thread (or
 // the headless backend, on the game thread) calls render(), which moves the heard cursor and
-// only ever makes sound: the player hears an effect within one device buffer of its play(), not
-// a tick later. Headless, both cursors move by the same frames and coincide.
+// only ever makes sound. Headless, both cursors move by the same frames and coincide.
+//
+// With a sound card, the voices a tick starts wait until the tick is over and then begin on the
+// same sample (holdStarts, release): a world's music layers stay in step to the sample, and the
+// same effect started by several floors at once is one sound. The player hears a sound within
+// one device buffer of the end of the tick that started it.
+//
+// What is heard goes through two buses: the music as it is, the effects with some headroom and
+// a high-pass. Copies of one effect that sound together, started on the same tick or repeating
+// (the tower alerts), are heard as one voice a little louder (never more than STACK_MAX_DB).
+// The master ends in a true-peak limiter at -1 dBTP.
 //
 // When the timeline ends a voice, the heard side may finish its last few milliseconds; if it
 // lags further than that (a stalled device), it fades out instead of sounding late. Volume
-// changes are spread over a short ramp and a stopped voice fades out over a few milliseconds,
-// so neither clicks. render() neither allocates nor frees (finished voices are swept away on the
-// game thread), so a released piece never costs the audio thread its deallocation.
+// changes are spread over a short ramp and a stopped voice fades out, so neither clicks.
+// Music decodes ahead of where it is heard, on a thread of its own with a sound card; should
+// the decoding ever fall behind, the music fades out at the gap and back in after it. render()
+// neither allocates nor frees (finished voices are swept away on the game thread), so a
+// released piece never costs the audio thread its deallocation.
+#include <array>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "audio/HighPass.h"
 #include "audio/PlayCursor.h"
 #include "audio/Sound.h"
 #include "audio/StreamBuffer.h"
+#include "audio/TruePeakLimiter.h"
 #include "runtime/Signal.h"
 
 namespace audio {
@@ -36,8 +52,17 @@ class Mixer {
 public:
     // Frames over which a volume change is spread (about 23 ms).
     static constexpr int RAMP_FRAMES = 1024;
-    // Frames over which a stopped voice, or one started in the middle of its asset, fades (about 6 ms).
+    // Frames over which a stopped effect, or a voice started in the middle of its asset, fades
+    // (about 6 ms), and over which stopped music fades (about 46 ms: a cut, but no click).
     static constexpr int EDGE_FRAMES = 256;
+    static constexpr int MUSIC_STOP_FRAMES = 2048;
+    // Copies of one effect heard together are never louder than one by more than this.
+    static constexpr double STACK_MAX_DB = 3.5;
+    // The buses: the effects sit this far under the music's scale and lose what lies under
+    // EFFECTS_HIGH_PASS_HZ; the master is scaled by MASTER_DB before its limiter.
+    static constexpr double EFFECTS_BUS_DB = -3.0;
+    static constexpr double EFFECTS_HIGH_PASS_HZ = 90.0;
+    static constexpr double MASTER_DB = 0.0;
     // How far the heard side may trail the timeline's end of a voice and still play it out
     // (about 93 ms: more than a device buffer and a tick of jitter together). Further behind, it
     // fades out over EDGE_FRAMES.
@@ -50,7 +75,11 @@ public:
     // exists wait at their start position.
     static Mixer& instance();
 
-    Mixer();
+    // Game: the buses and the limiter, as the player hears it. Voices: only the voices added
+    // up, each as loud as it was asked to be (for tests of the voices themselves).
+    enum class Chain { Game, Voices };
+    explicit Mixer(Chain chain = Chain::Game);
+    ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
@@ -88,6 +117,15 @@ public:
     void setListening(bool listening);
     // Voices that hold a decoder and its buffer: for tests and diagnostics.
     std::size_t openStreams() const;
+    // While on, the voices started since the last release() wait, unheard, and begin together
+    // at the next one (the device backend: at the end of every tick). Off for a new mixer.
+    void holdStarts(bool hold);
+    void release();
+    // On: music decodes on a thread of its own, far enough ahead that a stalled game never
+    // makes a gap. Off (a new mixer): advance() decodes it, on the calling thread.
+    void decodeOnThread(bool on);
+    // The lowest gain the limiter applied since the last call (1: it never acted).
+    float takeLowestLimiterGain() { return mLimiter.takeLowestGain(); }
 
     // Game thread only: one call per voice that played to its end (or, for a looping voice,
     // reached its end and went on). isPlaying() tells the two apart.
@@ -107,11 +145,23 @@ private:
     // On the heard side: Sounding → Fading → Quiet, or Sounding → Quiet at the end of its last
     // pass. A voice is swept away once it is Gone and Quiet.
     enum class Output { Sounding, Fading, Quiet };
+    // A gain moving linearly to its target over a number of frames.
+    struct Ramp {
+        float value = 1;
+        float target = 1;
+        float step = 0;
+        int left = 0;
+        void to(float goal, int frames);
+        void move(std::size_t frames);
+    };
     struct Voice {
         VoiceId id = NO_VOICE;
         SoundPtr sound;
         std::size_t startFrame = 0;  // where each repeat begins
         bool looping = false;        // goes on from frame 0 after its end
+        bool repeats = false;        // looping, or with repeats to come (an alert)
+        bool pending = false;        // started, waiting for release()
+        std::uint64_t batch = 0;     // voices started between the same two ticks share it
         PlayCursor timeline;         // moved by advance(): what the game observes
         PlayCursor heard;            // moved by render(): what the player hears
         std::size_t heardFrames = 0;  // frames the heard side has played, passes included
@@ -121,27 +171,30 @@ private:
         bool begun = false;           // render() has played at least one of its frames
         std::size_t offTimeline = 0;  // timeline frames since it stopped Playing
         double volume = 1;           // the volume asked for
-        float gain = 0;              // the volume heard now
-        float targetGain = 0;        // where the ramp ends
-        float gainStep = 0;          // per frame while ramping
-        int rampLeft = 0;
+        Ramp level;                  // the volume heard now, moving to the one asked for
+        Ramp share;                  // its part of a stack of copies (1 alone, 0 when another carries it)
+        Ramp cover;                  // 0 over a gap in the decoded music, 1 otherwise
+        bool grouped = false;        // scratch of shareStacks()
     };
     VoiceId start(SoundPtr sound, double startMs, int loops, bool looping, double volume);
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;
     static PlayPlan plan(const Voice& v) { return {v.sound->frames(), v.startFrame, v.looping}; }
     static Turn turn(const Voice& v, PlayCursor& c) { return turnAtEnd(plan(v), c); }
-    // Decodes the streaming voices on to StreamBuffer::AHEAD beyond where they are heard.
-    void prefetch();
-    void rampTo(Voice& v, float gain, int frames);
+    // Decodes the streaming voices on to StreamBuffer::AHEAD beyond where they are heard (one
+    // pass, at most `chunk` frames each); true if some were left short.
+    bool feedStreams(std::size_t chunk);
+    void decodeLoop();
+    void stopDecoding();
+    // Who carries each stack of identical effects, and by how much.
+    void shareStacks();
+    void renderBlock(float* out, std::size_t frames);
     // Lets the heard side go quiet without a click: at once if nothing was heard yet, else with
     // a short fade.
     void fadeOut(Voice& v);
     void advanceVoice(Voice& v, std::size_t frames);
     // Adds the voice's next `frames` to `out`; with no `out`, only moves its heard side on.
     void mixVoice(Voice& v, float* out, std::size_t frames);
-    // The output limiter and soft clip, in place.
-    void limit(float* out, std::size_t frames);
     void sweep();
 
     mutable std::mutex mLock;
@@ -149,13 +202,36 @@ private:
     std::vector<VoiceId> mEnded;  // queued end notices, oldest first
     std::vector<std::pair<std::size_t, VoiceId>> mPassed;  // one advance()'s ends, by frame
     VoiceId mNextId = 1;
-    float mLimiterGain = 1;  // the output limiter's gain, audio thread only
+    std::uint64_t mBatch = 1;
+    bool mHoldStarts = false;
     bool mListening = true;  // game thread only
+
+    // The audio thread's own: the effects bus, its filter, the limiter.
+    const Chain mChain;
+    static constexpr std::size_t BLOCK = 512;  // frames mixed at a time
+    std::array<float, 2 * BLOCK> mEffects{};
+    HighPass mEffectsHighPass{EFFECTS_HIGH_PASS_HZ};
+    TruePeakLimiter mLimiter;
+
+    // Decoding, by whichever thread decodes (one at a time).
     struct Prefetch {
         std::shared_ptr<StreamBuffer> stream;
         std::size_t frames;
     };
-    std::vector<Prefetch> mPrefetch;  // game thread only, kept for its capacity
+    struct Opening {
+        VoiceId id;
+        SoundPtr sound;
+        PlayPlan plan;
+    };
+    std::vector<Prefetch> mPrefetch;  // kept for its capacity
+    std::vector<Opening> mOpening;
+    std::mutex mDecodeLock;  // one decoding pass at a time
+    // The decoding thread.
+    std::thread mDecoder;
+    std::mutex mWakeLock;
+    std::condition_variable mWake;
+    bool mStopDecoding = false;
+    bool mDecodeOnThread = false;
 };
 
 }  // namespace audio

@@ -1,14 +1,15 @@
 #pragma once
-// The decoded stretch of a streaming voice: a ring of a few tenths of a second that the game
-// thread fills, on the tick clock, a little ahead of where the voice is heard, and that the
-// audio thread reads from.
+// The decoded stretch of a streaming voice: a ring of about a second and a half that the
+// decoding fills ahead of where the voice is heard, and that the audio thread reads from.
 //
 // Frames are counted along the voice's own sequence (every frame its heard side plays, passes
 // and loops included), so a loop's seam is just the next frame. When the heard side gets
-// outside what is held (a stalled game, a device that was not listening), the decoder starts
-// again where it is heard: the voice misses a few milliseconds rather than sounding late.
+// outside what is held (a decoder that fell behind, a device that was not listening), the
+// decoder starts again where it is heard: the voice misses a few milliseconds rather than
+// sounding late.
 //
-// Thread use: decode() and the decoder only on the game thread; the rest under the mixer's lock.
+// Thread use: due() and decode() on whichever thread decodes (one at a time), due() and the
+// rest under the mixer's lock, decode() outside it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,9 +23,10 @@ namespace audio {
 
 class StreamBuffer {
 public:
-    // Frames held (about 0.74 s) and how far ahead of the heard side they are decoded.
-    static constexpr std::size_t CAPACITY = 32768;
-    static constexpr std::size_t AHEAD = 22050;
+    // Frames held (about 1.5 s) and how far ahead of the heard side they are decoded (1.2 s:
+    // more than a stalled second of the game, or of a busy machine).
+    static constexpr std::size_t CAPACITY = 65536;
+    static constexpr std::size_t AHEAD = 52920;
 
     // Null when the sound does not stream or its decoder will not open.
     static std::unique_ptr<StreamBuffer> open(const Sound& sound, const PlayPlan& plan);
@@ -32,13 +34,15 @@ public:
     // --- Under the mixer's lock
     // Frames held from sequence frame `seq` on that lie in one piece, and where they begin.
     std::size_t readable(std::size_t seq, const std::int16_t*& at) const;
+    // Frames held from sequence frame `seq` on, in all (0 when `seq` is not held).
+    std::size_t heldFrom(std::size_t seq) const { return seq >= mStart && seq < mEnd ? mEnd - seq : 0; }
     // For a voice heard up to `seq`, standing at `heard` in its asset: how many frames decode()
     // should add. Starts the decoding again at `heard` when `seq` is not held.
     std::size_t due(std::size_t seq, const PlayCursor& heard, std::size_t ahead = AHEAD);
     // Takes what decode() made.
     void commit();
 
-    // --- Game thread, unlocked
+    // --- The decoding thread, unlocked
     // Decodes up to `frames` further frames of the sequence, following the voice's passes.
     void decode(std::size_t frames);
 
@@ -48,7 +52,7 @@ private:
     std::unique_ptr<VorbisDecoder> mDecoder;
     PlayPlan mPlan;
     int mChannels;
-    // Game thread: where the decoder stands, and what it made since the last commit.
+    // The decoding thread's: where the decoder stands, and what it made since the last commit.
     PlayCursor mCursor;
     bool mFresh = true;  // nothing decoded yet: the first due() says where to start
     bool mSeek = true;

@@ -154,7 +154,7 @@ struct EndLog {
 };
 
 TEST(MixerTest, MixesMonoOnBothSidesAndStereoAsItIs) {
-    Mixer m;
+    Mixer m(Mixer::Chain::Voices);
     m.play(Sound::fromSamples(1, constant(64, 1, 16384)), 0, 0, 0.5);
     std::vector<std::int16_t> lr;
     for (int i = 0; i < 64; ++i) lr.insert(lr.end(), {8192, -8192});
@@ -167,7 +167,7 @@ TEST(MixerTest, MixesMonoOnBothSidesAndStereoAsItIs) {
 }
 
 TEST(MixerTest, StartPositionRepeatsAndEnd) {
-    Mixer m;
+    Mixer m(Mixer::Chain::Voices);
     EndLog ends(m);
     VoiceId v = m.play(Sound::fromSamples(1, constant(1000, 1, 1000)), 10, 2, 1);  // from frame 441
     both(m, 100);
@@ -187,7 +187,7 @@ TEST(MixerTest, StartPositionRepeatsAndEnd) {
 }
 
 TEST(MixerTest, LoopingVoiceGoesOnWithoutAGapAndReportsEachEnd) {
-    Mixer m;
+    Mixer m(Mixer::Chain::Voices);
     EndLog ends(m);
     std::vector<std::int16_t> rampUp(100);
     for (int i = 0; i < 100; ++i) rampUp[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(100 * (i + 1));
@@ -205,7 +205,7 @@ TEST(MixerTest, VolumeChangesAndStopsRampWithoutClicks) {
     auto half = Sound::fromSamples(1, constant(44100, 1, 16384));
     {
         SCOPED_TRACE("volume 1 to 0");
-        Mixer m;
+        Mixer m(Mixer::Chain::Voices);
         VoiceId v = m.play(half, 0, 0, 1);
         render(m, 10);
         m.setVolume(v, 0);
@@ -217,7 +217,7 @@ TEST(MixerTest, VolumeChangesAndStopsRampWithoutClicks) {
     }
     {
         SCOPED_TRACE("stop");
-        Mixer m;
+        Mixer m(Mixer::Chain::Voices);
         EndLog ends(m);
         VoiceId v = m.play(half, 0, 0, 1);
         render(m, 10);
@@ -232,7 +232,7 @@ TEST(MixerTest, VolumeChangesAndStopsRampWithoutClicks) {
     }
     {
         SCOPED_TRACE("start in the middle");
-        Mixer m;
+        Mixer m(Mixer::Chain::Voices);
         m.play(half, 500, 0, 1);
         auto out = render(m, Mixer::EDGE_FRAMES + 10);
         EXPECT_LE(largestStep(out, 0.0f), 0.5f / Mixer::EDGE_FRAMES * 1.01f);
@@ -249,7 +249,7 @@ TEST(MixerTest, SkippingMovesTheHeardSideAsRenderingWould) {
     auto mono = Sound::fromSamples(1, saw);
     auto stereo = Sound::fromSamples(2, saw);
     auto run = [&](bool skipping) {
-        Mixer m;
+        Mixer m(Mixer::Chain::Voices);
         VoiceId fromMiddle = m.play(stereo, 5, 3, 0.7);  // fades in, repeats from its start point
         VoiceId looping = m.playLooping(mono, 0, 1);
         VoiceId stopped = m.play(mono, 0, 0, 0.5);
@@ -277,7 +277,7 @@ TEST(MixerTest, SkippingMovesTheHeardSideAsRenderingWould) {
 }
 
 TEST(MixerTest, StoppedVoiceNeverReportsItsEnd) {
-    Mixer m;
+    Mixer m(Mixer::Chain::Voices);
     EndLog ends(m);
     auto shortSound = Sound::fromSamples(1, constant(10, 1, 100));
     VoiceId first = m.play(shortSound, 0, 0, 1);
@@ -293,36 +293,105 @@ TEST(MixerTest, StoppedVoiceNeverReportsItsEnd) {
     EXPECT_EQ(ends.ids, std::vector<VoiceId>{first});
 }
 
-TEST(MixerTest, SilentSoundEndsAtOnceAndLoudMixStaysInRange) {
+TEST(MixerTest, SilentSoundEndsAtOnceAndLoudMixStaysUnderTheCeiling) {
     Mixer m;
     EndLog ends(m);
     VoiceId silent = m.play(Sound::silent(), 0, 3, 1);
     VoiceId silentLoop = m.playLooping(nullptr, 0, 1);
-    auto loud = Sound::fromSamples(1, constant(4096, 1, 32767));
-    for (int i = 0; i < 15; ++i) m.play(loud, 0, 0, 1);
-    auto out = both(m, 1024);
-    for (float s : out) {
-        EXPECT_LT(s, 1.0f);  // turned down, never clipped flat
-        EXPECT_GT(s, 0.85f);
+    // Fifteen different loud tones at once: far over full scale before the limiter.
+    for (int i = 0; i < 15; ++i) {
+        std::vector<std::int16_t> tone(16384);
+        for (std::size_t f = 0; f < tone.size(); ++f)
+            tone[f] = static_cast<std::int16_t>(32000 * std::sin(2 * M_PI * (300 + 40 * i) * static_cast<double>(f) / 44100));
+        m.play(Sound::fromSamples(1, tone), 0, 0, 1);
     }
+    auto out = both(m, 8192);
+    float peak = 0, late = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        peak = std::max(peak, std::fabs(out[i]));
+        if (i > out.size() / 2) late = std::max(late, std::fabs(out[i]));
+    }
+    EXPECT_LE(peak, std::pow(10.0f, -1.0f / 20));
+    EXPECT_GT(late, 0.5f);  // turned down, not silenced
     m.deliverEnded();
     EXPECT_EQ(ends.ids, (std::vector<VoiceId>{silent, silentLoop}));
 }
 
-// Ten loud sounds at once are turned down together; once they are over, a quiet sound comes
-// back at its own level within a fraction of a second.
-TEST(MixerTest, TheLimiterTurnsLoudMomentsDownAndRecovers) {
-    Mixer m;
-    auto loud = Sound::fromSamples(1, constant(4410, 1, 20000));
-    for (int i = 0; i < 10; ++i) m.play(loud, 0, 0, 1);
-    m.play(Sound::fromSamples(1, constant(44100, 1, 3000)), 0, 0, 1);
-    auto burst = both(m, 4410);
-    float peak = 0;
-    for (float s : burst) peak = std::max(peak, std::fabs(s));
-    EXPECT_LT(peak, 0.95f);
-    both(m, 13230);  // 0.3 s later
-    auto after = both(m, 1024);
-    EXPECT_NEAR(after[0], 3000 / 32768.0f, 0.01f);
+// The same effect started by several floors on one tick plays the same samples: heard as one
+// voice, a little louder, whatever the number of copies. Copies started apart add up as they
+// are; copies that repeat (the alerts) stack whenever they sound together.
+TEST(MixerTest, CopiesOfAnEffectHeardTogetherSoundAsOne) {
+    const float most = static_cast<float>(std::pow(10.0, Mixer::STACK_MAX_DB / 20));
+    auto blip = Sound::fromSamples(1, constant(20000, 1, 8000));
+    const float one = 8000 / 32768.0f * 0.5f;
+    struct Case {
+        const char* name;
+        int copies;
+        float level;  // of all copies together, against one
+    };
+    for (const Case& c : {Case{"one", 1, 1.0f}, Case{"two", 2, std::sqrt(2.0f)}, Case{"four", 4, most}, Case{"ten", 10, most}}) {
+        SCOPED_TRACE(c.name);
+        Mixer m(Mixer::Chain::Voices);
+        for (int i = 0; i < c.copies; ++i) m.play(blip, 0, 0, 0.5);
+        auto out = both(m, 1024);
+        EXPECT_NEAR(out[0], one * c.level, 1e-4f);
+        EXPECT_NEAR(out[2046], one * c.level, 1e-4f);
+    }
+    {
+        SCOPED_TRACE("four, the carrier stopped: the other three carry on without a click");
+        Mixer m(Mixer::Chain::Voices);
+        std::vector<VoiceId> ids;
+        for (int i = 0; i < 4; ++i) ids.push_back(m.play(blip, 0, 0, 0.5));
+        auto before = both(m, 1024);
+        m.stop(ids[0]);
+        auto after = both(m, 2048);
+        EXPECT_LT(largestStep(after, before[2046]), 0.002f);
+        EXPECT_NEAR(after[4094], one * most, 1e-4f);
+    }
+    {
+        SCOPED_TRACE("started on different ticks: each on its own");
+        Mixer m(Mixer::Chain::Voices);
+        m.play(blip, 0, 0, 0.5);
+        both(m, 100);
+        m.play(blip, 0, 0, 0.5);
+        EXPECT_NEAR(both(m, 64)[0], 2 * one, 1e-4f);
+    }
+    {
+        SCOPED_TRACE("alerts started apart: as one, joined smoothly");
+        Mixer m(Mixer::Chain::Voices);
+        m.play(blip, 0, 1000, 0.5);
+        auto before = both(m, 3000);
+        m.play(blip, 0, 1000, 0.5);
+        m.play(blip, 0, 1000, 0.5);
+        auto after = both(m, 2048);
+        EXPECT_LT(largestStep(after, before[5998]), 0.002f);
+        EXPECT_NEAR(after[4094], one * most, 1e-4f);
+    }
+}
+
+// With a sound card, what one tick starts waits for the end of the tick and then begins on one
+// sample, even if the card pulls a buffer between two of the starts.
+TEST(MixerTest, HeldStartsBeginTogetherOnRelease) {
+    Mixer m(Mixer::Chain::Voices);
+    m.holdStarts(true);
+    auto left = Sound::fromSamples(2, [] {
+        std::vector<std::int16_t> s(8000, 0);
+        for (std::size_t i = 0; i < s.size(); i += 2) s[i] = 8000;
+        return s;
+    }());
+    auto right = Sound::fromSamples(2, [] {
+        std::vector<std::int16_t> s(8000, 0);
+        for (std::size_t i = 1; i < s.size(); i += 2) s[i] = 8000;
+        return s;
+    }());
+    m.play(left, 0, 0, 1);
+    auto between = render(m, 256);
+    m.play(right, 0, 0, 1);
+    EXPECT_TRUE(std::all_of(between.begin(), between.end(), [](float v) { return v == 0; }));
+    m.release();
+    auto out = render(m, 256);
+    EXPECT_EQ(out[0], 8000 / 32768.0f);
+    EXPECT_EQ(out[1], 8000 / 32768.0f);
 }
 
 // --- The timeline: ends and positions fall on the same ticks whatever the device does
@@ -336,7 +405,7 @@ using Device = std::function<void(Mixer&, std::int64_t tick, Moment)>;
 // again from its position, a voice stopped mid-way. One line per tick of what the game
 // observes: the notices it hears, then each voice's isPlaying() and positionMs().
 std::vector<std::string> observe(const Device& device, int ticks = 70) {
-    Mixer m;
+    Mixer m(Mixer::Chain::Voices);
     auto blip = Sound::fromSamples(1, constant(3000, 1, 1000));
     auto tone = Sound::fromSamples(2, constant(10000, 2, 1000));
     auto loop = Sound::fromSamples(1, constant(5000, 1, 1000));
@@ -505,7 +574,7 @@ TEST(MixerTimelineTest, ARealAudioThreadChangesNothingTheGameObserves) {
 }
 
 TEST(MixerTimelineTest, NoticesOfOneTickComeInTheOrderTheVoicesEnded) {
-    Mixer m;
+    Mixer m(Mixer::Chain::Voices);
     EndLog ends(m);
     VoiceId later = m.play(Sound::fromSamples(1, constant(1500, 1, 1)), 0, 0, 1);
     VoiceId sooner = m.play(Sound::fromSamples(1, constant(500, 1, 1)), 0, 0, 1);
@@ -521,7 +590,7 @@ TEST(MixerTimelineTest, WhenTheTimelineEndsAVoiceTheDeviceFinishesOrFadesIt) {
     auto half = Sound::fromSamples(1, constant(20000, 1, 16384));
     {
         SCOPED_TRACE("a few milliseconds behind: the last of it is heard");
-        Mixer m;
+        Mixer m(Mixer::Chain::Voices);
         EndLog ends(m);
         VoiceId v = m.play(half, 0, 0, 1);
         render(m, 20000 - 1000);
@@ -538,7 +607,7 @@ TEST(MixerTimelineTest, WhenTheTimelineEndsAVoiceTheDeviceFinishesOrFadesIt) {
     }
     {
         SCOPED_TRACE("far behind: it fades out at once, without a click");
-        Mixer m;
+        Mixer m(Mixer::Chain::Voices);
         m.play(half, 0, 0, 1);
         render(m, 100);
         m.advance(20000);
@@ -550,7 +619,7 @@ TEST(MixerTimelineTest, WhenTheTimelineEndsAVoiceTheDeviceFinishesOrFadesIt) {
     }
     {
         SCOPED_TRACE("never heard before its end, or before its stop: it never sounds late");
-        Mixer m;
+        Mixer m(Mixer::Chain::Voices);
         m.play(half, 0, 0, 1);
         VoiceId stopped = m.play(half, 0, 0, 1);
         m.advance(20000);
@@ -562,7 +631,7 @@ TEST(MixerTimelineTest, WhenTheTimelineEndsAVoiceTheDeviceFinishesOrFadesIt) {
     }
     {
         SCOPED_TRACE("ahead of the timeline: silent at its end, playing until the timeline gets there");
-        Mixer m;
+        Mixer m(Mixer::Chain::Voices);
         EndLog ends(m);
         VoiceId v = m.play(half, 0, 2, 1);
         auto out = render(m, 3 * 20000 + 10);
@@ -582,7 +651,7 @@ TEST(MixerTimelineTest, WhenTheTimelineEndsAVoiceTheDeviceFinishesOrFadesIt) {
 }
 
 TEST(MixerTimelineTest, AStalledDeviceLetsNothingPileUpOrSoundLate) {
-    Mixer m;
+    Mixer m(Mixer::Chain::Voices);
     auto effect = Sound::fromSamples(1, constant(4410, 1, 8000));  // 0.1 s
     // Heard a little, then the device stops asking; the game goes on starting and stopping.
     VoiceId heard = m.play(effect, 0, 0, 1);

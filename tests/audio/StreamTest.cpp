@@ -2,6 +2,7 @@
 // are heard, which must sound sample for sample like the same piece decoded whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -37,17 +38,20 @@ std::vector<std::int16_t> music(std::size_t frames, int channels) {
 
 audio::Bytes shared(std::vector<std::uint8_t> bytes) { return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)); }
 
-// The same piece twice: streaming from its encoded bytes, and decoded whole.
+// The same piece twice: streaming from its encoded bytes, and decoded whole (twice over, for two
+// voices that must not be taken for copies of one effect).
 struct Piece {
     SoundPtr streamed;
     SoundPtr whole;
+    SoundPtr wholeAgain;
     explicit Piece(std::size_t frames, int channels = 2) {
         auto bytes = shared(oggBytes(music(frames, channels), channels));
         std::string error;
         streamed = Sound::fromEncoded(bytes, error);
         auto pcm = VorbisDecoder::decodeAll(bytes, error);
         EXPECT_TRUE(streamed && pcm) << error;
-        if (pcm) whole = Sound::fromSamples(pcm->channels, std::move(pcm->samples));
+        if (pcm) whole = Sound::fromSamples(pcm->channels, pcm->samples);
+        if (pcm) wholeAgain = Sound::fromSamples(pcm->channels, std::move(pcm->samples));
     }
 };
 
@@ -118,11 +122,11 @@ TEST(VorbisDecoderTest, RefusesWhatIsNotTheGamesVorbis) {
 // streams sounds exactly like the same piece decoded whole, and the game sees the same voice.
 TEST(MixerStreamTest, AStreamSoundsAsThePieceDecodedWhole) {
     Piece piece(30000);
-    Mixer streaming, reference;
+    Mixer streaming(Mixer::Chain::Voices), reference(Mixer::Chain::Voices);
     for (Mixer* m : {&streaming, &reference}) {
-        const SoundPtr& s = m == &streaming ? piece.streamed : piece.whole;
-        m->play(s, 300, 2, 0.8);      // from frame 13230, three passes
-        m->playLooping(s, 500, 0.6);  // from frame 22050, then from 0 for ever
+        const bool streams = m == &streaming;
+        m->play(streams ? piece.streamed : piece.whole, 300, 2, 0.8);             // from frame 13230, three passes
+        m->playLooping(streams ? piece.streamed : piece.wholeAgain, 500, 0.6);  // from frame 22050, then from 0 for ever
     }
     EXPECT_EQ(streaming.openStreams(), 2u);
     EXPECT_EQ(reference.openStreams(), 0u);
@@ -138,12 +142,12 @@ TEST(MixerStreamTest, AStreamSoundsAsThePieceDecodedWhole) {
     EXPECT_EQ(streaming.openStreams(), 1u);   // the finished voice let go of its decoder
 }
 
-// Headless nobody listens: nothing is decoded. When a device starts listening, or when the game
-// stalled and the device ran past what was decoded, the voice is silent for a moment rather than
-// late, and then sounds from where it is heard.
-TEST(MixerStreamTest, UndecodedStretchesAreSilentAndTheStreamPicksUpWhereItIsHeard) {
-    Piece piece(120000);
-    Mixer streaming, reference;
+// Headless nobody listens: nothing is decoded. When a device starts listening, or when the
+// decoding fell behind and the device ran past what was decoded, the voice fades out at the gap
+// rather than clicking, is silent rather than late, and then fades in from where it is heard.
+TEST(MixerStreamTest, UndecodedStretchesFadeAndTheStreamPicksUpWhereItIsHeard) {
+    Piece piece(160000);
+    Mixer streaming(Mixer::Chain::Voices), reference(Mixer::Chain::Voices);
     streaming.setListening(false);
     streaming.play(piece.streamed, 0, 0, 1);
     reference.play(piece.whole, 0, 0, 1);
@@ -161,27 +165,32 @@ TEST(MixerStreamTest, UndecodedStretchesAreSilentAndTheStreamPicksUpWhereItIsHea
     EXPECT_EQ(streaming.openStreams(), 1u);
     streaming.render(a.data(), 1024);
     reference.render(b.data(), 1024);
-    EXPECT_EQ(a, b);
+    const long edge = 2 * Mixer::EDGE_FRAMES;
+    EXPECT_LT(std::fabs(a[0]), 0.01f);  // fades in
+    EXPECT_TRUE(std::equal(a.begin() + edge, a.end(), b.begin() + edge));
 
-    // A stall: the device pulls a second while no tick comes. What was decoded ahead plays, the
-    // rest is silent, and the next tick decodes from where the device has got to.
-    std::vector<float> s(2 * 44100), r(2 * 44100);
-    streaming.render(s.data(), 44100);
-    reference.render(r.data(), 44100);
-    const std::size_t ahead = audio::StreamBuffer::AHEAD;
-    EXPECT_TRUE(std::equal(s.begin(), s.begin() + static_cast<long>(2 * (ahead - 1024)), r.begin()));
-    EXPECT_TRUE(std::all_of(s.begin() + static_cast<long>(2 * ahead), s.end(), [](float v) { return v == 0; }));
+    // The device pulls 1.5 s while nothing decodes: what was decoded ahead plays, then fades.
+    const std::size_t stall = 66150, held = audio::StreamBuffer::AHEAD - 1024;
+    std::vector<float> s(2 * stall), r(2 * stall);
+    streaming.render(s.data(), stall);
+    reference.render(r.data(), stall);
+    EXPECT_TRUE(std::equal(s.begin(), s.begin() + static_cast<long>(2 * held) - edge, r.begin()));
+    float step = 0;
+    for (std::size_t i = held - Mixer::EDGE_FRAMES; i < held + 16; ++i) step = std::max(step, std::fabs(s[2 * i] - s[2 * i - 2]));
+    EXPECT_LT(step, 0.05f) << "a click at the gap";
+    EXPECT_TRUE(std::all_of(s.begin() + static_cast<long>(2 * held), s.end(), [](float v) { return v == 0; }));
     for (Mixer* m : {&streaming, &reference}) m->advance(1837);
     streaming.render(a.data(), 1024);
     reference.render(b.data(), 1024);
-    EXPECT_EQ(a, b);
+    EXPECT_LT(std::fabs(a[0]), 0.01f);
+    EXPECT_TRUE(std::equal(a.begin() + edge, a.end(), b.begin() + edge));
 }
 
 // A layer held at silence is not decoded; raised, it sounds from where it has got to by the next
 // tick, as the same piece decoded whole does.
 TEST(MixerStreamTest, ASilentLayerRaisedSoundsFromWhereItHasGot) {
     Piece piece(120000);
-    Mixer streaming, reference;
+    Mixer streaming(Mixer::Chain::Voices), reference(Mixer::Chain::Voices);
     std::size_t pulledS = 0, dueS = 0, pulledR = 0, dueR = 0;
     audio::VoiceId s = streaming.playLooping(piece.streamed, 0, 0);
     audio::VoiceId r = reference.playLooping(piece.whole, 0, 0);
@@ -191,9 +200,11 @@ TEST(MixerStreamTest, ASilentLayerRaisedSoundsFromWhereItHasGot) {
     }
     streaming.setVolume(s, 1);
     reference.setVolume(r, 1);
-    tick(streaming, 48, pulledS, dueS);  // the first tick after the raise may miss the decoded stretch
-    tick(reference, 48, pulledR, dueR);
-    for (std::int64_t t = 49; t < 96; ++t) ASSERT_EQ(tick(streaming, t, pulledS, dueS), tick(reference, t, pulledR, dueR)) << t;
+    for (std::int64_t t = 48; t < 50; ++t) {  // the first ticks after the raise miss the decoded stretch and fade in
+        tick(streaming, t, pulledS, dueS);
+        tick(reference, t, pulledR, dueR);
+    }
+    for (std::int64_t t = 50; t < 96; ++t) ASSERT_EQ(tick(streaming, t, pulledS, dueS), tick(reference, t, pulledR, dueR)) << t;
 }
 
 }  // namespace

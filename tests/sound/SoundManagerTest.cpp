@@ -280,8 +280,8 @@ TEST_F(SoundManagerTest, SettingAPieceLoadsItOnceAndRestartsItFromTheBeginning) 
     EXPECT_FALSE(v.fading || v.looping || v.pausing);
     SM::playMusic(Fade::AtOnce, Loop::Once, MusicChannel::Main);
     EXPECT_EQ(position(0), 0);
-    ticks(1);
-    EXPECT_EQ(mixer().activeVoices(), 1u);  // the replaced voice has faded out and gone
+    ticks(2);
+    EXPECT_EQ(mixer().activeVoices(), 1u);  // the replaced piece has faded out (over 46 ms) and gone
 }
 
 // --- Effects

@@ -1,0 +1,105 @@
+#include "audio/TruePeakLimiter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace audio {
+namespace {
+
+constexpr double RATE = 44100;
+constexpr double RELEASE_SECONDS = 0.15;
+
+float fromDb(double db) { return static_cast<float>(std::pow(10.0, db / 20)); }
+
+}  // namespace
+
+TruePeakLimiter::TruePeakLimiter()
+    : mAim(fromDb(AIM_DBTP)),
+      mCeiling(fromDb(CEILING_DBTP)),
+      mRelease(static_cast<float>(1 - std::exp(-1 / (RELEASE_SECONDS * RATE)))) {
+    // The points a quarter, a half and three quarters of the way from frame j to j + 1, from
+    // the frames j - HALF_TAPS + 1 .. j + HALF_TAPS: a windowed sinc (Blackman), each phase
+    // scaled to pass a constant level unchanged.
+    for (int k = 1; k < PHASES; ++k) {
+        auto& taps = mTaps[static_cast<std::size_t>(k - 1)];
+        double sum = 0;
+        for (int t = 0; t < TAPS; ++t) {
+            const double d = HALF_TAPS - 1 - t + static_cast<double>(k) / PHASES;
+            const double sinc = std::sin(M_PI * d) / (M_PI * d);
+            const double w = 0.42 + 0.5 * std::cos(M_PI * d / HALF_TAPS) + 0.08 * std::cos(2 * M_PI * d / HALF_TAPS);
+            taps[static_cast<std::size_t>(t)] = static_cast<float>(sinc * w);
+            sum += sinc * w;
+        }
+        for (float& c : taps) c = static_cast<float>(c / sum);
+    }
+    reset();
+}
+
+void TruePeakLimiter::reset() {
+    mHistory.fill(0);
+    // Frame numbers start high enough that every look back lands on the silence before the start.
+    mIn = HISTORY;
+    mHoldFirst = mHoldCount = 0;
+    mEnvelope = 1;
+    mBox.fill(1);
+    mBoxSum = LOOKAHEAD;
+    mLowest.store(1, std::memory_order_relaxed);
+}
+
+float TruePeakLimiter::takeLowestGain() { return mLowest.exchange(1, std::memory_order_relaxed); }
+
+float TruePeakLimiter::neededGain(std::size_t j) const {
+    float peak = 0;
+    for (int ch = 0; ch < 2; ++ch) {
+        peak = std::max(peak, std::fabs(frame(ch, j)));
+        const std::size_t first = j + 1 - HALF_TAPS;
+        for (const auto& taps : mTaps) {
+            float y = 0;
+            for (int t = 0; t < TAPS; ++t) y += taps[static_cast<std::size_t>(t)] * frame(ch, first + static_cast<std::size_t>(t));
+            peak = std::max(peak, std::fabs(y));
+        }
+    }
+    return peak > mAim ? mAim / peak : 1.0f;
+}
+
+float TruePeakLimiter::holdMinimum(float g) {
+    const std::size_t at = mIn;
+    constexpr std::size_t SLOTS = HOLD + 1;
+    // Values not below the new one can never be the minimum again.
+    while (mHoldCount > 0 && mHoldGain[(mHoldFirst + mHoldCount - 1) % SLOTS] >= g) --mHoldCount;
+    mHoldGain[(mHoldFirst + mHoldCount) % SLOTS] = g;
+    mHoldAt[(mHoldFirst + mHoldCount) % SLOTS] = at;
+    ++mHoldCount;
+    while (mHoldAt[mHoldFirst] + HOLD <= at) {
+        mHoldFirst = (mHoldFirst + 1) % SLOTS;
+        --mHoldCount;
+    }
+    return mHoldGain[mHoldFirst];
+}
+
+void TruePeakLimiter::process(float* stereo, std::size_t frames) {
+    float lowest = 1;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const std::size_t i = mIn;
+        mHistory[(i % HISTORY) * 2] = stereo[2 * f];
+        mHistory[(i % HISTORY) * 2 + 1] = stereo[2 * f + 1];
+        // Frame j has all the frames its interpolation needs now; the frame that leaves is the
+        // one whose look-ahead covers j's peak.
+        const std::size_t j = i - HALF_TAPS;
+        const float held = holdMinimum(neededGain(j));
+        mEnvelope = held < mEnvelope ? held : mEnvelope + (held - mEnvelope) * mRelease;
+        if (mEnvelope > 0.99999f) mEnvelope = 1;  // recovered: the mix passes exactly as it is
+        const std::size_t slot = j % LOOKAHEAD;
+        mBoxSum += mEnvelope - mBox[slot];
+        mBox[slot] = mEnvelope;
+        const float gain = std::min(1.0f, static_cast<float>(mBoxSum / LOOKAHEAD));
+        lowest = std::min(lowest, gain);
+        const std::size_t out = j - LOOKAHEAD;
+        stereo[2 * f] = std::clamp(frame(0, out) * gain, -mCeiling, mCeiling);
+        stereo[2 * f + 1] = std::clamp(frame(1, out) * gain, -mCeiling, mCeiling);
+        ++mIn;
+    }
+    if (lowest < mLowest.load(std::memory_order_relaxed)) mLowest.store(lowest, std::memory_order_relaxed);
+}
+
+}  // namespace audio
