@@ -78,16 +78,22 @@ SFX_LEVELS=(
   "SoundBrick1 -1.5" "SoundBrick2 -1" "SoundConstruction -2"
   "SoundSwap1 -2.5" "SoundSwap2 -2.5" "SoundSwap3 -2.5"
   "SoundDanger1 -3" "SoundClimb1 -3.5" "SoundClimb2 -3.5" "SoundClimb3 -3.5"
-  "SoundClick -4.5" "SoundToggle -4.5" "SoundSelect -4.5" "SoundReturn -4.5" "SoundSelectStage -5"
+  "SoundClick -3.5" "SoundToggle -4" "SoundReturn -3.5" "SoundSelectStage -4.5"
+  "SoundSelect -8"   # several floors are picked at once: even as a stack it stays under a swap
 )
 
 SFX_ROOM=0.4      # room under the scored jingles
 MUSIC_TARGET=-15   # dB, weighted RMS of the loudest 3 s
 SFX_TARGET=-14     # dB, weighted RMS of the loudest 0.1 s
 PEAK_MAX=-1.5      # dBFS before encoding: the encoded file's peaks stay under -1 dBFS
-# Vorbis quality (oggenc -q): music about 128 kbit/s, effects a little finer for their attacks.
-OGG_MUSIC=4
+# Vorbis quality (oggenc -q): music about 100 kbit/s (the pieces are soft synthesised
+# instruments in a room, clean at that rate), effects finer for their attacks.
+OGG_MUSIC=2.7
 OGG_SFX=5
+# Film music is heard right after the studio's mark and under the films' pictures: its quiet
+# openings are lifted and its loudest bars held back a little, a slow compander (attack, release
+# in seconds; input:output levels in dB) before it is levelled.
+FILM_COMPAND=(compand 0.4,2.5 6:-70,-66,-40,-29,-25,-19,-12,-10,0,-2 0 -60)
 WEIGHT=(highpass 50 treble 4 1.5k)
 
 # fluidsynth renders dry: its reverb and chorus are modulated and would make the two passes
@@ -234,7 +240,7 @@ render_music() {
     sox -V1 "$work/dry.wav" "$work/padded.wav" pad 0 3
     add_room "$work/padded.wav" "$room" "$work/render.wav"
     s=$(awk -v l="$len" -v r="$RATE" 'BEGIN { printf "%d", l * r }')
-    sox -V1 "$work/render.wav" "$work/fit.wav" pad 0 "$len" trim 0 "${s}s" fade h 0 "${s}s" 1.5
+    sox -V1 "$work/render.wav" "$work/fit.wav" pad 0 "$len" trim 0 "${s}s" "${FILM_COMPAND[@]}" fade h 0 "${s}s" 1.5
   else
     info=$(loop_samples "$work/one.mid") || die "cannot read the MIDI of $abc"
     [ "$info" != bad ] || die "$abc: cannot take a loop length from its MIDI: one tempo and whole bars are needed"
