@@ -254,6 +254,7 @@ TEST_F(MixCaptureTest, StackedEffectsSoundAsOneInTheOrderThatMattersAndThePeaksS
     std::string table;
     for (std::size_t i = 0; i < moments.size(); ++i) table += std::string(moments[i].name) + " " + std::to_string(level[i]) + " LUFS\n";
     SCOPED_TRACE(table);
+    RecordProperty("loudest50ms", table);
     EXPECT_LE(named("four floors picked at once") - named("a pick"), STACK_LIMIT_DB);
     EXPECT_GE(named("four floors picked at once"), named("a pick"));
     EXPECT_LE(named("a two-floor bomb") - named("a bomb"), STACK_LIMIT_DB);
@@ -268,8 +269,11 @@ TEST_F(MixCaptureTest, StackedEffectsSoundAsOneInTheOrderThatMattersAndThePeaksS
     EXPECT_LE(three - one, STACK_LIMIT_DB) << "one alarm " << one << " LUFS, three " << three;
     EXPECT_GT(three - one, -1.0);
 
+    const double peak = meter.truePeak(loud, loud + 44100);
+    RecordProperty("alarms", std::to_string(one) + " LUFS one, " + std::to_string(three) + " LUFS three");
+    RecordProperty("loudestMoment", std::to_string(20 * std::log10(lowestGain)) + " dB limiter gain, " + std::to_string(peak) + " dBTP");
     EXPECT_GE(20 * std::log10(lowestGain), -2.0) << "the limiter cut the loudest moment by that many dB";
-    EXPECT_LE(meter.truePeak(loud, loud + 44100), -1.0);
+    EXPECT_LE(peak, -1.0);
 }
 
 }  // namespace
