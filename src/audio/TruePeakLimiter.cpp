@@ -32,6 +32,14 @@ TruePeakLimiter::TruePeakLimiter()
         }
         for (float& c : taps) c = static_cast<float>(c / sum);
     }
+    // No point between two frames lies further out than the frames around it times this.
+    float reach = 1;
+    for (const auto& taps : mTaps) {
+        float sum = 0;
+        for (float c : taps) sum += std::fabs(c);
+        reach = std::max(reach, sum);
+    }
+    mQuiet = mAim / reach;
     reset();
 }
 
@@ -44,6 +52,8 @@ void TruePeakLimiter::reset() {
     mBox.fill(1);
     mBoxSum = LOOKAHEAD;
     mLowest.store(1, std::memory_order_relaxed);
+    mLastPeak = 0;
+    mLastFrames = 0;
 }
 
 float TruePeakLimiter::takeLowestGain() { return mLowest.exchange(1, std::memory_order_relaxed); }
@@ -78,6 +88,15 @@ float TruePeakLimiter::holdMinimum(float g) {
 }
 
 void TruePeakLimiter::process(float* stereo, std::size_t frames) {
+    // Most of the time the mix is well under the ceiling: when this block and the one before
+    // stay so low that not even a point between frames can reach it, no frame needs its peak
+    // estimated.
+    float blockPeak = 0;
+    for (std::size_t i = 0; i < 2 * frames; ++i) blockPeak = std::max(blockPeak, std::fabs(stereo[i]));
+    // (A frame's estimate reaches TAPS frames back: into the block before, not further.)
+    const bool quiet = frames >= TAPS && mLastFrames >= TAPS && std::max(blockPeak, mLastPeak) <= mQuiet;
+    mLastPeak = blockPeak;
+    mLastFrames = frames;
     float lowest = 1;
     for (std::size_t f = 0; f < frames; ++f) {
         const std::size_t i = mIn;
@@ -86,7 +105,7 @@ void TruePeakLimiter::process(float* stereo, std::size_t frames) {
         // Frame j has all the frames its interpolation needs now; the frame that leaves is the
         // one whose look-ahead covers j's peak.
         const std::size_t j = i - HALF_TAPS;
-        const float held = holdMinimum(neededGain(j));
+        const float held = holdMinimum(quiet ? 1.0f : neededGain(j));
         mEnvelope = held < mEnvelope ? held : mEnvelope + (held - mEnvelope) * mRelease;
         if (mEnvelope > 0.99999f) mEnvelope = 1;  // recovered: the mix passes exactly as it is
         const std::size_t slot = j % LOOKAHEAD;

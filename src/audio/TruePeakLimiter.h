@@ -60,6 +60,9 @@ private:
     float mEnvelope = 1;  // the held gain after its release
     std::array<float, LOOKAHEAD> mBox{};  // the last LOOKAHEAD envelope values
     double mBoxSum = LOOKAHEAD;
+    float mLastPeak = 0;  // the previous block's sample peak, and its length
+    std::size_t mLastFrames = 0;
+    float mQuiet = 0;     // a sample peak under which no true peak can reach the aim
     float mAim;
     float mCeiling;
     float mRelease;
