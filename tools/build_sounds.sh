@@ -53,8 +53,8 @@ done
 MUSIC=(
 # name         mode  length level room
   "GameplayMain  layer -     0     0.35"
-  "Overture      once  41.0  0     0.55"
-  "MainTheme     loop  -     0     0.5"
+  "Overture      once  41.0  1     0.55"
+  "MainTheme     loop  -     -1    0.5"
   "Cutscene02    once  23.0  0     0.55"
   "Cutscene03    once  50.0  0     0.5"
   "Pause         loop  -     -3    0.6"
@@ -80,6 +80,7 @@ SFX_LEVELS=(
   "SoundDanger1 -3" "SoundClimb1 -3.5" "SoundClimb2 -3.5" "SoundClimb3 -3.5"
   "SoundClick -3.5" "SoundToggle -4" "SoundReturn -3.5" "SoundSelectStage -4.5"
   "SoundSelect -8"   # several floors are picked at once: even as a stack it stays under a swap
+  "SoundKorvel 2.5"  # the studio's mark opens the game, the film music follows it
 )
 
 SFX_ROOM=0.4      # room under the scored jingles
