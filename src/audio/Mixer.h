@@ -60,7 +60,7 @@ public:
     static constexpr double STACK_MAX_DB = 3.5;
     // The buses: the effects sit this far under the music's scale and lose what lies under
     // EFFECTS_HIGH_PASS_HZ; the master is scaled by MASTER_DB before its limiter.
-    static constexpr double EFFECTS_BUS_DB = -3.0;
+    static constexpr double EFFECTS_BUS_DB = -3.5;
     static constexpr double EFFECTS_HIGH_PASS_HZ = 90.0;
     static constexpr double MASTER_DB = 0.0;
     // How far the heard side may trail the timeline's end of a voice and still play it out

@@ -39,7 +39,7 @@ std::vector<std::int16_t> markedLayer(int side) {
         for (std::size_t i = 0; i < 200; ++i) {
             const double env = std::sin(M_PI * static_cast<double>(i) / 200);
             s[(at + 300 + i) * 2 + static_cast<std::size_t>(side)] =
-                static_cast<std::int16_t>(12000 * env * env * std::sin(2 * M_PI * 2500.0 * static_cast<double>(i) / 44100));
+                static_cast<std::int16_t>(3000 * env * env * std::sin(2 * M_PI * 2500.0 * static_cast<double>(i) / 44100));
         }
     return s;
 }
@@ -214,6 +214,11 @@ TEST_F(MixCaptureTest, StackedEffectsSoundAsOneInTheOrderThatMattersAndThePeaksS
         {"a bomb", {SM::SFX_BOMB}},
         {"a two-floor bomb", {SM::SFX_BOMB, SM::SFX_BOMB}},
     };
+    // The world's own music for the loudest moment, not the marked layers.
+    const std::filesystem::path built = std::filesystem::path(TT_BUILD_DIR) / "sound" / "music";
+    for (int code : {SM::MUSIC_GAMEPLAY_MAIN, SM::MUSIC_GAMEPLAY_TOBO, SM::MUSIC_GAMEPLAY_CLOUD, SM::MUSIC_PAUSE})
+        std::filesystem::copy_file(built / (std::string(sound::MUSIC_ASSETS[static_cast<std::size_t>(code)].name) + ".ogg"),
+                                   sound::musicPath(gameDir.string(), code), std::filesystem::copy_options::overwrite_existing);
     tick(2);
     for (Moment& m : moments) {
         m.at = device->heardFrames();
@@ -232,8 +237,8 @@ TEST_F(MixCaptureTest, StackedEffectsSoundAsOneInTheOrderThatMattersAndThePeaksS
     tick(48);
     for (int i = 0; i < 3; ++i) SM::stopSoundEffect(SM::SFX_DANGER1);
     tick(12);
-    // The loudest moment of play: the music at full, a combo's chime, a two-floor bomb and the
-    // climbs of new floors together.
+    // The loudest moment of play: the world's music at full, a combo's chime, a two-floor bomb
+    // and the climbs of new floors together.
     startWorldMusic();
     tick(110);
     (void)audio::Mixer::instance().takeLowestLimiterGain();
