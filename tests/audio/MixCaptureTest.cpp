@@ -21,6 +21,9 @@
 #include "sound/SoundManager.h"
 
 using SM = sound::SoundManager;
+using sound::Fade;
+using sound::Loop;
+using sound::MusicChannel;
 using namespace audiotest;
 
 namespace {
@@ -32,6 +35,8 @@ constexpr double STACK_LIMIT_DB = audio::Mixer::STACK_MAX_DB + 0.05;
 // the hero's on the right only.
 constexpr std::size_t LAYER_FRAMES = 88200;
 constexpr std::size_t MARK_EVERY = 22050;
+// The channels of a world's layers that sound in play.
+constexpr MusicChannel LAYERS[] = {MusicChannel::Main, MusicChannel::GameplayTobo, MusicChannel::GameplayCloud};
 
 std::vector<std::int16_t> markedLayer(int side) {
     std::vector<std::int16_t> s(LAYER_FRAMES * 2, 0);
@@ -129,11 +134,11 @@ protected:
 
     // A world's music as a world starts it: every layer set and faded in on the same tick.
     void startWorldMusic() {
-        SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, 0);
-        SM::setMusic(SM::MUSIC_PAUSE, 1, 0);
-        SM::setMusic(SM::MUSIC_GAMEPLAY_TOBO, 2);
-        SM::setMusic(SM::MUSIC_GAMEPLAY_CLOUD, 3, 0);
-        for (int c : {0, 2, 3}) SM::playMusic(true, true, c);
+        SM::setMusic(SM::MUSIC_GAMEPLAY_MAIN, MusicChannel::Main);
+        SM::setMusic(SM::MUSIC_PAUSE, MusicChannel::Pause, 0);
+        SM::setMusic(SM::MUSIC_GAMEPLAY_TOBO, MusicChannel::GameplayTobo);
+        SM::setMusic(SM::MUSIC_GAMEPLAY_CLOUD, MusicChannel::GameplayCloud, 0);
+        for (MusicChannel c : LAYERS) SM::playMusic(Fade::Gradually, Loop::Forever, c);
     }
     void tick(int n = 1) { device->ticks(*runtime, n); }
     // Effects started together on one tick.
@@ -182,9 +187,9 @@ TEST_F(MixCaptureTest, EveryLayerOfAWorldSoundsOnTheSameSampleThroughStartsPause
         startWorldMusic();
         tick(60);  // the layers fade in and loop once
         // Away from the window and back: the layers stop where they are and start from there.
-        for (int c : {0, 2, 3}) SM::pauseMusic(false, c);
+        for (MusicChannel c : LAYERS) SM::pauseMusic(Fade::AtOnce, c);
         tick(5);
-        for (int c : {0, 2, 3}) SM::playMusic(true, true, c);
+        for (MusicChannel c : LAYERS) SM::playMusic(Fade::Gradually, Loop::Forever, c);
         tick(50);
         stretches.emplace_back(begin, device->heardFrames());
     }
