@@ -38,6 +38,7 @@ Main::Main(int firstWorld) {
     loadPlayerInformation();
     if (story) showSplashScreen(true);
     loadLevelRecords();
+    mEnteredDirectly = !story;
     if (!story) enterGameLevel(firstWorld);
     mConnections += rt::stage().onTick.connect([this] { mainLoop(); });
     mConnections += rt::stage().onFocusLost.connect([this] { appDeactivated(); });
@@ -152,6 +153,19 @@ void Main::openWorld() {
     mFadingIntoWorld = true;
 }
 
+void Main::explainGoalOnce() {
+    // A new player's first world opens on its goal. A player already past world 1 (a record from
+    // before the goal card) has found it out; a world entered straight from the command line is
+    // a test of that world (and of its retries), not a first visit.
+    player::PlayerInfo& info = *mPlayerInfo;
+    if (mCurrentWorldOrder != SMALLEST_STAGE_NUMBER || info.getAnnoucementGoal() || mEnteredDirectly ||
+        info.getCurrentLevel() > SMALLEST_STAGE_NUMBER)
+        return;
+    showAnnoucementGoal(true);
+    info.setAnnoucementGoal(true);
+    info.updateAndSaveAnnouncements();
+}
+
 void Main::destroyWorld() {
     if (!mCurrentWorld) return;
     mCurrentWorld->removeAllEventListeners();
@@ -171,8 +185,10 @@ void Main::onEffectFinish(const effects::EffectObject& e) {
         // Only a world still loading goes into play. One paused during its fade-in stays paused
         // until the player resumes it, and one quit during it (to the title) stays left.
         // Otherwise only the wall announcement holds the world still.
-        if (mCurrentState == STATE_STAGE_LOAD)
-            setState(isAnnouncementWallUp() ? STATE_STAGE_SELECT : STATE_STAGE_FLOW);
+        if (mCurrentState == STATE_STAGE_LOAD) {
+            explainGoalOnce();
+            setState(isAnnouncementWallUp() || isAnnouncementGoalUp() ? STATE_STAGE_SELECT : STATE_STAGE_FLOW);
+        }
     } else if (e.mType == "fadein" && isTitleUp() && e.mObject == mScreens.get(ScreenId::TitleBackground)) {
         destroyWorld();  // the world quit to the title goes once the title stands
     }

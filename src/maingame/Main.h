@@ -88,6 +88,7 @@ public:
     void showAnnoucementWall(bool show) override;
     void showAnnoucementBomb(bool show) override;
     void showAnnoucementScaffold(bool show) override;
+    void showAnnoucementGoal(bool show) override;
     void showPause(bool show, bool pauseAllSounds = false) override;
     void showQuitScreen(bool show) override;
     void showRetryScreen(bool show) override;
@@ -110,7 +111,8 @@ public:
         return mScreens.isAnyUp({ScreenId::Victory, ScreenId::GameOver, ScreenId::EndSurvival});
     }
     bool isWorldAnnouncementUp() const override {
-        return mScreens.isAnyUp({ScreenId::AnnoucementWall, ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold});
+        return mScreens.isAnyUp({ScreenId::AnnoucementWall, ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold,
+                                 ScreenId::AnnoucementGoal});
     }
     bool isSurvivalAnnouncementUp() const { return isUp(ScreenId::SurvivalAnnouncement); }
     bool isVictoryUp() const override { return isUp(ScreenId::Victory); }
@@ -119,6 +121,7 @@ public:
     bool isAnnouncementWallUp() const { return isUp(ScreenId::AnnoucementWall); }
     bool isAnnouncementBombUp() const { return isUp(ScreenId::AnnoucementBomb); }
     bool isAnnouncementScaffoldUp() const { return isUp(ScreenId::AnnoucementScaffold); }
+    bool isAnnouncementGoalUp() const { return isUp(ScreenId::AnnoucementGoal); }
     bool isTitleUp() const { return isUp(ScreenId::TitleBackground); }
     bool isMainMenuUp() const { return isUp(ScreenId::MainMenuBackground); }
     bool isLevelSelectionUp() const { return isUp(ScreenId::LevelSelection); }
@@ -143,6 +146,9 @@ public:
     int getScorePerLevel(int level) const override;
 
 private:
+    // The goal card on a new player's first entry to world 1, saved as seen.
+    void explainGoalOnce();
+    bool mEnteredDirectly = false;  // started straight in a world (--world, tests): no first visit
     // What the screens' hosts ask that is the shell's display itself.
     bool isShowing(const rt::DisplayObject& screen) const override { return hasChild(&screen); }
     rt::Stage* hostStage() const override { return stage(); }

@@ -45,7 +45,8 @@ void Main::refreshOverlayDim() {
     // The overlays that lie over a world, bottom to top as they can be stacked.
     constexpr ScreenId overlays[] = {ScreenId::Victory,         ScreenId::GameOver,        ScreenId::EndSurvival,
                                      ScreenId::AnnoucementWall, ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold,
-                                     ScreenId::Quit,            ScreenId::Retry,           ScreenId::Pause};
+                                     ScreenId::AnnoucementGoal, ScreenId::Quit,            ScreenId::Retry,
+                                     ScreenId::Pause};
     DisplayObject* top = nullptr;
     int topIndex = -1;
     for (ScreenId id : overlays)
@@ -72,7 +73,7 @@ void Main::refreshOverlayDim() {
 
 void Main::dropWorldOverlays() {
     for (ScreenId id : {ScreenId::Pause, ScreenId::Quit, ScreenId::Retry, ScreenId::AnnoucementWall,
-                        ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold})
+                        ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold, ScreenId::AnnoucementGoal})
         dropScreen(id);
     refreshOverlayDim();
 }
@@ -183,6 +184,9 @@ void Main::showAnnoucementBomb(bool show) {
 }
 void Main::showAnnoucementScaffold(bool show) {
     showWorldAnnouncement<worlds::AnnoucementScaffold>(ScreenId::AnnoucementScaffold, show);
+}
+void Main::showAnnoucementGoal(bool show) {
+    showWorldAnnouncement<worlds::AnnoucementGoal>(ScreenId::AnnoucementGoal, show);
 }
 
 // Over the main menu, with a veil of its own: there is no world under it.

@@ -20,7 +20,7 @@ const std::vector<std::string>& Main::recordKeys() {
     static const std::vector<std::string> keys = {
         "Level",        "Sound",        "Music",      "AnnoucementWall", "AnnoucementBomb", "AnnoucementScaffold",
         "Survival",     "LevelMinutes", "LevelSeconds", "LevelStars",    "LevelSwaps",      "LevelCombos",
-        "LevelPoints"};
+        "LevelPoints",  "AnnoucementGoal"};
     return keys;
 }
 
@@ -78,6 +78,10 @@ void Main::savePlayerInformation(const player::InformationRecord& info) {
         d.setBool("Survival", *info.Survival);
         rt::Log::debug("Main", std::string("Player Survival Saved as : ") + text(*info.Survival));
     }
+    if (info.AnnoucementGoal) {
+        d.setBool("AnnoucementGoal", *info.AnnoucementGoal);
+        rt::Log::debug("Main", std::string("Player annoucementgoal Saved as : ") + text(*info.AnnoucementGoal));
+    }
     // A refused write has already said so with an error line; it is not reported as saved. A
     // write put off to the next tick says so when it is made.
     if (writeRecord(true)) rt::Log::debug("Main", "Player information saved.");
@@ -114,6 +118,10 @@ void Main::loadPlayerInformation() {
         if (auto v = d.getBool("Survival")) {
             p.setSurvival(*v);
             rt::Log::debug("Main", std::string("Player survival mode: ") + text(p.getSurvival()));
+        }
+        if (auto v = d.getBool("AnnoucementGoal")) {
+            p.setAnnoucementGoal(*v);
+            rt::Log::debug("Main", std::string("Player annoucement goal: ") + text(p.getAnnoucementGoal()));
         }
     }
     rt::Log::debug("Main", "Player information loaded.");

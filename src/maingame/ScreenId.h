@@ -26,6 +26,7 @@ enum class ScreenId {
     AnnoucementWall,
     AnnoucementBomb,
     AnnoucementScaffold,
+    AnnoucementGoal,
     GameOver,
     Victory,
     EndSurvival,

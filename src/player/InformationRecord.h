@@ -8,6 +8,7 @@ struct InformationRecord {
     std::optional<int> level;
     std::optional<bool> sound, music;
     std::optional<bool> AnnoucementWall, AnnoucementBomb, AnnoucementScaffold, Survival;
+    std::optional<bool> AnnoucementGoal;  // the goal card of a new player's first world was seen
 };
 
 }  // namespace player

@@ -14,6 +14,7 @@ void PlayerInfo::updateAndSaveAnnouncements() {
     r.AnnoucementWall = mAnnoucementWall;
     r.AnnoucementBomb = mAnnoucementBomb;
     r.AnnoucementScaffold = mAnnoucementScaffold;
+    r.AnnoucementGoal = mAnnoucementGoal;
     rt::Log::debug("PlayerInfo",
                    std::string("wall: ") + text(mAnnoucementWall) + "bomb: " + text(mAnnoucementBomb) +
                        "scaffold: " + text(mAnnoucementScaffold),
@@ -29,6 +30,7 @@ void PlayerInfo::updateAndSavePlayerInformation() {
     r.AnnoucementWall = mAnnoucementWall;
     r.AnnoucementBomb = mAnnoucementBomb;
     r.AnnoucementScaffold = mAnnoucementScaffold;
+    r.AnnoucementGoal = mAnnoucementGoal;
     r.Survival = mSurvivalMode;
     rt::Log::debug("PlayerInfo",
                    std::string("Sound: ") + text(mSoundOn) + " Music: " + text(mMusicOn) +

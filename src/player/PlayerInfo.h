@@ -17,6 +17,7 @@ public:
     bool getAnnoucementBomb() const { return mAnnoucementBomb; }
     bool getAnnoucementScaffold() const { return mAnnoucementScaffold; }
     bool getSurvival() const { return mSurvivalMode; }
+    bool getAnnoucementGoal() const { return mAnnoucementGoal; }
     void setSound(bool v) { mSoundOn = v; }
     void setMusic(bool v) { mMusicOn = v; }
     void setCurrentLevel(int v) { mPlayerCurrentLevel = v; }
@@ -24,6 +25,7 @@ public:
     void setAnnoucementBomb(bool v) { mAnnoucementBomb = v; }
     void setAnnoucementScaffold(bool v) { mAnnoucementScaffold = v; }
     void setSurvival(bool v) { mSurvivalMode = v; }
+    void setAnnoucementGoal(bool v) { mAnnoucementGoal = v; }
 
     void updateAndSaveAnnouncements();
     void updateAndSavePlayerInformation();
@@ -36,6 +38,7 @@ private:
     bool mAnnoucementBomb = false;
     bool mAnnoucementScaffold = false;
     bool mSurvivalMode = false;
+    bool mAnnoucementGoal = false;
     PlayerInfoHost* mParent;
 };
 

@@ -1,6 +1,9 @@
 #include "worlds/SymbolObjectiveMeter.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "art/hud/HudArt.h"
 
 namespace worlds {
 
@@ -9,7 +12,18 @@ SymbolObjectiveMeter::SymbolObjectiveMeter() : rt::Clip("SymbolObjectiveMeter") 
     mouseEnabled = false;
     mTextObjective = child<rt::TextField>("mTextObjective");
     mTextGroup = child<rt::TextField>("mTextGroup");
+    mSymbolObjectiveFill = child<rt::Clip>("mSymbolObjectiveFill");
+    if (mSymbolObjectiveFill) mSymbolObjectiveFill->gotoAndStop(1);
     gotoAndStop(1);
+}
+
+int SymbolObjectiveMeter::fillFrame(int cleared, int objective, bool met) {
+    constexpr int full = art::hud::OBJECTIVE_FILL_FRAMES;
+    if (met) return full;
+    if (objective <= 0) return 1;
+    // Full only once met: a count one short of the goal stays a step short of full.
+    int frame = 1 + static_cast<int>(std::floor(static_cast<double>(cleared) / objective * (full - 1)));
+    return std::clamp(frame, 1, full - 1);
 }
 
 void SymbolObjectiveMeter::show(int cleared, int objective, bool met, int floorsLeft, int group) {
@@ -27,6 +41,7 @@ void SymbolObjectiveMeter::show(int cleared, int objective, bool met, int floors
         mTextObjective->setText(met ? std::to_string(floorsLeft) + " left"
                                     : std::to_string(cleared) + " / " + std::to_string(objective));
     if (mTextGroup) mTextGroup->setText(group > 0 ? std::to_string(group) : std::string());
+    if (mSymbolObjectiveFill) mSymbolObjectiveFill->gotoAndStop(fillFrame(cleared, objective, met));
 }
 
 }  // namespace worlds

@@ -49,6 +49,7 @@ public:
     void showAnnoucementWall(bool show) override { shown("showAnnoucementWall", show); }
     void showAnnoucementBomb(bool show) override { shown("showAnnoucementBomb", show); }
     void showAnnoucementScaffold(bool show) override { shown("showAnnoucementScaffold", show); }
+    void showAnnoucementGoal(bool show) override { shown("showAnnoucementGoal", show); }
     bool isResultUp() const override { return false; }
     bool isVictoryUp() const override { return false; }
     bool isWorldAnnouncementUp() const override { return false; }

@@ -3,6 +3,8 @@
 #include "support/TowerFixture.h"
 #include "worlds/SymbolObjectiveMeter.h"
 
+#include "art/hud/HudArt.h"
+
 using testing_support::TowerFixture;
 
 namespace {
@@ -47,6 +49,27 @@ TEST_F(ObjectiveMeterTest, InSurvivalItShowsTheGroupReached) {
     EXPECT_EQ(world->mSurvivalGroupNumber, 2);
     EXPECT_EQ(world->mSymbolObjectiveMeter->groupText(), "2");
     EXPECT_EQ(shown(), "0 / " + std::to_string(world->mFloorsToDestroy));
+}
+
+}  // namespace
+
+namespace {
+
+// The gauge fills with the floors cleared, is full only once the objective is met, and never
+// runs past either end.
+TEST(ObjectiveMeterGauge, FillsWithTheCountAndIsFullOnlyWhenMet) {
+    using worlds::SymbolObjectiveMeter;
+    constexpr int full = art::hud::OBJECTIVE_FILL_FRAMES;
+    struct Case {
+        int cleared, objective;
+        bool met;
+        int frame;
+    } cases[] = {{0, 30, false, 1},  {15, 30, false, 1 + (full - 1) / 2}, {29, 30, false, full - 1},
+                 {30, 30, false, full - 1}, {30, 30, true, full},        {0, 0, false, 1},
+                 {-4, 30, false, 1}, {99, 30, false, full - 1},          {3, 30, true, full}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SymbolObjectiveMeter::fillFrame(c.cleared, c.objective, c.met), c.frame)
+            << c.cleared << " / " << c.objective << (c.met ? " met" : "");
 }
 
 }  // namespace

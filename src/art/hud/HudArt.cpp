@@ -4,6 +4,9 @@
 // column. Each display has a small ink-drawn badge that names it at a glance: a gold star for
 // the score, a pocket watch for the timer, a crown for the best score, a little tower for the
 // objective.
+#include "art/hud/HudArt.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include "art/Registry.h"
@@ -195,6 +198,19 @@ void drawObjectiveMeter(cairo_t* cr, int frame) {
     }
 }
 
+// The objective's gauge, a band filling the ticket from the left under the count: frame 1 is
+// empty, the last frame full (in gold: the objective is met).
+void drawObjectiveFill(cairo_t* cr, int frame) {
+    if (frame <= 1) return;
+    const double share = static_cast<double>(frame - 1) / (hud::OBJECTIVE_FILL_FRAMES - 1);
+    const bool full = frame >= hud::OBJECTIVE_FILL_FRAMES;
+    const double w = (GOAL_TICKET_W - 10) * share, h = GOAL_TICKET_H - 6;
+    Pen pen(cr, "SymbolObjectiveFill", 1, 0.2);
+    pen.roundRect(0, 0, std::max(w, h * 0.6), h, h / 2);
+    pen.fillFlat(full ? Color::hex(pal::STAR, 0.85) : Color::hex(pal::SAGE, 0.9));
+    cairo_new_path(cr);
+}
+
 rt::TextStyle fitted(rt::TextStyle s) {
     s.shrinkToFit = true;
     return s;
@@ -228,12 +244,20 @@ void addHud() {
                             {}});
     rt::TextStyle group = figures(13, rt::TextAlign::Center, false);
     group.color = 0xFFFFFF;
+    rt::SymbolCatalog::add({"SymbolObjectiveFill",
+                            {0, 0, GOAL_TICKET_W - 10, GOAL_TICKET_H - 6},
+                            hud::OBJECTIVE_FILL_FRAMES,
+                            drawObjectiveFill,
+                            {},
+                            {},
+                            {}});
     rt::SymbolCatalog::add(
         {"SymbolObjectiveMeter",
          {GOAL_X, GOAL_Y, GOAL_W, GOAL_H},
          4,
          drawObjectiveMeter,
-         {rt::placedText("mTextObjective", GOAL_TICKET_L + 6, GOAL_TICKET_T + 1, GOAL_TICKET_W - 12, GOAL_TICKET_H - 2,
+         {rt::placedChild("SymbolObjectiveFill", "mSymbolObjectiveFill", GOAL_TICKET_L + 5, GOAL_TICKET_T + 3),
+          rt::placedText("mTextObjective", GOAL_TICKET_L + 6, GOAL_TICKET_T + 1, GOAL_TICKET_W - 12, GOAL_TICKET_H - 2,
                          fitted(figures(16, rt::TextAlign::Center, false)), "0 / 0"),
           rt::placedText("mTextGroup", 41, -20, 20, 14, fitted(group), "")},
          {},

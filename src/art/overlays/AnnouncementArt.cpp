@@ -1,4 +1,4 @@
-// The four explanations, told as three pictures in a row like a strip in a picture book: what a
+// The five explanations, told as three pictures in a row like a strip in a picture book: what a
 // player sees first, what he does, what comes of it. A few words sit under the pictures, but the
 // pictures alone tell it: the bomb's lit fuse and the blast that takes floors from the tallest
 // tower; the wall that two swaps crack and knock off; the scaffold built up by three new floors;
@@ -67,6 +67,45 @@ void swapArrows(cairo_t* cr, double cx, double y0, double y1, const std::string&
 double storeyMiddle(double ground, int n, int i) {
     const double h = 91 * TOWER_SCALE, step = overlays::storeyHeight(TOWER_SCALE);
     return ground - h - step * (n - 1) + i * step + h / 2;
+}
+
+// --- The goal, for a player's very first world
+void drawGoal(cairo_t* cr, int) {
+    const Strip s{"AnnoucementGoal",
+                  "Clear the towers!",
+                  {"pick a floor", "swap it with a neighbour", "two or more alike: gone!"},
+                  "Clear the floors the meter asks for to win. A full tower loses."};
+    strip(cr, s, [&](int i, double x, double y) {
+        const double cx = panelCentre(x), ground = panelGround(y);
+        if (i == 0) {
+            // A tower, and the floor the player picked lit up under a pointing hand of ink.
+            overlays::miniTower(cr, cx, ground, TOWER_SCALE,
+                                {{"Floor09"}, {"Floor21", "", 1, false, 1, 0, 0, true}, {"Floor14"}}, "Roof01");
+            const double my = storeyMiddle(ground, 3, 1);
+            overlays::inkArrow(cr, cx + 118, my + 34, cx + 56, my + 6, "AnnoucementGoal-pick", 0.2,
+                               Color::hex(pal::STAR), 4);
+        } else if (i == 1) {
+            // Two towers side by side; the picked floor and its neighbour trade places.
+            const double gap = 62, scale = 0.46;
+            overlays::miniTower(cr, cx - gap, ground, scale, {{"Floor09"}, {"Floor21", "", 1, false, 1, 0, 0, true}},
+                                "Roof01");
+            overlays::miniTower(cr, cx + gap, ground, scale, {{"Floor33"}, {"Floor14"}}, "Roof03");
+            const double h = 91 * scale;
+            const double y0 = ground - h / 2 - 4;
+            overlays::inkArrow(cr, cx - 26, y0 - 16, cx + 26, y0 - 16, "AnnoucementGoal-swapa", -0.5,
+                               Color::hex(pal::STAR), 3.4);
+            overlays::inkArrow(cr, cx + 26, y0 + 16, cx - 26, y0 + 16, "AnnoucementGoal-swapb", -0.5,
+                               Color::hex(pal::STAR), 3.4);
+        } else {
+            // Two alike side by side go up in sparkles.
+            overlays::miniTower(cr, cx, ground, TOWER_SCALE,
+                                {{"Floor09"}, {"Floor14", "", 1, false, 0.4, 0, 0, true}, {"Floor14", "", 1, false, 0.4, 0, 0, true}},
+                                "Roof01");
+            for (int k = 0; k < 2; ++k)
+                overlays::sparkle(cr, cx + (k ? 58 : -58), storeyMiddle(ground, 3, 1 + k), 20,
+                                  "AnnoucementGoal-gone" + std::to_string(k));
+        }
+    });
 }
 
 // --- The bomb
@@ -243,6 +282,7 @@ void drawSurvival(cairo_t* cr, int) {
 
 void addAnnouncements() {
     const rt::Rect stage{0, 0, STAGE_W, STAGE_H};
+    rt::SymbolCatalog::add({"AnnoucementGoal", stage, 1, drawGoal, {}, {}, {}});
     rt::SymbolCatalog::add({"AnnoucementBomb", stage, 1, drawBomb, {}, {}, {}});
     rt::SymbolCatalog::add({"AnnoucementWall", stage, 1, drawWall, {}, {}, {}});
     rt::SymbolCatalog::add({"AnnoucementScaffold", stage, 1, drawScaffold, {}, {}, {}});

@@ -38,6 +38,8 @@ AnnoucementWall::AnnoucementWall(WorldHost* main) : WorldAnnouncement(main, "Ann
 void AnnoucementWall::takeDown() { mParent->showAnnoucementWall(false); }
 AnnoucementBomb::AnnoucementBomb(WorldHost* main) : WorldAnnouncement(main, "AnnoucementBomb") {}
 void AnnoucementBomb::takeDown() { mParent->showAnnoucementBomb(false); }
+AnnoucementGoal::AnnoucementGoal(WorldHost* main) : WorldAnnouncement(main, "AnnoucementGoal") {}
+void AnnoucementGoal::takeDown() { mParent->showAnnoucementGoal(false); }
 AnnoucementScaffold::AnnoucementScaffold(WorldHost* main) : WorldAnnouncement(main, "AnnoucementScaffold") {}
 void AnnoucementScaffold::takeDown() { mParent->showAnnoucementScaffold(false); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The one-time explanations: the first wall, bomb and scaffold a player meets stop the world and
-// show in pictures what the floor does; survival mode is explained over the main menu when it is
+// The one-time explanations: a new player's first world opens on its goal, and the first wall,
+// bomb and scaffold a player meets stop the world and show in pictures what the floor does; survival mode is explained over the main menu when it is
 // unlocked. Each has one button, "Got it", at the bottom left where the pause button stands.
 #include "runtime/Button.h"
 #include "runtime/Clip.h"
@@ -44,6 +44,15 @@ protected:
 class AnnoucementBomb : public WorldAnnouncement {
 public:
     explicit AnnoucementBomb(WorldHost* main);
+
+protected:
+    void takeDown() override;
+};
+
+// A new player's first world: what to do and how a world is won and lost.
+class AnnoucementGoal : public WorldAnnouncement {
+public:
+    explicit AnnoucementGoal(WorldHost* main);
 
 protected:
     void takeDown() override;
