@@ -2,11 +2,15 @@
 # Builds the fuzz targets with clang and runs them over their seeds (the shipped world files, a
 # saved record, a replay) and the inputs of every fault found so far (fuzz/regressions/).
 #
+#   fuzz/run.sh build                       only configures and builds the targets
 #   fuzz/run.sh smoke                       each target for a fixed number of runs, seed 1 (a test)
 #   fuzz/run.sh long [SECONDS] [TARGET...]  each target for SECONDS (default 600); the corpus grows
 #                                           in BUILD/corpus/TARGET, crashes land in BUILD/findings/
 #
-# TARGET is world_file, record or replay. BUILD is $TT_FUZZ_BUILD, else build/fuzz.
+# TARGET is world_file, record or replay. BUILD is $TT_FUZZ_BUILD, else build/fuzz; the test build
+# makes its own in build/test/fuzz while it builds (so the fuzz_smoke test only runs the targets).
+# $TT_FUZZ_BUILD_TYPE is the tree's CMake build type (RelWithDebInfo; the test build asks for a
+# quicker one to compile, as its short runs do not need the speed).
 # A crash prints the input's file; keep it in fuzz/regressions/TARGET/ once the fault is fixed.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,10 +24,12 @@ fi
 
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
-cmake -S "$src" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
-  -DTT_FUZZ=ON -DTT_TESTS=OFF -DTT_BENCH=OFF >"$build.configure.log" 2>&1 ||
+mkdir -p "$(dirname "$build")"
+cmake -S "$src" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE="${TT_FUZZ_BUILD_TYPE:-RelWithDebInfo}" \
+  -DCMAKE_CXX_COMPILER="$cxx" -DTT_FUZZ=ON -DTT_TESTS=OFF -DTT_BENCH=OFF >"$build.configure.log" 2>&1 ||
   { cat "$build.configure.log" >&2; exit 1; }
-cmake --build "$build" -j "${TT_JOBS:-4}" --target fuzz_world_file fuzz_record fuzz_replay
+cmake --build "$build" -j "${TT_JOBS:-$(nproc)}" --target fuzz_world_file fuzz_record fuzz_replay
+[ "$mode" = build ] && exit 0
 
 export LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -65,5 +71,5 @@ case "$mode" in
       "$build/fuzz_$t" -close_fd_mask=2 -max_total_time="$seconds" -max_len=65536 -artifact_prefix="$build/findings/$t-" \
         "$build/corpus/$t" $(seeds "$t") || echo "fuzz: $t found a fault; see $build/findings/" >&2
     done ;;
-  *) echo "usage: fuzz/run.sh smoke | long [SECONDS] [TARGET...]" >&2; exit 2 ;;
+  *) echo "usage: fuzz/run.sh build | smoke | long [SECONDS] [TARGET...]" >&2; exit 2 ;;
 esac

@@ -39,7 +39,7 @@ TEST_P(ExpertWins, WorldWithinTenMinutes) {
     EXPECT_GT(r.points, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, ExpertWins, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Worlds, ExpertWins, ::testing::Range(1, 11), ::testing::PrintToStringParamName());
 
 using testing_support::GameFixture;
 

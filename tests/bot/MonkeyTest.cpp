@@ -19,6 +19,6 @@ TEST_P(MonkeyRun, BreaksNothing) {
 }
 
 // Seeds 0 to 7: every way of starting twice (the seed's remainder by four picks the way).
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(0, 8), ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -16,6 +16,25 @@ struct LookCase {
     int clicks;
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) { *os << '"' << c.steps << "\" -> \"" << c.looks << '"'; }
+
+// The steps spelt out: "pR" -> PressReleaseAside.
+std::string lookCaseName(const testing::TestParamInfo<LookCase>& info) {
+    std::string name;
+    for (const char* s = info.param.steps; *s; ++s) switch (*s) {
+            case 'o': name += "On"; break;
+            case 'x': name += "Off"; break;
+            case 'p': name += "Press"; break;
+            case 'P': name += "PressAside"; break;
+            case 'r': name += "Release"; break;
+            case 'R': name += "ReleaseAside"; break;
+            case 'd': name += "Disable"; break;
+            case 'e': name += "Enable"; break;
+            default: name += *s;
+        }
+    return name;
+}
+
 class ButtonLookTest : public testing::TestWithParam<LookCase> {};
 
 TEST_P(ButtonLookTest, LooksFollowThePointerAndClicksOnlyWhileEnabled) {
@@ -58,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonLookTest,
                                          LookCase{"doprx", "UUUUU", 0},  // disabled: no looks, no click
                                          LookCase{"doe", "UUO", 0},     // enabled under the pointer: over
                                          LookCase{"opde", "ODUO", 0},   // disabled while held
-                                         LookCase{"doepr", "UUODO", 1}));
+                                         LookCase{"doepr", "UUODO", 1}),
+                         lookCaseName);
 
 TEST(ButtonTest, AButtonWithOneLookStaysOnItForEveryState) {
     rttest::addSolid("ButtonRtFlat", 80, 40, 0x3366AA, 1);

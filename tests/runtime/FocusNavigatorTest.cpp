@@ -9,6 +9,7 @@
 
 #include "RuntimeTestSupport.h"
 #include "runtime/Runtime.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusCase{"key tab, key tab, move", "B", "", false},
                     FocusCase{"key tab, key tab, move, key tab", "B", "", true},
                     FocusCase{"key tab, key tab, move, key return", "B", "", true},
-                    FocusCase{"key tab, tick, tick", "A", "", true}, FocusCase{"key q, key f1", "", "", false}));
+                    FocusCase{"key tab, tick, tick", "A", "", true}, FocusCase{"key q, key f1", "", "", false}),
+    testing_support::NameBy<&FocusCase::steps>{});
 
 TEST(FocusNavigatorStateTest, TheFocusLeavesAButtonThatGoesAndTheRingWaitsWhileSuspended) {
     rttest::addSolid("ButtonFocusTest", 80, 40, 0x3366AA, 3);

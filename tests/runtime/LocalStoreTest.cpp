@@ -16,6 +16,7 @@
 
 #include "RuntimeTestSupport.h"
 #include "runtime/Log.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -147,10 +148,16 @@ TEST_F(LocalStoreTest, AFolderWhereTheRecordShouldBeIsSetAsideAndSavingWorks) {
     EXPECT_EQ(rttest::readFile(dataDir() / names[1] / "inside"), "kept") << "nothing in it is lost";
 }
 
-class LocalStoreCorruptTest : public LocalStoreTest, public testing::WithParamInterface<const char*> {};
+struct CorruptCase {
+    const char* what;
+    const char* contents;
+};
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.what << ": \"" << c.contents << '"'; }
+
+class LocalStoreCorruptTest : public LocalStoreTest, public testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(LocalStoreCorruptTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
-    const std::string bad = GetParam();
+    const std::string bad = GetParam().contents;
     fs::create_directories(dataDir());
     rttest::writeFile(file(), bad);
     rt::Log::startCapture();
@@ -173,8 +180,12 @@ TEST_P(LocalStoreCorruptTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFromDe
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, LocalStoreCorruptTest,
-                         testing::Values("{not json", "", "{\"a\": 1", "[1, 2, 3]", "42", "\"text\"",
-                                         "{\"a\": 1} trailing"));
+                         testing::Values(CorruptCase{"not json", "{not json"}, CorruptCase{"empty", ""},
+                                         CorruptCase{"unclosed object", "{\"a\": 1"},
+                                         CorruptCase{"an array", "[1, 2, 3]"}, CorruptCase{"a number", "42"},
+                                         CorruptCase{"a string", "\"text\""},
+                                         CorruptCase{"trailing text", "{\"a\": 1} trailing"}),
+                         testing_support::NameBy<&CorruptCase::what>{});
 
 TEST_F(LocalStoreTest, TwoBadFilesInTheSameSecondAreBothKept) {
     fs::create_directories(dataDir());

@@ -11,6 +11,7 @@
 #include "runtime/Button.h"
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](StageTest&, Clip&, Clip&, Container& g) { g.scaleX = g.scaleY = 2; }, 300 + 190, 150, "g2"},
         HitCase{"scaled to nothing: no hit", [](StageTest&, Clip&, Clip& f, Container&) { f.scaleX = 0; }, 125, 125,
                 "-"}),
-    [](const testing::TestParamInfo<HitCase>& info) { return "case" + std::to_string(info.index); });
+    testing_support::NameBy<&HitCase::what>{});
 
 // --- Press, release, click
 

@@ -14,6 +14,16 @@ struct EaseCase {
     std::vector<double> valuesAtTicks1_5_9_10;
 };
 
+const char* easeName(rt::Ease e) {
+    switch (e) {
+        case rt::Ease::Linear: return "Linear";
+        case rt::Ease::QuadIn: return "QuadIn";
+        case rt::Ease::QuadOut: return "QuadOut";
+    }
+    return "Unknown";
+}
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << easeName(c.ease); }
+
 class TweenEaseTest : public testing::TestWithParam<EaseCase> {};
 
 TEST_P(TweenEaseTest, ValueAtChosenTicksOfATenTickTween) {
@@ -35,7 +45,8 @@ TEST_P(TweenEaseTest, ValueAtChosenTicksOfATenTickTween) {
 INSTANTIATE_TEST_SUITE_P(Eases, TweenEaseTest,
                          testing::Values(EaseCase{rt::Ease::Linear, {10, 50, 90, 100}},
                                          EaseCase{rt::Ease::QuadIn, {1, 25, 81, 100}},
-                                         EaseCase{rt::Ease::QuadOut, {19, 75, 99, 100}}));
+                                         EaseCase{rt::Ease::QuadOut, {19, 75, 99, 100}}),
+                         [](const testing::TestParamInfo<EaseCase>& info) { return std::string(easeName(info.param.ease)); });
 
 TEST(TweenTest, FinishFiresOnceOnTheLastTickWithTheEndValueInPlace) {
     rt::Runtime runtime(1, ".");

@@ -6,6 +6,7 @@
 
 #include "maingame/Main.h"
 #include "runtime/FocusNavigator.h"
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 #include "worlds/TowerPiece.h"
 #include "worlds/World.h"
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"right right move", {1, 0}, false, NONE, NONE},
         CursorCase{"right right move right", {1, 0}, true, NONE, NONE},
         CursorCase{"right right move space", {1, 0}, true, NONE, NONE},
-        CursorCase{"dpup dpup dpright a", {1, 1}, true, {1, 1}, NONE}));
+        CursorCase{"dpup dpup dpright a", {1, 1}, true, {1, 1}, NONE}),
+    testing_support::NameBy<&CursorCase::steps>{});
 
 TEST_F(GameFixture, TheCursorKeepsOutOfTheWayOfCardsAndGivesTheKeysBack) {
     useAssetDir(TT_SOURCE_DIR "/assets");
