@@ -30,7 +30,7 @@ void worldPoolLine(benchmark::State& state) {
     rt::Runtime runtime(7, TT_BUILD_DIR);
     audio::installHeadless(runtime);
     std::string text = "type_pool";
-    for (int i = 0; i < state.range(0); ++i) text += " " + std::to_string(i);
+    for (int i = 0; i < state.range(0); ++i) text.append(" ").append(std::to_string(i));
     auto world = std::make_shared<worlds::World>(nullptr, "", -1);
     for (auto _ : state) {
         world->mFloorTypePool.reset();

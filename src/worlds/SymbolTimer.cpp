@@ -5,7 +5,7 @@
 namespace worlds {
 namespace {
 std::uint32_t nowMs() { return static_cast<std::uint32_t>(rt::clock().nowMs()); }
-std::string twoFigures(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string twoFigures(int v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); }
 }  // namespace
 
 SymbolTimer::SymbolTimer() : rt::Clip("SymbolTimer") {
