@@ -86,7 +86,6 @@ const Raster* Compositor::raster(const Shown& shown) {
         node.paintContent(cr);
         cairo_destroy(cr);
         cairo_surface_flush(s);
-        mPacked.pack(full, s);
     }
     auto raster = std::make_unique<Raster>(s, shown.exact);
 
@@ -98,8 +97,7 @@ const Raster* Compositor::raster(const Shown& shown) {
         auto old = mEntries.find(mLru.back());
         const std::uint64_t keep = 2 * (mBytes + bytes) > 3 * mBudget ? 1 : RECENT_FRAMES;
         if (old->second.usedInFrame + keep > mFrameNo) break;
-        mBytes -= old->second.raster->bytes();
-        mDroppedBytes += old->second.raster->bytes();
+        letGo(old->first, *old->second.raster);
         mEntries.erase(old);
         mLru.pop_back();
     }
@@ -110,6 +108,22 @@ const Raster* Compositor::raster(const Shown& shown) {
     return kept;
 }
 
+bool Compositor::packable(const Raster& r) {
+    return static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()) * 4 <=
+           PackedRasters::MAX_PICTURE_BYTES;
+}
+
+// A raster leaving the cache is packed on its way out (a still screen never pays for packing).
+void Compositor::letGo(std::uint64_t key, const Raster& r) {
+    if (packable(r) && !mPacked.contains(key)) {
+        cairo_surface_t* picture = r.picture();
+        mPacked.pack(key, picture);
+        cairo_surface_destroy(picture);
+    }
+    mBytes -= r.bytes();
+    mDroppedBytes += r.bytes();
+}
+
 void Compositor::dropStale() {
     // From the least recently shown up: past the first one shown within the packed span, none
     // is stale (the list is in order of use).
@@ -118,9 +132,8 @@ void Compositor::dropStale() {
         auto old = mEntries.find(*it);
         const std::uint64_t shown = old->second.usedInFrame;
         if (shown + STALE_PACKED_FRAMES >= mFrameNo) break;
-        if (shown + STALE_FRAMES >= mFrameNo && !mPacked.contains(*it)) continue;
-        mBytes -= old->second.raster->bytes();
-        mDroppedBytes += old->second.raster->bytes();
+        if (shown + STALE_FRAMES >= mFrameNo && !packable(*old->second.raster)) continue;
+        letGo(old->first, *old->second.raster);
         mEntries.erase(old);
         it = mLru.erase(it);
     }

@@ -99,7 +99,8 @@ private:
     // round of poses in one mood (four holds of up to five seconds and the moves between them),
     // which would otherwise be drawn again on every round.
     static constexpr std::uint64_t STALE_FRAMES = 720;
-    // One kept packed as well goes sooner: unpacking it again costs little.
+    // One small enough to be packed goes sooner (packed as it goes): unpacking it again costs
+    // little.
     static constexpr std::uint64_t STALE_PACKED_FRAMES = 120;
     static constexpr std::uint64_t RECENT_FRAMES = 48;
     static constexpr std::size_t TRIM_BYTES = 512u << 10;  // let go before the heap is trimmed
@@ -113,6 +114,8 @@ private:
     std::size_t coveringStep(const PixelRect& area, const Rect& stage);
     static std::uint64_t rasterKeyOf(const Shown& s);
     void dropStale();
+    static bool packable(const Raster& r);
+    void letGo(std::uint64_t key, const Raster& r);
     const Raster* raster(const Shown& s);
 
     std::unordered_map<std::uint64_t, Entry> mEntries;

@@ -131,6 +131,22 @@ void Raster::paint(cairo_t* cr, double alpha, bool filtered, bool multiply, int 
     }
 }
 
+cairo_surface_t* Raster::picture() const {
+    if (mWhole) return cairo_surface_reference(mWhole);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, mW, mH);
+    unsigned char* to = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (const Chunk& k : mChunks) {
+        const unsigned char* from = cairo_image_surface_get_data(k.surface);
+        const int fromStride = cairo_image_surface_get_stride(k.surface);
+        for (int y = 0; y < k.h; ++y)
+            std::memcpy(to + static_cast<std::size_t>(k.y + y) * stride + static_cast<std::size_t>(k.x) * 4,
+                        from + static_cast<std::size_t>(y) * fromStride, static_cast<std::size_t>(k.w) * 4);
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
 bool Raster::opaqueOver(const PixelRect& r) const {
     if (mTileOpaque.empty() || r.empty() || r.x < 1 || r.y < 1 || r.x + r.w > mW - 1 || r.y + r.h > mH - 1)
         return false;

@@ -29,6 +29,8 @@ public:
     std::size_t bytes() const { return mBytes; }
     bool tiled() const { return !mWhole; }
     cairo_surface_t* whole() const { return mWhole; }  // the picture when it is kept whole
+    // The whole picture as it was drawn, clear where no tile is kept (the caller destroys it).
+    cairo_surface_t* picture() const;
 
     // Paints with its top-left at device (dx, dy) under cr's transform, which the caller has
     // set (translated there, scaled when not exact); area is the device rectangle being drawn,
