@@ -42,11 +42,11 @@ int main(int argc, char** argv) {
 
     auto figures = [](maingame::Main& m) {
         auto w = m.getCurrentWorld();
-        w->mSwapsMade = 37;
-        w->mCombosMade = 5;
-        w->mMinutesElapsed = 12;
-        w->mSecondsElapsed = 3;
-        w->mPointsObtained = 12480;
+        worlds::Score& score = w->score();
+        for (int i = 0; i < 37; ++i) score.countSwap();
+        score.countCombos(5);
+        score.recordTime(12, 3);
+        score.recordPoints(12480);
     };
     const std::vector<Shot> shots = {
         {"pause", [](maingame::Main& m) { m.escapePressed(); }},

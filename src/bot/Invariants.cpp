@@ -52,7 +52,7 @@ void checkWorld(worlds::World& w, std::vector<std::string>& out) {
     checkPick(w.mOriginFloor, w.mOriginTowerIndex, w.mOriginFloorIndex, "origin");
     checkPick(w.mDestinationFloor, w.mDestinationTowerIndex, w.mDestinationFloorIndex, "destination");
     if (w.mDestinationFloor && !w.mOriginFloor) out.push_back("a destination with no origin");
-    if (w.mDestroyedFloors < 0 || w.mSwapsMade < 0 || w.mCombosMade < 0 || w.mScoreCount < 0)
+    if (w.mDestroyedFloors < 0 || w.getSwapsMade() < 0 || w.getCombosMade() < 0 || w.score().batch() < 0)
         out.push_back("a counter below zero");
 }
 

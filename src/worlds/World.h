@@ -16,6 +16,8 @@
 
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
+#include "worlds/CloudLayer.h"
+#include "worlds/Score.h"
 #include "worlds/Tower.h"
 
 namespace worlds {
@@ -113,13 +115,21 @@ public:
     void updatePiecePositions();
 
     // --- Statistics, read when the world has ended
-    int getMinutesElapsed() const { return mMinutesElapsed; }
-    int getSecondsElapsed() const { return mSecondsElapsed; }
-    int getPointsObtained() const { return mPointsObtained; }
-    int getSwapsMade() const { return mSwapsMade; }
-    int getCombosMade() const { return mCombosMade; }
+    int getMinutesElapsed() const { return mScore.minutes(); }
+    int getSecondsElapsed() const { return mScore.seconds(); }
+    int getPointsObtained() const { return mScore.points(); }
+    int getSwapsMade() const { return mScore.swaps(); }
+    int getCombosMade() const { return mScore.combos(); }
+    const Score& score() const { return mScore; }
+    Score& score() { return mScore; }
     // Shows the objective's counters on the HUD meter (cheap when nothing changed).
     void refreshObjectiveMeter();
+
+    // --- Clouds, rear and front
+    const CloudLayer& cloudsBack() const { return mCloudsBack; }
+    const CloudLayer& cloudsFront() const { return mCloudsFront; }
+    CloudLayer& cloudsBack() { return mCloudsBack; }
+    CloudLayer& cloudsFront() { return mCloudsFront; }
 
     // --- Towers, read by the pieces, the HUD and tests
     Tower& tower(int index) { return mTowers[static_cast<std::size_t>(index)]; }
@@ -136,7 +146,6 @@ public:
     // --- Owner and towers
     WorldHost* mParent = nullptr;
     int mWorldOrder = -1;
-    std::array<Tower, DEFAULT_TOWER_AMOUNT> mTowers;  // left, middle, right
     int mCurrentGrowingTower = -1;  // the tower the latest addition grew, −1 when none could
 
     // --- Swapping
@@ -196,12 +205,7 @@ public:
     double mSurvivalObjectiveMultiplier = SURVIVAL_OBJECTIVE_MULTIPLIER;
     double mSurvivalTimeMultiplier = SURVIVAL_TIME_MULTIPLIER;
 
-    // --- Scoring and statistics
-    int mScoreCount = 0;
-    int mPointsObtained = 0;
-    int mCombosMade = 0;
-    int mSwapsMade = 0;
-    int mMinutesElapsed = 0, mSecondsElapsed = 0;
+    // --- Combo label
     std::shared_ptr<Combo> mCombo;
     bool mControlCombo = false;
     int mBurstsMade = 0;  // picks each floor's burst drawing in turn
@@ -222,11 +226,6 @@ public:
     std::shared_ptr<SymbolObjectiveMeter> mSymbolObjectiveMeter;
 
     // --- Clouds and effects
-    std::optional<std::vector<rt::ClipPtr>> mCloudsBack, mCloudsFront;
-    int mCloudsBackWindow = DEFAULT_BACK_CLOUD_WINDOW, mCloudsFrontWindow = DEFAULT_FRONT_CLOUD_WINDOW;
-    int mCloudsBackKeyFrame = -1, mCloudsFrontKeyFrame = -1;
-    int mCloudsBackFrames = 0, mCloudsFrontFrames = 0;
-    double mCloudsBackSpeed = DEFAULT_BACK_CLOUD_SPEED, mCloudsFrontSpeed = DEFAULT_FRONT_CLOUD_SPEED;
     std::optional<std::vector<std::shared_ptr<VisualEffect>>> mVisualEffects;
     std::shared_ptr<VisualEffect> mConstellationEffect;
 
@@ -241,6 +240,20 @@ public:
     // A new floor of that type (1..42), else of a drawn type that avoids the forbidden one
     // (the type of the floor it will stand beneath); draws its special property and sound.
     std::shared_ptr<Floor> createFloor(int floorNumber = -1, int forbiddenFloorNumber = -1);
+    // The new floor's type: that type, else drawn from the bag, the pool or all types, with
+    // the help's partner for the last floor; bagIndex is the bag entry it came from (−1: none),
+    // which leaves the bag once the floor exists.
+    struct TypeDraw {
+        int type;
+        int bagIndex;
+    };
+    TypeDraw drawFloorType(int floorNumber, int forbiddenFloorNumber);
+    // Draws a bomb, a wall or a scaffold for the new floor, before the objective is met.
+    void rollSpecialFloor(const std::shared_ptr<Floor>& floor);
+    // The explanation card of a special floor's kind, the first time a player meets one.
+    void announceFirstSpecialFloor(const Floor& floor);
+    // A new floor climbs in with one of three sounds.
+    void playClimbSound();
     // The type the help gives the last floor's partner (see WorldGeneration.cpp).
     int partnerOfLastFloor(int typeAbove) const;
     // A new roof of that type (1..3), else of a drawn type.
@@ -315,7 +328,7 @@ public:
     // Effects go in under a combo label that is up, so that the label stays readable.
     void createEffect(int effectType, double centerX, double centerY, const TowerPiecePtr& ownerPiece = nullptr,
                       int variant = 0);
-    rt::ClipPtr createCloud(int cloudIndex);
+    // One tick of the rear clouds, and in fog of the front clouds and their music layer.
     void updateClouds();
     // One step of the ending sequence, each tick once the world is won.
     void checkEndOfWorld();
@@ -323,8 +336,14 @@ public:
     void showGameOverScreen();
     void showVictoryScreen();
     void showEndSurvivalScreen();
+    // The HUD's time and score kept as the world's statistics, as it ends.
+    void recordStatistics();
 
 private:
+    std::array<Tower, DEFAULT_TOWER_AMOUNT> mTowers;  // left, middle, right
+    Score mScore;
+    CloudLayer mCloudsBack{{DEFAULT_BACK_CLOUD_WINDOW, DEFAULT_BACK_CLOUD_SPEED, 4, 0.39, 100}};
+    CloudLayer mCloudsFront{{DEFAULT_FRONT_CLOUD_WINDOW, DEFAULT_FRONT_CLOUD_SPEED, 6, 0.85, 50}};  // in fog only
     friend class FloorCursor;  // it keeps a weak hold of mAlive
     void applyLine(const std::vector<std::string>& words);
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);  // lets a late file load find the world gone

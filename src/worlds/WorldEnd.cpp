@@ -58,11 +58,8 @@ void leavePlay(World& w, Ending ending) {
     drop(w.mSymbolScore, [&] { w.mSymbolScore->removeAllEventListeners(); });
     drop(w.mSymbolBestScore, [&] { w.mSymbolBestScore->removeAllEventListeners(); });
     drop(w.mSymbolObjectiveMeter, [] {});
-    for (auto* clouds : {&w.mCloudsBack, &w.mCloudsFront}) {
-        if (!*clouds) continue;
-        for (auto& c : **clouds) c->removeFromParent();
-        (*clouds)->clear();
-    }
+    w.cloudsBack().clear();
+    w.cloudsFront().clear();
     switch (ending) {
         case Ending::GameOver: main->showGameOverScreen(true); break;
         case Ending::Victory: main->showVictoryScreen(true); break;
@@ -72,6 +69,11 @@ void leavePlay(World& w, Ending ending) {
     main->setState(ending == Ending::Victory ? WorldHost::STATE_STAGE_WIN : WorldHost::STATE_STAGE_LOSE);
 }
 }  // namespace
+
+void World::recordStatistics() {
+    if (mSymbolTimer) mScore.recordTime(mSymbolTimer->getMinutes(), mSymbolTimer->getSeconds());
+    if (mSymbolScore) mScore.recordPoints(mSymbolScore->getScore());
+}
 
 void World::showGameOverScreen() { leavePlay(*this, Ending::GameOver); }
 void World::showVictoryScreen() { leavePlay(*this, Ending::Victory); }

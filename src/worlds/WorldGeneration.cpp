@@ -75,11 +75,7 @@ void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
             showGameOverScreen();
             return;
         }
-        if (mSymbolTimer) {
-            mMinutesElapsed = mSymbolTimer->getMinutes();
-            mSecondsElapsed = mSymbolTimer->getSeconds();
-        }
-        if (mSymbolScore) mPointsObtained = mSymbolScore->getScore();
+        recordStatistics();
         showEndSurvivalScreen();
         return;
     }
@@ -200,9 +196,9 @@ int World::partnerOfLastFloor(int typeAbove) const {
     return standing > 0 ? standing : typeAbove;
 }
 
-std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNumber) {
+World::TypeDraw World::drawFloorType(int floorNumber, int forbiddenFloorNumber) {
     int type = 0;  // a plain floor when nothing can be drawn (an empty pool or bag)
-    int bagIndex = -1;  // the bag entry the type came from, taken out once the floor exists
+    int bagIndex = -1;
     auto fromBag = [&](int index) {
         bagIndex = index;
         if (index >= 0) type = (*mPendingTypes)[static_cast<std::size_t>(index)];
@@ -268,57 +264,69 @@ std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNum
         }
     }
 
+    return {type, bagIndex};
+}
+
+std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNumber) {
+    const TypeDraw draw = drawFloorType(floorNumber, forbiddenFloorNumber);
     const int order = mCurrentGrowingTower >= 0 ? static_cast<int>(tower(mCurrentGrowingTower).size()) : 0;
-    auto floor = Floor::create(type, order, this);
-    if (bagIndex >= 0 && mPendingTypes) mPendingTypes->erase(mPendingTypes->begin() + bagIndex);
+    auto floor = Floor::create(draw.type, order, this);
+    if (draw.bagIndex >= 0 && mPendingTypes) mPendingTypes->erase(mPendingTypes->begin() + draw.bagIndex);
 
     requestMood();
-
-    if (mCrippleMode && !mMinimumReached && !mFirstLoadFloor) {
-        // At most one special property per floor: bomb first, then wall, then scaffold.
-        const double bombDraw = rt::random().next();
-        if (bombDraw < mBombChance && !mBombActive) {
-            floor->setBomb(true);
-            createEffect(VisualEffect::EFFECT_TYPE_BOMB_WICK, 100, 100, floor);
-            mBombActive = true;
-        } else if (rt::random().next() < mWallCoverChance) {
-            floor->setBeingCovered(true, 2);
-            floor->createFloorWall();
-        } else if (rt::random().next() < mConstructionChance) {
-            floor->setBeingBuilt(true, 3);
-            floor->setScaffoldingLevel(3);
-        }
-    }
-
+    rollSpecialFloor(floor);
     if (mParent) {
-        // The first special floor of each kind a player ever meets is explained to them.
-        player::PlayerInfo& info = mParent->getPlayerInfo();
-        if (floor->getBomb() && !info.getAnnoucementBomb()) {
-            mParent->setState(WorldHost::STATE_STAGE_PAUSE);
-            mParent->showAnnoucementBomb(true);
-            info.setAnnoucementBomb(true);
-            info.updateAndSaveAnnouncements();
-        }
-        if (floor->getBeingCovered() && !info.getAnnoucementWall()) {
-            mParent->setState(WorldHost::STATE_STAGE_PAUSE);
-            mParent->showAnnoucementWall(true);
-            info.setAnnoucementWall(true);
-            info.updateAndSaveAnnouncements();
-        }
-        if (floor->getBeingBuilt() && !info.getAnnoucementScaffold()) {
-            mParent->setState(WorldHost::STATE_STAGE_PAUSE);
-            mParent->showAnnoucementScaffold(true);
-            info.setAnnoucementScaffold(true);
-            info.updateAndSaveAnnouncements();
-        }
-        if (sound::soundOn(&info)) {
-            static constexpr int CLIMB_SOUNDS[] = {SoundManager::SFX_CLIMB1, SoundManager::SFX_CLIMB2,
-                                                   SoundManager::SFX_CLIMB3};
-            const int n = static_cast<int>(std::ceil(rt::random().next() * 3));
-            if (n >= 1 && n <= 3) SoundManager::playSoundEffect(CLIMB_SOUNDS[n - 1]);
-        }
+        announceFirstSpecialFloor(*floor);
+        playClimbSound();
     }
     return floor;
+}
+
+void World::rollSpecialFloor(const std::shared_ptr<Floor>& floor) {
+    // Special floors stop with the objective, and the initial towers have none.
+    if (!mCrippleMode || mMinimumReached || mFirstLoadFloor) return;
+    // At most one special property per floor: bomb first, then wall, then scaffold.
+    const double bombDraw = rt::random().next();
+    if (bombDraw < mBombChance && !mBombActive) {
+        floor->setBomb(true);
+        createEffect(VisualEffect::EFFECT_TYPE_BOMB_WICK, 100, 100, floor);
+        mBombActive = true;
+    } else if (rt::random().next() < mWallCoverChance) {
+        floor->setBeingCovered(true, 2);
+        floor->createFloorWall();
+    } else if (rt::random().next() < mConstructionChance) {
+        floor->setBeingBuilt(true, 3);
+        floor->setScaffoldingLevel(3);
+    }
+}
+
+void World::announceFirstSpecialFloor(const Floor& floor) {
+    // The first special floor of each kind a player ever meets is explained to them; the world
+    // pauses under the card, and the player's record keeps that it was seen.
+    player::PlayerInfo& info = mParent->getPlayerInfo();
+    auto explain = [&](bool meets, bool explained, void (WorldHost::*show)(bool),
+                       void (player::PlayerInfo::*markExplained)(bool)) {
+        if (!meets || explained) return;
+        mParent->setState(WorldHost::STATE_STAGE_PAUSE);
+        (mParent->*show)(true);
+        (info.*markExplained)(true);
+        info.updateAndSaveAnnouncements();
+    };
+    explain(floor.getBomb(), info.getAnnoucementBomb(), &WorldHost::showAnnoucementBomb,
+            &player::PlayerInfo::setAnnoucementBomb);
+    explain(floor.getBeingCovered(), info.getAnnoucementWall(), &WorldHost::showAnnoucementWall,
+            &player::PlayerInfo::setAnnoucementWall);
+    explain(floor.getBeingBuilt(), info.getAnnoucementScaffold(), &WorldHost::showAnnoucementScaffold,
+            &player::PlayerInfo::setAnnoucementScaffold);
+}
+
+void World::playClimbSound() {
+    // One of three climbing sounds, drawn only while the player's sound is on.
+    if (!sound::soundOn(&mParent->getPlayerInfo())) return;
+    static constexpr int CLIMB_SOUNDS[] = {SoundManager::SFX_CLIMB1, SoundManager::SFX_CLIMB2,
+                                           SoundManager::SFX_CLIMB3};
+    const int n = static_cast<int>(std::ceil(rt::random().next() * 3));
+    if (n >= 1 && n <= 3) SoundManager::playSoundEffect(CLIMB_SOUNDS[n - 1]);
 }
 
 void World::requestMood() {

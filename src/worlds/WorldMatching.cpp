@@ -14,10 +14,6 @@
 
 namespace worlds {
 
-namespace {
-constexpr int POINTS_BASE = 50;  // a batch of n floors scores 50 × 2^(n − 1)
-}
-
 bool World::isFreeFloor(const TowerPiece& piece) {
     return !piece.getBeingDestroyed() && !piece.getBeingSwapped() && !piece.getBeingCovered() &&
            !piece.getBeingBuilt();
@@ -45,7 +41,7 @@ IntList World::checkMatchingFloors(int towerIndex, int firstIndexToInclude, int 
             if (holdsIncluded) runSize = end - first;
         });
     const int markedCount = static_cast<int>(marked.size());
-    if (!marked.empty()) mScoreCount += static_cast<int>(marked.size());
+    if (!marked.empty()) mScore.addToBatch(static_cast<int>(marked.size()));
     for (const TowerPiecePtr& piece : marked) {
         if (piece == mOriginFloor || piece == mDestinationFloor) clearFloorProperties();
         piece->setBeingDestroyed(true);
@@ -84,11 +80,9 @@ void World::countDestroyedFloor(const TowerPiece& floor) {
 }
 
 int World::settleScore() {
-    if (mScoreCount <= 0) return 0;
-    // A batch holds at most the 18 floors of three full towers: the doubling stays in range.
-    int points = POINTS_BASE * (1 << (mScoreCount - 1));
+    const int points = mScore.settleBatch();
+    if (points == 0) return 0;
     if (mSymbolScore) mSymbolScore->updateScore(points);  // the HUD is gone once the world ended
-    mScoreCount = 0;
     return points;
 }
 

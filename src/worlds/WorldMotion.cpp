@@ -159,7 +159,7 @@ void World::updatePiecePositions() {
             }
         }
     }
-    mCombosMade += landed / 2;
+    mScore.countCombos(landed / 2);
     refreshObjectiveMeter();
     if (mBombDetonated) destroyBombTargets();
     if (mPlayerWon) checkEndOfWorld();

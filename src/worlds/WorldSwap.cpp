@@ -135,7 +135,7 @@ void World::checkEndOfSwap() {
         f->setBeingSwapped(false);
         if (f->getBeingCovered()) knockBrickOff(*f);
     }
-    ++mSwapsMade;
+    mScore.countSwap();
     mRoundSwapSound = 0;
 
     int originTower = mOriginTowerIndex, originIndex = mOriginFloorIndex;
@@ -163,7 +163,7 @@ void World::checkEndOfSwap() {
         combos = 1;
     }
     if (total > direct) combos += (total - direct) / 2;
-    mCombosMade += combos;
+    mScore.countCombos(combos);
 }
 
 void World::clearFloorProperties() {

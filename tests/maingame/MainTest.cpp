@@ -289,9 +289,8 @@ TEST_F(MainTest, AVictoryKeepsTheRecordUnlocksTheNextWorldAndLeadsToIt) {
     auto m = start();
     ASSERT_GT(untilFlow(*m), 0);
     auto w = m->getCurrentWorld();
-    w->mMinutesElapsed = 1;
-    w->mSecondsElapsed = 5;
-    w->mPointsObtained = 700;
+    w->score().recordTime(1, 5);
+    w->score().recordPoints(700);
     rt::Log::clearCaptured();
     w->showVictoryScreen();
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_WIN);
@@ -345,7 +344,7 @@ TEST_F(MainTest, ALostRunShowsItsScreenAndRetryTriesTheSameWorldAgain) {
         auto m = start();
         ASSERT_GT(untilFlow(*m), 0);
         auto w = m->getCurrentWorld();
-        w->mPointsObtained = 300;
+        w->score().recordPoints(300);
         ((*w).*l.end)();
         EXPECT_EQ(m->getState(), Main::STATE_STAGE_LOSE);
         EXPECT_TRUE(((*m).*l.up)());
@@ -386,10 +385,9 @@ TEST_F(MainTest, LevelRecordKeepsTheBestTimeAndTheLastRun) {
         {2, 30, 400, 1, 30},  // slower: the time stays, the run's figures do not
     };
     for (const Run& r : runs) {
-        w->mMinutesElapsed = r.m;
-        w->mSecondsElapsed = r.s;
-        w->mPointsObtained = r.points;
-        w->mSwapsMade = r.points / 10;
+        w->score().recordTime(r.m, r.s);
+        w->score().recordPoints(r.points);
+        while (w->getSwapsMade() < r.points / 10) w->score().countSwap();  // the runs make more swaps each
         m->updateCurrentLevelRecord();
         EXPECT_EQ(rec.getMinutes(), r.wantM);
         EXPECT_EQ(rec.getSeconds(), r.wantS);

@@ -59,11 +59,11 @@ void TowerFixture::press(int t, int i) {
 }
 
 void TowerFixture::swap(std::pair<int, int> a, std::pair<int, int> b) {
-    int before = world->mSwapsMade;
+    int before = world->getSwapsMade();
     press(a.first, a.second);
     press(b.first, b.second);
-    for (int p = 0; p < 60 && world->mSwapsMade == before; ++p) world->updatePiecePositions();
-    ASSERT_EQ(world->mSwapsMade, before + 1);
+    for (int p = 0; p < 60 && world->getSwapsMade() == before; ++p) world->updatePiecePositions();
+    ASSERT_EQ(world->getSwapsMade(), before + 1);
 }
 
 void TowerFixture::passes() {

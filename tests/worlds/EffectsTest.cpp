@@ -198,7 +198,7 @@ TEST_P(CloudsTest, OneCloudStartsInEachWindowLowOnTheStage) {
     auto w = worldInMain();
     w->mFogMode = side.fog;
     rt::Container& layer = side.fog ? *w->mSpriteCloudsFront : *w->mSpriteCloudsBack;
-    auto& clouds = side.fog ? w->mCloudsFront : w->mCloudsBack;
+    const auto& clouds = (side.fog ? w->cloudsFront() : w->cloudsBack()).clouds();
     const int windows = 12;
     std::vector<int> startTicks;
     std::set<std::string> kinds;
@@ -250,15 +250,15 @@ TEST_F(EffectsTest, WindowsStartTheirCloudAtTheDrawnTick) {
     // y 360 + floor(0.25 × 260).
     rt::random().script({0.5, 0.5, 0.25});
     for (int i = 0; i < 50; ++i) w->updateClouds();
-    EXPECT_FALSE(w->mCloudsBack);
+    EXPECT_FALSE(w->cloudsBack().clouds());
     w->updateClouds();
-    ASSERT_TRUE(w->mCloudsBack);
-    ASSERT_EQ(w->mCloudsBack->size(), 1u);
-    EXPECT_EQ(w->mCloudsBack->front()->symbol(), "Cloud03");
-    EXPECT_DOUBLE_EQ(w->mCloudsBack->front()->y, 360 + 65);
-    EXPECT_EQ(w->mCloudsBackKeyFrame, 50);
+    ASSERT_TRUE(w->cloudsBack().clouds());
+    ASSERT_EQ(w->cloudsBack().clouds()->size(), 1u);
+    EXPECT_EQ(w->cloudsBack().clouds()->front()->symbol(), "Cloud03");
+    EXPECT_DOUBLE_EQ(w->cloudsBack().clouds()->front()->y, 360 + 65);
+    EXPECT_EQ(w->cloudsBack().keyFrame(), 50);
     for (int i = 0; i < 50; ++i) w->updateClouds();  // the window's 101st tick closes it
-    EXPECT_EQ(w->mCloudsBackKeyFrame, -1);
+    EXPECT_EQ(w->cloudsBack().keyFrame(), -1);
 }
 
 TEST_F(EffectsTest, FogRaisesItsMusicLayerEveryTickAndClearSkiesNever) {
@@ -276,7 +276,7 @@ TEST_F(EffectsTest, FogRaisesItsMusicLayerEveryTickAndClearSkiesNever) {
             EXPECT_DOUBLE_EQ(SoundManager::musicChannel(MusicChannel::GameplayCloud).targetVolume, 1) << "raised again on every tick";
         } else {
             for (int i = 0; i < 300; ++i) w->updateClouds();
-            EXPECT_FALSE(w->mCloudsFront) << "no fog, no front clouds";
+            EXPECT_FALSE(w->cloudsFront().clouds()) << "no fog, no front clouds";
         }
         runtime->stage().removeAllChildren();
     }
@@ -286,16 +286,16 @@ TEST_F(EffectsTest, ACloudGoesOnlyOnceItsLeftEdgeHasPassedTheRightEdge) {
     auto w = worldInMain();
     rt::random().script({0.0, 0.0, 0.0});  // a cloud on the first tick
     w->updateClouds();
-    ASSERT_TRUE(w->mCloudsBack && w->mCloudsBack->size() == 1);
-    rt::ClipPtr cloud = w->mCloudsBack->front();
+    ASSERT_TRUE(w->cloudsBack().clouds() && w->cloudsBack().clouds()->size() == 1);
+    rt::ClipPtr cloud = w->cloudsBack().clouds()->front();
     cloud->x = STAGE_WIDTH - 2;
     w->updateClouds();
     w->updateClouds();
     EXPECT_DOUBLE_EQ(cloud->x, STAGE_WIDTH);
-    EXPECT_EQ(w->mCloudsBack->size(), 1u) << "its left edge on the right edge: still there";
+    EXPECT_EQ(w->cloudsBack().clouds()->size(), 1u) << "its left edge on the right edge: still there";
     EXPECT_TRUE(w->mSpriteCloudsBack->hasChild(cloud.get()));
     w->updateClouds();
-    EXPECT_TRUE(w->mCloudsBack->empty());
+    EXPECT_TRUE(w->cloudsBack().clouds()->empty());
     EXPECT_FALSE(cloud->parent());
 }
 
@@ -303,23 +303,23 @@ TEST_F(EffectsTest, WithoutAStageCloudsStartAtTheTopAndAreNeverRemoved) {
     auto w = bareWorld();  // no Main: the stage is not known to the clouds
     rt::random().script({0.0, 0.0});
     w->updateClouds();
-    ASSERT_TRUE(w->mCloudsBack && w->mCloudsBack->size() == 1);
-    rt::ClipPtr cloud = w->mCloudsBack->front();
+    ASSERT_TRUE(w->cloudsBack().clouds() && w->cloudsBack().clouds()->size() == 1);
+    rt::ClipPtr cloud = w->cloudsBack().clouds()->front();
     EXPECT_DOUBLE_EQ(cloud->y, 0);
     cloud->x = 5000;
     w->updateClouds();
-    EXPECT_EQ(w->mCloudsBack->front(), cloud);
+    EXPECT_EQ(w->cloudsBack().clouds()->front(), cloud);
 }
 
 TEST_F(EffectsTest, CreateCloudKnowsSixClouds) {
     auto w = bareWorld();
     for (int i = 0; i < 6; ++i) {
-        auto cloud = w->createCloud(i);
+        auto cloud = worlds::CloudLayer::createCloud(i);
         ASSERT_TRUE(cloud);
         EXPECT_EQ(cloud->symbol(), "Cloud0" + std::to_string(i + 1));
     }
-    EXPECT_FALSE(w->createCloud(-1));
-    EXPECT_FALSE(w->createCloud(6));
+    EXPECT_FALSE(worlds::CloudLayer::createCloud(-1));
+    EXPECT_FALSE(worlds::CloudLayer::createCloud(6));
 }
 
 // --- The result screens' shimmering clips

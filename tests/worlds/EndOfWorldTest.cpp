@@ -59,8 +59,8 @@ protected:
     // A rear and a front cloud start on the next cloud update.
     void cloudsDue() {
         mWorld->mFogMode = true;
-        mWorld->mCloudsBackKeyFrame = mWorld->mCloudsFrontKeyFrame = 0;
-        mWorld->mCloudsBackFrames = mWorld->mCloudsFrontFrames = 0;
+        mWorld->cloudsBack().startWindow(0);
+        mWorld->cloudsFront().startWindow(0);
     }
     bool roofsAloneOnTheGround() const {
         for (int t = 0; t < 3; ++t)
@@ -76,8 +76,8 @@ protected:
         EXPECT_FALSE(mWorld->mSymbolObjectiveMeter);
         EXPECT_EQ(mWorld->mSpriteFront->numChildren(), 1) << "only the paper frame stays";
         EXPECT_TRUE(mWorld->mSpriteFront->hasChild(mWorld->mSymbolPaperFrame.get()));
-        EXPECT_TRUE(mWorld->mCloudsBack && mWorld->mCloudsBack->empty());
-        EXPECT_TRUE(mWorld->mCloudsFront && mWorld->mCloudsFront->empty());
+        EXPECT_TRUE(mWorld->cloudsBack().clouds() && mWorld->cloudsBack().clouds()->empty());
+        EXPECT_TRUE(mWorld->cloudsFront().clouds() && mWorld->cloudsFront().clouds()->empty());
         EXPECT_EQ(mWorld->mSpriteCloudsBack->numChildren(), 0);
         EXPECT_EQ(mWorld->mSpriteCloudsFront->numChildren(), 0);
     }
@@ -138,8 +138,8 @@ TEST_F(EndOfWorldTest, AWonWorldPlaysItsEndingAndHandsItsFiguresToMain) {
     EXPECT_TRUE(roofsAloneOnTheGround());
     for (int t = 0; t < 3; ++t) EXPECT_EQ(w->tower(t)[0]->getShapeState(), TowerPiece::SHAPE_STATE_STRETCH);
     EXPECT_EQ(mStarVoices.size(), 1u);
-    ASSERT_TRUE(w->mCloudsBack && !w->mCloudsBack->empty());
-    ASSERT_TRUE(w->mCloudsFront && !w->mCloudsFront->empty());
+    ASSERT_TRUE(w->cloudsBack().clouds() && !w->cloudsBack().clouds()->empty());
+    ASSERT_TRUE(w->cloudsFront().clouds() && !w->cloudsFront().clouds()->empty());
 
     // The roofs collapse and their bursts play out before the sky lights up, and not a tick later.
     for (ticks = 0; ticks < 100 && !w->mConstellationEffect; ++ticks) {
@@ -166,8 +166,8 @@ TEST_F(EndOfWorldTest, AWonWorldPlaysItsEndingAndHandsItsFiguresToMain) {
         tick();
         ASSERT_EQ(w->mConstellationEffect, constellation) << update;
     }
-    EXPECT_EQ(w->mMinutesElapsed, 0);
-    EXPECT_EQ(w->mPointsObtained, 0);
+    EXPECT_EQ(w->getMinutesElapsed(), 0);
+    EXPECT_EQ(w->getPointsObtained(), 0);
     tick();
     EXPECT_FALSE(w->mConstellationEffect);
     EXPECT_FALSE(w->mVisualEffects) << "no second constellation in the tick of the victory";
@@ -201,7 +201,7 @@ TEST_F(EndOfWorldTest, AFullTowerEndsPlayWithFiguresOnlyInSurvival) {
         auto timer = w->getSymbolTimer();
         ASSERT_EQ(timer->getMinutes(), 1);
         ASSERT_EQ(w->tower(0).size(), static_cast<std::size_t>(World::MAX_FLOORS));
-        ASSERT_TRUE(w->mCloudsBack && !w->mCloudsBack->empty());
+        ASSERT_TRUE(w->cloudsBack().clouds() && !w->cloudsBack().clouds()->empty());
 
         w->addPiece(false, 0);
         EXPECT_EQ(w->tower(0).size(), static_cast<std::size_t>(World::MAX_FLOORS)) << "no eighth piece";

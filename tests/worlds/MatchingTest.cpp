@@ -78,7 +78,7 @@ TEST_F(MatchingTest, RunsAreStretchesOfFreeFloorsOfOneType) {
         auto after = destroyedIndices(0);
         std::erase_if(after, [&](int i) { return std::find(before.begin(), before.end(), i) != before.end(); });
         EXPECT_EQ(after, c.destroyed);
-        EXPECT_EQ(world->mScoreCount, static_cast<int>(c.destroyed.size()));
+        EXPECT_EQ(world->score().batch(), static_cast<int>(c.destroyed.size()));
         for (int i : c.destroyed) {
             EXPECT_EQ(floorAt(0, i)->getShapeState(), worlds::TowerPiece::SHAPE_STATE_STRETCH);
             EXPECT_TRUE(floorAt(0, i)->hasMarker());
@@ -156,10 +156,10 @@ TEST_F(MatchingTest, BatchesScoreDoublingPerFloorWithTheirLabelAndSound) {
         SCOPED_TRACE(c.floors);
         fresh();
         silence();
-        world->mScoreCount = c.floors;
+        world->score().addToBatch(c.floors);
         int points = world->settleScore();
         EXPECT_EQ(points, c.points);
-        EXPECT_EQ(world->mScoreCount, 0);
+        EXPECT_EQ(world->score().batch(), 0);
         EXPECT_EQ(world->mSymbolScore->getScore(), c.points);
         world->prepareCombo(points);
         EXPECT_TRUE(world->mControlCombo);
@@ -183,9 +183,9 @@ TEST_F(MatchingTest, NothingPendingSettlesToNothing) {
 
 TEST_F(MatchingTest, PointsSettledAfterTheScoreDisplayWentAreDropped) {
     world->mSymbolScore.reset();
-    world->mScoreCount = 3;
+    world->score().addToBatch(3);
     EXPECT_EQ(world->settleScore(), 200);
-    EXPECT_EQ(world->mScoreCount, 0);
+    EXPECT_EQ(world->score().batch(), 0);
 }
 
 // Through the real passes: two neighbours burst; at the lower one's destruction moment the

@@ -173,7 +173,7 @@ TEST_F(MotionTest, TheInitialTowersLandOnTheFirstPassAndAreScanned) {
     EXPECT_TRUE(w->tower(0)[1]->getBeingDestroyed());
     EXPECT_TRUE(w->tower(0)[2]->getBeingDestroyed());
     EXPECT_FALSE(w->tower(1)[1]->getBeingDestroyed());
-    EXPECT_EQ(w->mCombosMade, 1) << "two floors marked by landing scans make one combo";
+    EXPECT_EQ(w->getCombosMade(), 1) << "two floors marked by landing scans make one combo";
 }
 
 TEST_F(MotionTest, ADestroyedFloorLiftsThePiecesAboveThenTheyHopAndDropIntoTheGap) {

@@ -224,8 +224,8 @@ TEST_F(OverlaysTest, RecordsAreKeptForVictoriesAndSurvivalRunsOnly) {
         std::filesystem::remove_all(dataDir());
         auto m = play();
         auto w = m->getCurrentWorld();
-        w->mPointsObtained = 420;
-        w->mSwapsMade = 9;
+        w->score().recordPoints(420);
+        for (int i = 0; i < 9; ++i) w->score().countSwap();
         ((*w).*c.end)();
         const bool kept = std::string(c.name) != "game over";
         auto store = rt::LocalStore::open("Brannoway");
@@ -257,9 +257,8 @@ TEST_F(OverlaysTest, FiguresAreDrawnInHandInkedDigitRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swapsRow);
         m->showEndSurvivalScreen(false);
-        w->mSwapsMade = c.swaps;
-        w->mMinutesElapsed = c.minutes;
-        w->mSecondsElapsed = c.seconds;
+        for (int i = 0; i < c.swaps; ++i) w->score().countSwap();
+        w->score().recordTime(c.minutes, c.seconds);
         m->showEndSurvivalScreen(true);
         auto s = m->getEndSurvivalScreen();
         ASSERT_TRUE(s);

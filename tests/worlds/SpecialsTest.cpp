@@ -58,7 +58,7 @@ TEST_F(SpecialsTest, ABombInARunRegistersItsDetonationAndTheBlastFollowsInTheSam
     EXPECT_EQ(exploding().size(), 4u);  // 13 left standing: 4 blown
     EXPECT_EQ(world->mNumberOfFloorsLeft, 9);
     EXPECT_EQ(world->mDestroyedFloors, 6);
-    EXPECT_EQ(world->mScoreCount, 2);  // the blown floors earn nothing
+    EXPECT_EQ(world->score().batch(), 2);  // the blown floors earn nothing
     for (auto& f : exploding()) {
         EXPECT_TRUE(f->getBeingDestroyed());
         EXPECT_EQ(f->getShapeState(), worlds::TowerPiece::SHAPE_STATE_STRETCH);
@@ -159,7 +159,7 @@ TEST_F(SpecialsTest, BlownFloorsCountTowardTheObjectiveButScoreNothing) {
     EXPECT_TRUE(world->mMinimumReached);
     EXPECT_TRUE(logged("Debug : World : minimum reached, world may end."));
     EXPECT_EQ(world->mNumberOfFloorsLeft, 2);
-    EXPECT_EQ(world->mScoreCount, 0);
+    EXPECT_EQ(world->score().batch(), 0);
     EXPECT_EQ(world->settleScore(), 0);
 }
 

@@ -40,11 +40,11 @@ TEST_F(SwapTest, AdjacentFloorsGlideAndTradePlacesOnTheEleventhPass) {
     EXPECT_LE(world->mRoundSwapSound, 3);
     EXPECT_TRUE(sounding(SoundManager::SFX_SWAP1 + world->mRoundSwapSound - 1));
     for (int p = 2; p <= 10; ++p) pass();
-    EXPECT_EQ(world->mSwapsMade, 0);
+    EXPECT_EQ(world->getSwapsMade(), 0);
     EXPECT_TRUE(upper->getBeingSwapped());
 
     pass();
-    EXPECT_EQ(world->mSwapsMade, 1);
+    EXPECT_EQ(world->getSwapsMade(), 1);
     EXPECT_EQ(world->tower(0)[1], lower);
     EXPECT_EQ(world->tower(0)[2], upper);
     // Each stops short of its target, by less than a pixel here, and is not snapped on.
@@ -58,7 +58,7 @@ TEST_F(SwapTest, AdjacentFloorsGlideAndTradePlacesOnTheEleventhPass) {
     EXPECT_FALSE(upper->hasSelectionFrame() || lower->hasSelectionFrame());
     EXPECT_FALSE(world->mOriginFloor || world->mDestinationFloor);
     EXPECT_EQ(world->mRoundSwapSound, 0);
-    EXPECT_EQ(world->mCombosMade, 0);
+    EXPECT_EQ(world->getCombosMade(), 0);
 }
 
 TEST_F(SwapTest, FloorsOfNeighbouringTowersMeetAtEachOthersSlots) {
@@ -68,11 +68,11 @@ TEST_F(SwapTest, FloorsOfNeighbouringTowersMeetAtEachOthersSlots) {
     press(0, 2);
     press(1, 1);
     int passes = 0;
-    while (world->mSwapsMade == 0 && passes < 40) {
+    while (world->getSwapsMade() == 0 && passes < 40) {
         pass();
         ++passes;
     }
-    ASSERT_EQ(world->mSwapsMade, 1);
+    ASSERT_EQ(world->getSwapsMade(), 1);
     EXPECT_EQ(world->tower(0)[2], b);
     EXPECT_EQ(world->tower(1)[1], a);
     EXPECT_LT(std::fabs(b->x - world->tower(0).x()), 2.0 + 0.4);
@@ -198,10 +198,10 @@ TEST_F(SwapTest, ASwapCountsItsCombos) {
         rt::Log::clearCaptured();
         press(c.from.first, c.from.second);
         press(c.to.first, c.to.second);
-        for (int p = 0; p < 60 && world->mSwapsMade == 0; ++p) pass();
-        ASSERT_EQ(world->mSwapsMade, 1);
-        EXPECT_EQ(world->mScoreCount, c.marked);
-        EXPECT_EQ(world->mCombosMade, c.combos);
+        for (int p = 0; p < 60 && world->getSwapsMade() == 0; ++p) pass();
+        ASSERT_EQ(world->getSwapsMade(), 1);
+        EXPECT_EQ(world->score().batch(), c.marked);
+        EXPECT_EQ(world->getCombosMade(), c.combos);
         EXPECT_EQ(!linesWith("Debug : World : direct piece count = ").empty(), c.directLine);
     }
 }
