@@ -6,6 +6,9 @@
 #include <sstream>
 #include <vector>
 
+#include "runtime/TextFit.h"
+#include "runtime/TextLine.h"
+
 namespace rt {
 namespace {
 void setColor(cairo_t* cr, std::uint32_t c, double a = 1) {
@@ -34,37 +37,32 @@ std::string TextField::contentKey() const {
 
 void TextField::paintContent(cairo_t* cr) const {
     cairo_save(cr);
-    cairo_select_font_face(cr, mStyle.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                           mStyle.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, mStyle.size);
+    FontSpec font{mStyle.font, mStyle.size, mStyle.bold};
     std::vector<std::string> lines;
     std::string line;
     std::istringstream in(mText);
     while (std::getline(in, line)) lines.push_back(line);
-    if (mStyle.shrinkToFit && mBoxW > 0) {
-        double widest = 0;
-        for (const std::string& l : lines) {
-            cairo_text_extents_t te;
-            cairo_text_extents(cr, l.c_str(), &te);
-            widest = std::max(widest, te.x_advance);
-        }
-        if (widest > mBoxW) cairo_set_font_size(cr, mStyle.size * mBoxW / widest);
-    }
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    double lineH = fe.height;
-    double total = lineH * static_cast<double>(lines.size());
-    double y = (mBoxH - total) / 2 + fe.ascent;
-
+    double natural = 0;
+    for (const std::string& l : lines) natural = std::max(natural, TextLine(cr, l, font).advance());
+    // A line shrinks until it fits with its glow, which would be cut off at the box's edge.
+    const double glow = mStyle.glowRadius * 1.5;
+    double scale = 1;
+    if (mStyle.shrinkToFit) scale = shrinkScale(natural, mBoxW - 2 * glow);
+    font.size *= scale;
+    if (lines.empty()) lines.push_back({});
+    const TextLine probe(cr, lines.front(), font);
+    const double lineH = probe.height();
+    const double total = lineH * static_cast<double>(lines.size());
+    double y = (mBoxH - total) / 2 + probe.ascent();
+    Rect inked;
     for (const std::string& l : lines) {
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, l.c_str(), &te);
+        const TextLine set(cr, l, font);
         double x = 0;
-        if (mStyle.align == TextAlign::Center) x = (mBoxW - te.x_advance) / 2;
-        if (mStyle.align == TextAlign::Right) x = mBoxW - te.x_advance;
+        if (mStyle.align == TextAlign::Center) x = (mBoxW - set.advance()) / 2;
+        if (mStyle.align == TextAlign::Right) x = mBoxW - set.advance();
+        inked = inked.united({set.ink().x + x, set.ink().y + y, set.ink().w, set.ink().h});
         cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_text_path(cr, l.c_str());
+        set.addPath(cr, x, y);
         if (mStyle.glowRadius > 0) {
             // A soft outline: wide translucent strokes under a crisp narrow one.
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -78,6 +76,8 @@ void TextField::paintContent(cairo_t* cr) const {
         cairo_fill(cr);
         y += lineH;
     }
+    inked = {inked.x - glow, inked.y - glow, inked.w + 2 * glow, inked.h + 2 * glow};
+    if (!mText.empty()) reportTextFit(cr, mText, natural, mBoxW - 2 * glow, scale, inked);
     cairo_restore(cr);
 }
 

@@ -1,4 +1,5 @@
 #include "worlds/SymbolObjectiveMeter.h"
+#include "runtime/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ void SymbolObjectiveMeter::show(int cleared, int objective, bool met, int floors
     mGroup = group;
     gotoAndStop((group > 0 ? 3 : 1) + (met ? 1 : 0));
     if (mTextObjective)
-        mTextObjective->setText(met ? std::to_string(floorsLeft) + " left"
+        mTextObjective->setText(met ? rt::fillIn(rt::tr("%d left"), {std::to_string(floorsLeft)})
                                     : std::to_string(cleared) + " / " + std::to_string(objective));
     if (mTextGroup) mTextGroup->setText(group > 0 ? std::to_string(group) : std::string());
     if (mSymbolObjectiveFill) mSymbolObjectiveFill->gotoAndStop(fillFrame(cleared, objective, met));

@@ -1,4 +1,5 @@
 #include "worlds/SymbolScore.h"
+#include "runtime/Translate.h"
 
 namespace worlds {
 namespace {
@@ -28,7 +29,7 @@ SymbolBestScore::SymbolBestScore() : rt::Clip("SymbolBestScore") {
 }
 
 void SymbolBestScore::changeScoreText(const std::string& txt) {
-    if (mTextBestScore) mTextBestScore->setText("Best: " + txt);
+    if (mTextBestScore) mTextBestScore->setText(rt::fillIn(rt::tr("Best: %s"), {txt}));
 }
 
 }  // namespace worlds

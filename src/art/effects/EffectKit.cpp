@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+
+#include "runtime/TextFit.h"
+#include "runtime/TextLine.h"
 
 namespace art::fx {
 
@@ -128,11 +132,10 @@ void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& 
 
 namespace {
 // The glyph outlines of `text`, each point nudged a little so the letters look hand-inked.
-cairo_path_t* wobblyTextPath(cairo_t* cr, std::string_view seed, const std::string& text, double x, double y,
+cairo_path_t* wobblyTextPath(cairo_t* cr, std::string_view seed, const rt::TextLine& line, double x, double y,
                              double amp) {
     cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
-    cairo_text_path(cr, text.c_str());
+    line.addPath(cr, x, y);
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_new_path(cr);
     Wobble w(seed, 0);
@@ -156,20 +159,20 @@ void appendShifted(cairo_t* cr, const cairo_path_t* path, double dx, double dy) 
 
 void stampText(cairo_t* cr, std::string_view seed, std::string_view text, double size, double cx, double cy,
                double maxWidth, const Color& fill, double inkWidth) {
-    const std::string s(text);
     cairo_save(cr);
-    cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, s.c_str(), &te);
-    double room = maxWidth - inkWidth * 2;
-    if (te.width > room && te.width > 0) {
-        size *= room / te.width;
-        cairo_set_font_size(cr, size);
-        cairo_text_extents(cr, s.c_str(), &te);
+    const double asked = size;
+    const double room = maxWidth - inkWidth * 2;
+    auto line = std::make_unique<rt::TextLine>(cr, text, rt::FontSpec{"Quicksand", size, true});
+    const double natural = line->ink().w;
+    if (natural > room && natural > 0) {
+        size *= room / natural;
+        line = std::make_unique<rt::TextLine>(cr, text, rt::FontSpec{"Quicksand", size, true});
     }
-    double x = cx - te.x_bearing - te.width / 2, y = cy - te.y_bearing - te.height / 2;
-    cairo_path_t* path = wobblyTextPath(cr, seed, s, x, y, size * 0.012);
+    const rt::Rect ink = line->ink();
+    double x = cx - ink.x - ink.w / 2, y = cy - ink.y - ink.h / 2;
+    rt::reportTextFit(cr, text, natural, room, size / asked,
+                      {x + ink.x - inkWidth * 1.5, y + ink.y - inkWidth * 1.5, ink.w + inkWidth * 3, ink.h + inkWidth * 3});
+    cairo_path_t* path = wobblyTextPath(cr, seed, *line, x, y, size * 0.012);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 
@@ -184,7 +187,7 @@ void stampText(cairo_t* cr, std::string_view seed, std::string_view text, double
     Color::hex(pal::INK).use(cr);
     cairo_set_line_width(cr, inkWidth * 2);
     cairo_stroke_preserve(cr);
-    double top = cy - te.height / 2, bottom = cy + te.height / 2;
+    double top = cy - ink.h / 2, bottom = cy + ink.h / 2;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
     Color hi = fill.lighter(0.45), lo = fill.darker(0.06);
     cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, 1);

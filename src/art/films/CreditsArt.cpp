@@ -8,6 +8,7 @@
 #include "art/films/FilmKit.h"
 #include "art/worlds/Scenery.h"
 #include "runtime/Container.h"
+#include "runtime/Translate.h"
 
 namespace art::films {
 namespace {
@@ -21,19 +22,19 @@ using Page = std::vector<Line>;
 
 // The same names as the credits panel of the menu.
 const std::vector<Page> PAGES = {
-    {{"Tobo's Towers", 46, true}, {"a night-time puzzle of towers", 22, false},
-     {"made by the Korvel studio", 24, false}},
-    {{"Game design and code", 26, true}, {"the Korvel team", 24, false}, {"Pictures and animation", 26, true},
-     {"the Korvel team", 24, false}, {"Music and sound", 26, true}, {"the Korvel team", 24, false}},
-    {{"Made with", 26, true}, {"SDL2 — window, input and sound — zlib licence", 21, false},
-     {"cairo — drawing — LGPL 2.1 or MPL 1.1", 21, false},
-     {"nlohmann/json — the saved game — MIT licence", 21, false},
-     {"MuseScore General — sound font of the music — MIT licence", 21, false}},
-    {{"Lettering", 26, true}, {"Quicksand — SIL Open Font Licence 1.1", 22, false},
-     {"Comic Neue — SIL Open Font Licence 1.1", 22, false},
-     {"DejaVu Sans — fallback — Bitstream Vera licence", 22, false}},
-    {{"Thank you for playing,", 38, true}, {"and good night!", 38, true},
-     {"Tobo and the whole town wish you a sky full of stars.", 20, false}},
+    {{N_("Tobo's Towers"), 46, true}, {N_("a night-time puzzle of towers"), 22, false},
+     {N_("made by the Korvel studio"), 24, false}},
+    {{N_("Game design and code"), 26, true}, {N_("the Korvel team"), 24, false}, {N_("Pictures and animation"), 26, true},
+     {N_("the Korvel team"), 24, false}, {N_("Music and sound"), 26, true}, {N_("the Korvel team"), 24, false}},
+    {{N_("Made with"), 26, true}, {N_("SDL2 — window, input and sound — zlib licence"), 21, false},
+     {N_("cairo — drawing — LGPL 2.1 or MPL 1.1"), 21, false},
+     {N_("nlohmann/json — the saved game — MIT licence"), 21, false},
+     {N_("MuseScore General — sound font of the music — MIT licence"), 21, false}},
+    {{N_("Lettering"), 26, true}, {N_("Quicksand — SIL Open Font Licence 1.1"), 22, false},
+     {N_("Comic Neue — SIL Open Font Licence 1.1"), 22, false},
+     {N_("DejaVu Sans — fallback — Bitstream Vera licence"), 22, false}},
+    {{N_("Thank you for playing,"), 38, true}, {N_("and good night!"), 38, true},
+     {N_("Tobo and the whole town wish you a sky full of stars."), 20, false}},
 };
 constexpr int PAGE_FRAMES = 110;  // a page fades in, holds long enough to read, and fades out
 constexpr int FADE = 14;
@@ -46,7 +47,8 @@ void paintPage(cairo_t* cr, const Page& page) {
     for (const Line& l : page) {
         double step = l.size * (l.heading ? 1.9 : 1.5);
         y += step * 0.72;
-        lettering(cr, l.text, CARD_W / 2, y, l.size, Color::hex(l.heading ? pal::INK : pal::INK_SOFT), l.heading);
+        lettering(cr, rt::tr(l.text), CARD_W / 2, y, l.size, Color::hex(l.heading ? pal::INK : pal::INK_SOFT), l.heading,
+                  CARD_W - 40);
         y += step * 0.28;
     }
 }
@@ -79,7 +81,7 @@ ART_SYMBOLS(addCreditsScreen)
 
 // Morning comes to the little houses; Tobo sleeps on and his lamp goes out.
 void addCreditsScene() {
-    addCaption("FilmCaptionTheEnd", "The End");
+    addCaption("FilmCaptionTheEnd", N_("The End"));
     addStill("FilmLampGlow", 300, 300,
              [](cairo_t* cr) { softGlow(cr, 150, 150, 140, 140, Color::hex(pal::WINDOW), 0.6, 0.35, 0.45); });
     addBand("FilmMorningPost", 360, [](cairo_t* cr) {

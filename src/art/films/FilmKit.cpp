@@ -7,6 +7,9 @@
 #include "art/worlds/Scenery.h"
 #include "runtime/Clip.h"
 #include "runtime/SymbolCatalog.h"
+#include "runtime/TextFit.h"
+#include "runtime/TextLine.h"
+#include "runtime/Translate.h"
 
 namespace art::films {
 
@@ -102,16 +105,16 @@ void loop(rt::Container& picture, const std::string& name) {
     if (auto* c = dynamic_cast<rt::Clip*>(layer(picture, name)); c && !c->isPlaying()) c->play();
 }
 
-void lettering(cairo_t* cr, const std::string& text, double cx, double y, double size, const Color& c, bool bold) {
+void lettering(cairo_t* cr, const std::string& text, double cx, double y, double size, const Color& c, bool bold,
+               double maxWidth) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "Comic Neue", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, text.c_str(), &te);
-    cairo_move_to(cr, cx - te.x_advance / 2, y);
+    const rt::FontSpec asked{"Comic Neue", size, bold};
+    const double natural = rt::TextLine(cr, text, asked).advance(), scale = rt::shrinkScale(natural, maxWidth);
+    const rt::TextLine line(cr, text, {"Comic Neue", size * scale, bold});
+    const double x = cx - line.advance() / 2;
+    rt::reportTextFit(cr, text, natural, maxWidth, scale, {x + line.ink().x, y + line.ink().y, line.ink().w, line.ink().h});
     c.use(cr);
-    cairo_show_text(cr, text.c_str());
+    line.show(cr, x, y);
     cairo_restore(cr);
 }
 
@@ -143,20 +146,17 @@ void paperCard(cairo_t* cr, const char* seed, double x, double y, double w, doub
 }
 
 void caption(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-    cairo_save(cr);
-    cairo_select_font_face(cr, "Comic Neue", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, text.c_str(), &te);
-    cairo_restore(cr);
-    double w = te.x_advance + 56, h = size * 1.9;
+    // The strip grows with its words, up to the width of the picture less a margin each side.
+    const double room = W - 40 - 56;
+    const double natural = rt::TextLine(cr, text, {"Comic Neue", size, true}).advance();
+    double w = std::min(natural, room) + 56, h = size * 1.9;
     paperCard(cr, text.c_str(), cx - w / 2, cy - h / 2, w, h);
-    lettering(cr, text, cx, cy + size * 0.34, size, Color::hex(pal::INK));
+    lettering(cr, text, cx, cy + size * 0.34, size, Color::hex(pal::INK), true, room);
 }
 
-void addCaption(const std::string& symbol, const std::string& text) {
+void addCaption(const std::string& symbol, const std::string& english) {
     rt::SymbolCatalog::add({symbol, {0, 600, W, 100}, 1,
-                            [text](cairo_t* cr, int) { caption(cr, text, W / 2, 650); }, {}, {}, {}});
+                            [english](cairo_t* cr, int) { caption(cr, rt::tr(english), W / 2, 650); }, {}, {}, {}});
 }
 
 void handLamp(cairo_t* cr, double x, double y, double light) {

@@ -65,11 +65,13 @@ void loop(rt::Container& picture, const std::string& name);
 // --- Drawing helpers
 // A line of hand lettering on a torn strip of paper, centred at (cx, cy).
 void caption(cairo_t* cr, const std::string& text, double cx, double cy, double size = 26);
-// A caption as its own layer: a strip across the bottom of the picture (place it at 0, 0).
-void addCaption(const std::string& symbol, const std::string& text);
-// Hand-lettered text, centred on cx, its baseline at y.
+// A caption as its own layer: a strip across the bottom of the picture (place it at 0, 0). The
+// English is marked for translation here and translated each time it is drawn.
+void addCaption(const std::string& symbol, const std::string& english);
+// Hand-lettered text, centred on cx, its baseline at y; set smaller when wider than maxWidth
+// (0: no box).
 void lettering(cairo_t* cr, const std::string& text, double cx, double y, double size, const Color& c,
-               bool bold = true);
+               bool bold = true, double maxWidth = 0);
 // Tobo's hand lamp: hung from (x, y), `light` 0 (dark) .. 1 (bright) .. 2 (blazing with a star).
 void handLamp(cairo_t* cr, double x, double y, double light);
 // A night sky over the whole picture with faint stars, from deep at the top to `horizon`.

@@ -9,6 +9,7 @@
 #include "art/films/FilmKit.h"
 #include "art/worlds/Scenery.h"
 #include "runtime/Container.h"
+#include "runtime/Translate.h"
 
 namespace art::films {
 namespace {
@@ -155,7 +156,7 @@ ART_SYMBOLS(addScene5)
 
 // --- 6: the town lies low and cosy again under a sky brimming with stars.
 void addScene6() {
-    addCaption("FilmCaptionFinal06", "And the sky belonged to the stars again.");
+    addCaption("FilmCaptionFinal06", N_("And the sky belonged to the stars again."));
     std::vector<Layer> layers = {{"SymbolWorld10BG", "mCity"}, {"SymbolWorldBGStars01", "mStars"}};
     for (int i = 0; i < 6; ++i) layers.push_back({"FilmStar", "mBright" + std::to_string(i)});
     layers.push_back({"FilmCaptionFinal06", "mCaption"});
@@ -232,7 +233,7 @@ ART_SYMBOLS(addScene7)
 // --- 8: Tobo lifts his lamp and sets its borrowed star free; it sails up as a shooting star.
 void addScene8() {
     constexpr double TX = 360, TY = 620 - 170;
-    addCaption("FilmCaptionFinal08", "Thank you, little star. Go home.");
+    addCaption("FilmCaptionFinal08", N_("Thank you, little star. Go home."));
     addPicture("SymbolFinalScene08", 148,
                [](cairo_t* cr) {
                    nightSky(cr, "FilmFinal08", pal::SKY_DUSK, 1.3);
@@ -280,7 +281,7 @@ void paintPostHill(cairo_t* cr) {
 }
 
 void addScene9() {
-    addCaption("FilmCaptionFinal09", "Good night, Tobo.");
+    addCaption("FilmCaptionFinal09", N_("Good night, Tobo."));
     addPicture("SymbolFinalScene09", 322, paintPostHill,
                {{"SymbolWorldBGStars01", "mStars"}, {"ShootingStar", "mShoot"}, {"FilmToboSleep", "mTobo"},
                 {"FilmCaptionFinal09", "mCaption"}},

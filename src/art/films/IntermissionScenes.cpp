@@ -8,6 +8,7 @@
 #include "art/films/FilmKit.h"
 #include "art/worlds/Scenery.h"
 #include "runtime/Container.h"
+#include "runtime/Translate.h"
 
 namespace art::films {
 namespace {
@@ -19,7 +20,7 @@ constexpr double LAMP_DX = 104, LAMP_DY = 120;
 constexpr double TOBO_X = 300, TOBO_Y = 640 - 170;  // his layer in scenes 5 and 6
 
 void addScene1() {
-    addCaption("FilmCaptionInter01", "Halfway there: Tobo counts the stars he won back.");
+    addCaption("FilmCaptionInter01", N_("Halfway there: Tobo counts the stars he won back."));
     std::vector<Layer> layers = {{"SymbolWorld04BG", "mNight"}, {"SymbolWorldBGStars02", "mStars"}};
     for (int i = 0; i < 5; ++i) layers.push_back({"FilmStar", "mWon" + std::to_string(i)});
     layers.push_back({"FilmToboCount", "mTobo"});
@@ -42,7 +43,7 @@ void addScene1() {
 ART_SYMBOLS(addScene1)
 
 void addScene2() {
-    addCaption("FilmCaptionInter02", "But over the marshes, a fog rises.");
+    addCaption("FilmCaptionInter02", N_("But over the marshes, a fog rises."));
     addPicture("SymbolIntermissionScene02", 77, nullptr,
                {{"SymbolWorld08BG", "mMarsh"},
                 {"FilmFogBank", "mFogFar"},
@@ -117,7 +118,7 @@ void addScene5() {
 ART_SYMBOLS(addScene5)
 
 void addScene6() {
-    addCaption("FilmCaptionInter06", "With a star in his lamp, Tobo walks on.");
+    addCaption("FilmCaptionInter06", N_("With a star in his lamp, Tobo walks on."));
     addPicture("SymbolIntermissionScene06", 192, nullptr,
                {{"FilmToboLampHigh", "mHolding"},
                 {"FilmToboLampHighStar", "mLit"},

@@ -9,6 +9,7 @@
 #include "art/worlds/Scenery.h"
 #include "runtime/Container.h"
 #include "runtime/SymbolCatalog.h"
+#include "runtime/Translate.h"
 
 namespace art::films {
 namespace {
@@ -80,7 +81,7 @@ void addScene1() {
     layers.push_back({"FilmToboWalk", "mTobo"});
     layers.push_back({"FilmCaptionOpening01", "mCaption"});
     rt::SymbolCatalog::add({"FilmLaneTown", {0, 250, 1240, H - 250}, 1, [](cairo_t* cr, int) { paintLane(cr); }, {}, {}, {}});
-    addCaption("FilmCaptionOpening01", "Every night Tobo walks home through his little town.");
+    addCaption("FilmCaptionOpening01", N_("Every night Tobo walks home through his little town."));
     addPicture("SymbolOpeningScene01", 216,
                [](cairo_t* cr) {
                    nightSky(cr, "FilmOpening01", pal::SKY_DUSK);
@@ -141,7 +142,7 @@ void addScene2() {
         layers.push_back({name, "mDream" + std::to_string(i)});
     }
     layers.push_back({"FilmCaptionOpening02", "mCaption"});
-    addCaption("FilmCaptionOpening02", "When the town falls asleep, its dreams drift out.");
+    addCaption("FilmCaptionOpening02", N_("When the town falls asleep, its dreams drift out."));
     addPicture("SymbolOpeningScene02", 144, paintSleepingRow, layers, [](rt::Container& p, int f) {
         loop(p, "mStars");
         for (int i = 0; i < 5; ++i) {
@@ -206,7 +207,7 @@ void addScene3() {
         layers.push_back({name, "mDream" + std::to_string(t)});
     }
     layers.push_back({"FilmCaptionOpening03", "mCaption"});
-    addCaption("FilmCaptionOpening03", "Each dream becomes a new floor, and the house climbs.");
+    addCaption("FilmCaptionOpening03", N_("Each dream becomes a new floor, and the house climbs."));
     addPicture("SymbolOpeningScene03", 216, paintHillsNight, layers, [](rt::Container& p, int f) {
         loop(p, "mStars");
         const double fh = FLOOR_H * T3_SCALE, fw = FLOOR_W * T3_SCALE;
@@ -267,7 +268,7 @@ void addScene4() {
     addStill("FilmTallTowers", 760, 900, paintTallTowers);
     addBand("FilmPostGround", 360, paintPostGround);
     addBand("FilmGroundStrip", 600, paintGroundStrip);
-    addCaption("FilmCaptionOpening04", "Night after night they grew, and the stars went out.");
+    addCaption("FilmCaptionOpening04", N_("Night after night they grew, and the stars went out."));
     addPicture("SymbolOpeningScene04", 192, paintPostCorner,
                {{"SymbolWorldBGStars01", "mStars"},
                 {"FilmDarkSky", "mDark"},
@@ -294,7 +295,7 @@ void addScene5() {
     constexpr double FS = 0.8;
     addStill("FilmPairTower", 200, 760, [](cairo_t* cr) { tower(cr, 100, 760, FS, 2, {19, 6, 40}); });
     addStill("FilmPairTowerBase", 200, 200, [](cairo_t* cr) { tower(cr, 100, 200, FS, 0, {1, 35}); });
-    addCaption("FilmCaptionOpening05", "Two equal dreams side by side fly home as stars!");
+    addCaption("FilmCaptionOpening05", N_("Two equal dreams side by side fly home as stars!"));
     addPicture("SymbolOpeningScene05", 216,
                [](cairo_t* cr) {
                    nightSky(cr, "FilmOpening05", pal::SKY_MID, 0.3);

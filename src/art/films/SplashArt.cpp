@@ -7,6 +7,7 @@
 #include "art/films/FilmKit.h"
 #include "art/worlds/Scenery.h"
 #include "runtime/Container.h"
+#include "runtime/Translate.h"
 
 namespace art::films {
 namespace {
@@ -51,8 +52,8 @@ void paintMark(cairo_t* cr, double t, double light, double letters) {
     if (letters > 0) {
         Color ink = Color::hex(pal::INK, std::min(1.0, letters));
         lettering(cr, "Korvel", cx, cy + 122, 58, ink);
-        lettering(cr, "a little studio of storybook games", cx, cy + 156, 18,
-                  Color::hex(pal::INK_SOFT, std::min(1.0, letters * 0.9)), false);
+        lettering(cr, rt::tr("a little studio of storybook games"), cx, cy + 156, 18,
+                  Color::hex(pal::INK_SOFT, std::min(1.0, letters * 0.9)), false, 760);
     }
 }
 

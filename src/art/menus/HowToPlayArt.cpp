@@ -12,6 +12,7 @@
 #include "art/effects/EffectKit.h"
 #include "art/menus/MenuInk.h"
 #include "art/screens/ScreenKit.h"
+#include "runtime/Translate.h"
 
 namespace art::menus {
 namespace {
@@ -249,7 +250,7 @@ void pictureSurvival(cairo_t* cr) {
     for (int t = 0; t < 3; ++t) tower(cr, xs[t], 226, s, groups[t], t == 2 ? "Roof02" : "Roof01");
     for (int t = 0; t < 2; ++t) arrow(cr, xs[t] + 42, 120 - t * 20, xs[t + 1] - 4, 100 - t * 20, -14,
                                       Color::hex(pal::ROSE), false);
-    letters(cr, "HowTo-more", "faster!", 26, 220, 36, 120, Color::hex(pal::ROSE), 2.4);
+    letters(cr, "HowTo-more", rt::tr("faster!"), 26, 220, 36, 120, Color::hex(pal::ROSE), 2.4);
 }
 
 struct Card {
@@ -259,26 +260,26 @@ struct Card {
 };
 
 const Card CARDS[] = {
-    {"Pick and swap", "Click a floor, then another: the two change places.", pictureSwap},
-    {"Next door only",
-     "Swap inside one tower or with the tower beside it, never across the middle one.", pictureNeighbours},
-    {"Runs", "Two or more equal floors touching in a tower vanish, and the floors above come down.", pictureRun},
-    {"Batches double",
-     "Floors that vanish close together score together: each extra floor doubles the batch.", pictureBatch},
-    {"The goal",
-     "Each world asks for a number of floors. Reach it, then clear every floor left to win.", pictureObjective},
-    {"A full tower",
-     "A tower holds its roof and six floors. One more due on it, and the world is lost.", pictureFull},
-    {"Walls", "A walled floor will not match: swap it twice to knock the wall off.", pictureWall},
-    {"Scaffolds",
-     "A floor being built can't move or match until its tower has grown three more floors.", pictureScaffold},
-    {"Bombs", "Match a bomb and it blasts away more floors, from the tallest tower first.", pictureBomb},
-    {"Clouds and fog",
-     "Clouds drift behind the towers; in some worlds fog rolls in front of them. Look closely!", pictureClouds},
-    {"Tobo", "Tobo watches from his corner: happy, thoughtful or worried, and his music follows his mood.",
+    {N_("Pick and swap"), N_("Click a floor, then another: the two change places."), pictureSwap},
+    {N_("Next door only"),
+     N_("Swap inside one tower or with the tower beside it, never across the middle one."), pictureNeighbours},
+    {N_("Runs"), N_("Two or more equal floors touching in a tower vanish, and the floors above come down."), pictureRun},
+    {N_("Batches double"),
+     N_("Floors that vanish close together score together: each extra floor doubles the batch."), pictureBatch},
+    {N_("The goal"),
+     N_("Each world asks for a number of floors. Reach it, then clear every floor left to win."), pictureObjective},
+    {N_("A full tower"),
+     N_("A tower holds its roof and six floors. One more due on it, and the world is lost."), pictureFull},
+    {N_("Walls"), N_("A walled floor will not match: swap it twice to knock the wall off."), pictureWall},
+    {N_("Scaffolds"),
+     N_("A floor being built can't move or match until its tower has grown three more floors."), pictureScaffold},
+    {N_("Bombs"), N_("Match a bomb and it blasts away more floors, from the tallest tower first."), pictureBomb},
+    {N_("Clouds and fog"),
+     N_("Clouds drift behind the towers; in some worlds fog rolls in front of them. Look closely!"), pictureClouds},
+    {N_("Tobo"), N_("Tobo watches from his corner: happy, thoughtful or worried, and his music follows his mood."),
      pictureTobo},
-    {"Survival",
-     "After world 10: every cleared board brings more kinds of floors, a bigger goal and a faster pace.",
+    {N_("Survival"),
+     N_("After world 10: every cleared board brings more kinds of floors, a bigger goal and a faster pace."),
      pictureSurvival},
 };
 constexpr int CARD_COUNT = sizeof(CARDS) / sizeof(CARDS[0]);
@@ -317,9 +318,10 @@ void card(cairo_t* cr, int i, double x) {
     pen.circle(x + 26, PICTURE_H + 4, 15);
     pen.fillAndInk(Color::hex(pal::OCHRE), 2.0);
     inkLine(cr, number, 16, x + 26, PICTURE_H + 10, Align::Centre, Color::hex(pal::INK), true);
-    letters(cr, c.title, c.title, 27, x + CARD_W / 2 + 10, PICTURE_H + 32, CARD_W - 70, Color::hex(pal::TERRACOTTA),
-            2.2);
-    inkParagraph(cr, c.words, 19, x + 16, PICTURE_H + 50, CARD_W - 32, Align::Left, Color::hex(pal::INK), 1.28);
+    letters(cr, c.title, rt::tr(c.title), 27, x + CARD_W / 2 + 10, PICTURE_H + 32, CARD_W - 70,
+            Color::hex(pal::TERRACOTTA), 2.2);
+    inkParagraph(cr, rt::tr(c.words), 19, x + 16, PICTURE_H + 50, CARD_W - 32, Align::Left, Color::hex(pal::INK), 1.28,
+                 HOW_TO_STRIP_H - 14);
 }
 
 void drawStripWhole(cairo_t* cr, int) { paintHowToPlay(cr, 0, 0, STRIP_W, HOW_TO_STRIP_H); }
@@ -329,7 +331,7 @@ void drawFrame(cairo_t* cr, int) {
     const double w = HOW_TO_FRAME_W, h = HOW_TO_FRAME_H;
     screens::paperCard(cr, 0, 0, w, h, "SymbolHowToPlayBG");
     pageBorder(cr, "SymbolHowToPlayBG", 14, 14, w - 28, h - 28);
-    letters(cr, "SymbolHowToPlayBG-title", "How to play", 46, w / 2, 50, 360, Color::hex(pal::SKY), 3.2);
+    letters(cr, "SymbolHowToPlayBG-title", rt::tr("How to play"), 46, w / 2, 50, 360, Color::hex(pal::SKY), 3.2);
     Pen pen(cr, "SymbolHowToPlayBG-window", 1);
     pen.rect(54, 82, w - 27 - 54 + 4, HOW_TO_STRIP_H + 8);
     pen.fillFlat(Color::hex(pal::PAPER_SHADOW));
@@ -337,8 +339,8 @@ void drawFrame(cairo_t* cr, int) {
     cairo_new_path(cr);
     // The page row: the turners (buttons of their own) stand either end, the dots between,
     // and under the dots how else the pages turn.
-    inkLine(cr, "drag the pages, or turn them with the arrows", 16, w / 2, HOW_TO_DOTS_Y + 32, Align::Centre,
-            Color::hex(pal::INK_SOFT), true);
+    inkLine(cr, rt::tr("drag the pages, or turn them with the arrows"), 16, w / 2, HOW_TO_DOTS_Y + 32, Align::Centre,
+            Color::hex(pal::INK_SOFT), true, "Quicksand", w - 140);
 }
 
 // The page dots: frame f lights dot f.

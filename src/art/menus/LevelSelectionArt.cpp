@@ -9,6 +9,7 @@
 #include "art/menus/MenuInk.h"
 #include "art/screens/ScreenKit.h"
 #include "art/worlds/Scenery.h"
+#include "runtime/Translate.h"
 
 namespace art::menus {
 namespace {
@@ -139,19 +140,19 @@ struct Film {
     const char* word;
     std::uint32_t colour;
 };
-constexpr Film FILMS[] = {{"ButtonCutscene01", "Opening", pal::SKY},
-                          {"ButtonCutscene02", "Interlude", pal::SAGE},
-                          {"ButtonCutscene03", "Finale", pal::PLUM}};
+constexpr Film FILMS[] = {{"ButtonCutscene01", N_("Opening"), pal::SKY},
+                          {"ButtonCutscene02", N_("Interlude"), pal::SAGE},
+                          {"ButtonCutscene03", N_("Finale"), pal::PLUM}};
 
 void drawInner(cairo_t* cr, int) {
     screens::paperCard(cr, 0, 0, INNER_W, INNER_H, "SymbolInsideLevelSelection");
     pageBorder(cr, "SymbolInsideLevelSelection", 16, 16, INNER_W - 32, INNER_H - 32);
-    letters(cr, "SymbolInsideLevelSelection-title", "Choose a world", 46, INNER_W / 2, 70, 460,
+    letters(cr, "SymbolInsideLevelSelection-title", rt::tr("Choose a world"), 46, INNER_W / 2, 70, 460,
             Color::hex(pal::WINDOW), 3.2);
     flourish(cr, "SymbolInsideLevelSelection-rule", INNER_W / 2, 106, 180);
     flourish(cr, "SymbolInsideLevelSelection-films", INNER_W / 2, FILM_Y - INNER_Y - 22, 120);
-    inkLine(cr, "the films, once seen", 17, INNER_W / 2, FILM_Y - INNER_Y - 34, Align::Centre,
-            Color::hex(pal::INK_SOFT), true);
+    inkLine(cr, rt::tr("the films, once seen"), 17, INNER_W / 2, FILM_Y - INNER_Y - 34, Align::Centre,
+            Color::hex(pal::INK_SOFT), true, "Quicksand", INNER_W - 80);
 }
 
 // The panel itself: a veil of night over the menu below, and the page. The stage's paper border

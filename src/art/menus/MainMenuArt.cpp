@@ -10,6 +10,7 @@
 #include "art/screens/ScreenKit.h"
 #include "art/menus/MenuLayout.h"
 #include "art/worlds/Scenery.h"
+#include "runtime/Translate.h"
 
 namespace art::menus {
 namespace {
@@ -68,10 +69,10 @@ struct Entry {
     void (*icon)(Pen&, double, double);
     std::uint32_t colour;
 };
-constexpr Entry ENTRIES[] = {{"Play", iconTower, pal::WINDOW},
-                             {"How to play", iconBook, pal::SKY},
-                             {"Options", iconGear, pal::SAGE},
-                             {"Survival", iconFlame, pal::ROSE}};
+constexpr Entry ENTRIES[] = {{N_("Play"), iconTower, pal::WINDOW},
+                             {N_("How to play"), iconBook, pal::SKY},
+                             {N_("Options"), iconGear, pal::SAGE},
+                             {N_("Survival"), iconFlame, pal::ROSE}};
 
 void entry(cairo_t* cr, int i) {
     auto icon = ENTRIES[i].icon;
@@ -126,7 +127,7 @@ void page(cairo_t* cr, int entries) {
     pen.ellipse(cx, cy, rx, ry);
     pen.ink(2.5);
     cairo_new_path(cr);
-    letters(cr, "MainMenuName", "Tobo's Towers", 46, 480, 244, 420, Color::hex(pal::WINDOW), 3.2);
+    letters(cr, "MainMenuName", rt::tr("Tobo's Towers"), 46, 480, 244, 420, Color::hex(pal::WINDOW), 3.2);
     for (int i = 0; i < entries; ++i) entry(cr, i);
     flourish(cr, "MainMenuFlourish", 480, PAGE_Y + PAGE_H - 42, 200);
 }

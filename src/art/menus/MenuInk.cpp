@@ -1,8 +1,12 @@
 #include "art/menus/MenuInk.h"
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <vector>
+
+#include "runtime/TextFit.h"
+#include "runtime/TextLine.h"
 
 #include "art/effects/EffectKit.h"
 #include "art/hero/Tobo.h"
@@ -36,37 +40,32 @@ void letters(cairo_t* cr, std::string_view seed, std::string_view text, double s
     fx::stampText(cr, seed, text, size, cx, cy, maxWidth, fill, inkWidth);
 }
 
-void inkLine(cairo_t* cr, std::string_view text, double size, double x, double y, Align align, const Color& c,
-             bool bold, const char* font) {
-    const std::string s(text);
+double inkLine(cairo_t* cr, std::string_view text, double size, double x, double y, Align align, const Color& c,
+               bool bold, const char* font, double maxWidth) {
     cairo_save(cr);
-    cairo_select_font_face(cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, s.c_str(), &te);
+    const rt::FontSpec asked{font, size, bold};
+    auto line = std::make_unique<rt::TextLine>(cr, text, asked);
+    const double natural = line->advance(), scale = rt::shrinkScale(natural, maxWidth);
+    if (scale < 1) line = std::make_unique<rt::TextLine>(cr, text, rt::FontSpec{font, size * scale, bold});
     double px = x;
-    if (align == Align::Centre) px = x - te.x_advance / 2;
-    if (align == Align::Right) px = x - te.x_advance;
-    cairo_move_to(cr, px, y);
+    if (align == Align::Centre) px = x - line->advance() / 2;
+    if (align == Align::Right) px = x - line->advance();
+    const rt::Rect ink = line->ink();
+    rt::reportTextFit(cr, text, natural, maxWidth, scale, {px + ink.x, y + ink.y, ink.w, ink.h});
     c.use(cr);
-    cairo_show_text(cr, s.c_str());
-    cairo_new_path(cr);
+    line->show(cr, px, y);
     cairo_restore(cr);
+    return line->advance();
 }
 
-double inkParagraph(cairo_t* cr, std::string_view text, double size, double x, double y, double width, Align align,
-                    const Color& c, double leading) {
-    cairo_save(cr);
-    cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
+std::vector<std::string> wrapWords(cairo_t* cr, std::string_view text, double size, double width) {
+    const rt::FontSpec font{"Quicksand", size, true};
     std::vector<std::string> lines;
     std::istringstream words{std::string(text)};
     std::string word, line;
     while (words >> word) {
         std::string next = line.empty() ? word : line + " " + word;
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, next.c_str(), &te);
-        if (te.x_advance > width && !line.empty()) {
+        if (rt::TextLine(cr, next, font).advance() > width && !line.empty()) {
             lines.push_back(line);
             line = word;
         } else {
@@ -74,11 +73,27 @@ double inkParagraph(cairo_t* cr, std::string_view text, double size, double x, d
         }
     }
     if (!line.empty()) lines.push_back(line);
-    cairo_restore(cr);
+    return lines;
+}
+
+double inkParagraph(cairo_t* cr, std::string_view text, double size, double x, double y, double width, Align align,
+                    const Color& c, double leading, double maxBottom) {
+    // Lines that would run below maxBottom are set a little smaller, step by step, until they fit.
+    const double asked = size;
+    std::vector<std::string> lines = wrapWords(cr, text, size, width);
+    auto bottom = [&](double s, std::size_t n) { return y + s + s * leading * (static_cast<double>(n) - 1) + s * 0.3; };
+    const double natural = bottom(size, lines.size()) - y;
+    if (maxBottom > 0)
+        while (bottom(size, lines.size()) > maxBottom && size > asked * 0.6) {
+            size *= 0.96;
+            lines = wrapWords(cr, text, size, width);
+        }
+    if (maxBottom > 0)
+        rt::reportTextFit(cr, text, natural, maxBottom - y, size / asked, {x, y, width, bottom(size, lines.size()) - y});
     double baseline = y + size;
     double ax = align == Align::Centre ? x + width / 2 : align == Align::Right ? x + width : x;
     for (const std::string& l : lines) {
-        inkLine(cr, l, size, ax, baseline, align, c, true);
+        inkLine(cr, l, size, ax, baseline, align, c, true, "Quicksand", width);
         baseline += size * leading;
     }
     return baseline - size * leading + size * 0.4;

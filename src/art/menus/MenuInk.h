@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/Style.h"
 #include "runtime/SymbolCatalog.h"
@@ -26,12 +27,18 @@ void letters(cairo_t* cr, std::string_view seed, std::string_view text, double s
              double maxWidth, const Color& fill, double inkWidth = 3.0);
 
 enum class Align { Left, Centre, Right };
-// One line of ink text at the baseline y.
-void inkLine(cairo_t* cr, std::string_view text, double size, double x, double y, Align align = Align::Left,
-             const Color& c = Color::hex(pal::INK), bool bold = false, const char* font = "Quicksand");
+// One line of ink text at the baseline y, set smaller when it is wider than maxWidth (0: no box);
+// returns the width it took.
+double inkLine(cairo_t* cr, std::string_view text, double size, double x, double y, Align align = Align::Left,
+               const Color& c = Color::hex(pal::INK), bool bold = false, const char* font = "Quicksand",
+               double maxWidth = 0);
+// The words of `text` broken into lines no wider than `width` in the paragraph face.
+std::vector<std::string> wrapWords(cairo_t* cr, std::string_view text, double size, double width);
 // Words set in lines no wider than `width` from the top y; returns the y under the last line.
+// With maxBottom, a paragraph that would run below it is set smaller until it fits.
 double inkParagraph(cairo_t* cr, std::string_view text, double size, double x, double y, double width,
-                    Align align = Align::Left, const Color& c = Color::hex(pal::INK), double leading = 1.3);
+                    Align align = Align::Left, const Color& c = Color::hex(pal::INK), double leading = 1.3,
+                    double maxBottom = 0);
 
 // Another drawing of the game (a floor, a roof, Tobo…) at (x, y), scaled: the menus show the
 // pieces the player will meet, never a second version of them.

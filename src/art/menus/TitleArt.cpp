@@ -13,6 +13,7 @@
 #include "art/menus/MenuLayout.h"
 #include "art/screens/ScreenKit.h"
 #include "art/worlds/Scenery.h"
+#include "runtime/Translate.h"
 
 namespace art::menus {
 namespace {
@@ -94,7 +95,7 @@ void drawTitleBackground(cairo_t* cr, int) {
     }
     cairo_save(cr);
     cairo_translate(cr, layout::TITLE_PLAY_X, layout::TITLE_PLAY_Y);
-    screens::drawBadge(cr, {"Title-play", "Play", screens::BadgeIcon::Play, pal::WINDOW, layout::PAD_W, layout::PAD_H, {}},
+    screens::drawBadge(cr, {"Title-play", N_("Play"), screens::BadgeIcon::Play, pal::WINDOW, layout::PAD_W, layout::PAD_H, {}},
                        screens::BadgeLook::Up);
     cairo_restore(cr);
     drawSymbol(cr, "SymbolPaperFrame", 1, 0, 0, 1);
@@ -152,7 +153,7 @@ void drawSign(cairo_t* cr, int) {
             pen.circle(nx, ny, 3.5);
             pen.fillAndInk(Color::hex(0xC9B89A), 1.0);
         }
-    letters(cr, "SymbolTitleAnimation-name", "Tobo's Towers", 82, cx, boardY + boardH / 2 - 2, boardW - 70,
+    letters(cr, "SymbolTitleAnimation-name", rt::tr("Tobo's Towers"), 82, cx, boardY + boardH / 2 - 2, boardW - 70,
             Color::hex(pal::WINDOW), 3.6);
 }
 

@@ -11,6 +11,7 @@
 #include "art/overlays/OverlayPictures.h"
 #include "art/screens/ScreenKit.h"
 #include "runtime/SymbolCatalog.h"
+#include "runtime/Translate.h"
 
 namespace art {
 namespace {
@@ -35,7 +36,7 @@ struct Strip {
 template <class Panel>
 void strip(cairo_t* cr, const Strip& s, Panel&& panel) {
     screens::paperCard(cr, CARD_X, CARD_Y, CARD_W, CARD_H, s.seed);
-    screens::labelText(cr, s.heading, STAGE_W / 2, 92, 42, Color::hex(pal::INK));
+    screens::labelText(cr, rt::tr(s.heading), STAGE_W / 2, 92, 42, Color::hex(pal::INK), true, CARD_W - 60);
     for (int i = 0; i < 3; ++i) {
         const double x = PANEL_X[i];
         overlays::nightPanel(cr, x, PANEL_Y, PANEL_W, PANEL_H, std::string(s.seed) + std::to_string(i));
@@ -45,12 +46,14 @@ void strip(cairo_t* cr, const Strip& s, Panel&& panel) {
         panel(i, x, PANEL_Y);
         cairo_restore(cr);
         overlays::stepNumber(cr, i + 1, x + 4, PANEL_Y + 4, 16);
-        overlays::caption(cr, s.captions[i], x + PANEL_W / 2, CAPTION_Y, 21);
+        // A caption may run a little past its panel, into the gap beside it.
+        overlays::caption(cr, rt::tr(s.captions[i]), x + PANEL_W / 2, CAPTION_Y, 21, Color::hex(pal::INK_SOFT), PANEL_W + 20);
         if (i < 2)
             overlays::inkArrow(cr, x + PANEL_W + 4, PANEL_Y + PANEL_H / 2, x + PANEL_W + 21, PANEL_Y + PANEL_H / 2,
                                std::string(s.seed) + "-next" + std::to_string(i), 0, Color::hex(pal::INK), 3.4);
     }
-    overlays::caption(cr, s.footnote, 560, 525, 22, Color::hex(pal::INK));
+    // The footnote stands right of the button, within the card.
+    overlays::caption(cr, rt::tr(s.footnote), 560, 525, 22, Color::hex(pal::INK), 2 * (CARD_X + CARD_W - 16 - 560));
 }
 
 double panelCentre(double x) { return x + PANEL_W / 2; }
@@ -111,9 +114,9 @@ void drawGoal(cairo_t* cr, int) {
 // --- The bomb
 void drawBomb(cairo_t* cr, int) {
     const Strip s{"AnnoucementBomb",
-                  "The bomb floor",
-                  {"a floor with a lit fuse", "match it: boom!", "the tallest tower loses floors"},
-                  "Match a bomb like any floor: its blast takes floors off the tallest tower."};
+                  N_("The bomb floor"),
+                  {N_("a floor with a lit fuse"), N_("match it: boom!"), N_("the tallest tower loses floors")},
+                  N_("Match a bomb like any floor: its blast takes floors off the tallest tower.")};
     strip(cr, s, [&](int i, double x, double y) {
         const double cx = panelCentre(x), ground = panelGround(y);
         if (i == 0) {
@@ -149,9 +152,9 @@ void drawBomb(cairo_t* cr, int) {
 // --- The wall
 void drawWall(cairo_t* cr, int) {
     const Strip s{"AnnoucementWall",
-                  "The brick wall",
-                  {"swap it once: it cracks", "swap it again: it falls", "the floor is free to match"},
-                  "A walled floor will not match: swap it twice to knock its wall off."};
+                  N_("The brick wall"),
+                  {N_("swap it once: it cracks"), N_("swap it again: it falls"), N_("the floor is free to match")},
+                  N_("A walled floor will not match: swap it twice to knock its wall off.")};
     strip(cr, s, [&](int i, double x, double y) {
         const double cx = panelCentre(x), ground = panelGround(y);
         if (i < 2) {
@@ -181,9 +184,9 @@ void drawWall(cairo_t* cr, int) {
 // --- The scaffold
 void drawScaffold(cairo_t* cr, int) {
     const Strip s{"AnnoucementScaffold",
-                  "The scaffold",
-                  {"not built yet: it stays put", "each new floor builds it up", "three new floors: it is ready"},
-                  "It can neither move nor match until three new floors have come."};
+                  N_("The scaffold"),
+                  {N_("not built yet: it stays put"), N_("each new floor builds it up"), N_("three new floors: it is ready")},
+                  N_("It can neither move nor match until three new floors have come.")};
     strip(cr, s, [&](int i, double x, double y) {
         const double cx = panelCentre(x), ground = panelGround(y);
         const double scale = 0.44;
@@ -224,9 +227,9 @@ void drawSurvival(cairo_t* cr, int) {
     Color::hex(pal::SKY_DEEP, screens::DIM_ALPHA).use(cr);
     cairo_paint(cr);
     const Strip s{"SymbolSurvivalAnnouncement",
-                  "Survival is open!",
-                  {"floors come in endless groups", "each group: more kinds, faster", "one world after another"},
-                  "No last floor to clear: hold on as long as the towers let you."};
+                  N_("Survival is open!"),
+                  {N_("floors come in endless groups"), N_("each group: more kinds, faster"), N_("one world after another")},
+                  N_("No last floor to clear: hold on as long as the towers let you.")};
     strip(cr, s, [&](int i, double x, double y) {
         const double cx = panelCentre(x), ground = panelGround(y);
         if (i == 0) {

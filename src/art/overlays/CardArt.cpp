@@ -10,6 +10,7 @@
 #include "art/screens/ScreenKit.h"
 #include "art/worlds/Scenery.h"
 #include "runtime/SymbolCatalog.h"
+#include "runtime/Translate.h"
 
 namespace art {
 namespace {
@@ -83,8 +84,10 @@ constexpr double OVER_X = 154, OVER_Y = 110;
 
 void drawGameOver(cairo_t* cr, int) {
     screens::paperCard(cr, OVER_X, OVER_Y, 652, 500, "SymbolGameOverScreen");
-    screens::labelText(cr, "The tower is full", OVER_X + 226, OVER_Y + 70, 40, Color::hex(pal::INK));
-    screens::labelText(cr, "a new floor found no room", OVER_X + 226, OVER_Y + 104, 20, Color::hex(pal::INK_SOFT));
+    // The words stand over Tobo, left of the night panel.
+    screens::labelText(cr, rt::tr("The tower is full"), OVER_X + 226, OVER_Y + 70, 40, Color::hex(pal::INK), true, 410);
+    screens::labelText(cr, rt::tr("a new floor found no room"), OVER_X + 226, OVER_Y + 104, 20, Color::hex(pal::INK_SOFT),
+                       true, 410);
     // Tobo, downcast, beside the floor that could not go in.
     overlays::drawSymbol(cr, "SymbolTobo", 3, OVER_X + 10, OVER_Y + 128, 0.95);
     const double px = OVER_X + 440, py = OVER_Y + 30, pw = 180, ph = 330;
@@ -127,7 +130,8 @@ constexpr double PAUSE_X = 250, PAUSE_Y = 120, PAUSE_W = 460, PAUSE_H = 470;
 
 void drawPause(cairo_t* cr, int) {
     screens::paperCard(cr, PAUSE_X, PAUSE_Y, PAUSE_W, PAUSE_H, "SymbolPause");
-    screens::labelText(cr, "Paused", PAUSE_X + PAUSE_W / 2, PAUSE_Y + 70, 46, Color::hex(pal::INK));
+    screens::labelText(cr, rt::tr("Paused"), PAUSE_X + PAUSE_W / 2, PAUSE_Y + 70, 46, Color::hex(pal::INK), true,
+                       PAUSE_W - 40);
     const double px = PAUSE_X + 110, py = PAUSE_Y + 92, pw = 240, ph = 150;
     overlays::nightPanel(cr, px, py, pw, ph, "SymbolPause-night");
     cairo_save(cr);
@@ -160,13 +164,16 @@ constexpr double ASK_PX = ASK_X + (ASK_W - 290) / 2, ASK_PY = ASK_Y + 100, ASK_P
 
 void askCard(cairo_t* cr, const char* seed, const char* question, const char* no, const char* yes) {
     screens::paperCard(cr, ASK_X, ASK_Y, ASK_W, ASK_H, seed);
-    screens::labelText(cr, question, ASK_X + ASK_W / 2, ASK_Y + 70, 36, Color::hex(pal::INK));
-    overlays::caption(cr, no, ASK_NO_X + ASK_BUTTON_W / 2, ASK_BUTTON_Y + 92, 20);
-    overlays::caption(cr, yes, ASK_YES_X + ASK_BUTTON_W / 2, ASK_BUTTON_Y + 92, 20);
+    // Each answer's words stand under its button and may run a little into the gap between them.
+    screens::labelText(cr, rt::tr(question), ASK_X + ASK_W / 2, ASK_Y + 70, 36, Color::hex(pal::INK), true, ASK_W - 48);
+    overlays::caption(cr, rt::tr(no), ASK_NO_X + ASK_BUTTON_W / 2, ASK_BUTTON_Y + 92, 20, Color::hex(pal::INK_SOFT),
+                      ASK_BUTTON_W + 56);
+    overlays::caption(cr, rt::tr(yes), ASK_YES_X + ASK_BUTTON_W / 2, ASK_BUTTON_Y + 92, 20, Color::hex(pal::INK_SOFT),
+                      ASK_BUTTON_W + 56);
 }
 
 void drawQuit(cairo_t* cr, int) {
-    askCard(cr, "SymbolQuit", "Leave this world?", "keep playing", "back to the title");
+    askCard(cr, "SymbolQuit", N_("Leave this world?"), N_("keep playing"), N_("back to the title"));
     // An open door in a night panel, and the way out through it.
     const double px = ASK_PX, py = ASK_PY, pw = ASK_PW, ph = ASK_PH;
     overlays::nightPanel(cr, px, py, pw, ph, "SymbolQuit-night");
@@ -186,7 +193,7 @@ void drawQuit(cairo_t* cr, int) {
 }
 
 void drawRetry(cairo_t* cr, int) {
-    askCard(cr, "SymbolRetry", "Start this world again?", "keep playing", "start afresh");
+    askCard(cr, "SymbolRetry", N_("Start this world again?"), N_("keep playing"), N_("start afresh"));
     const double px = ASK_PX, py = ASK_PY, pw = ASK_PW, ph = ASK_PH;
     overlays::nightPanel(cr, px, py, pw, ph, "SymbolRetry-night");
     cairo_save(cr);

@@ -3,6 +3,7 @@
 // under an explanation), so each wording is a symbol of its own.
 #include "art/Registry.h"
 #include "art/screens/ScreenKit.h"
+#include "runtime/Translate.h"
 
 namespace art {
 namespace {
@@ -11,16 +12,16 @@ using screens::BadgeIcon;
 void addOverlayButtons() {
     const screens::Badge badges[] = {
         {"ButtonPause", "", BadgeIcon::Pause, pal::SAND, 62, 62, {}},
-        {"ButtonConfirm", "Play on", BadgeIcon::Play, pal::SAGE, 170, 58, {}},
-        {"ButtonExit", "Quit", BadgeIcon::Quit, pal::TERRACOTTA, 158, 58, {}},
-        {"ButtonRetryingame", "Retry", BadgeIcon::Retry, pal::SAND, 158, 58, {}},
-        {"ButtonConfirmYes", "Yes", BadgeIcon::Yes, pal::SAGE, 158, 58, {}},
-        {"ButtonExitNo", "No", BadgeIcon::No, pal::ROSE, 158, 58, {}},
-        {"ButtonConfirmGotIt", "Got it", BadgeIcon::GotIt, pal::SKY, 158, 58, {}},
-        {"ButtonQuit", "Quit", BadgeIcon::Quit, pal::TERRACOTTA, 158, 58, {}},
-        {"ButtonMenu", "Menu", BadgeIcon::Menu, pal::LILAC, 158, 58, {}},
-        {"ButtonRetry", "Retry", BadgeIcon::Retry, pal::SAND, 158, 58, {}},
-        {"ButtonNext", "Next", BadgeIcon::Next, pal::SAGE, 158, 58, {}},
+        {"ButtonConfirm", N_("Play on"), BadgeIcon::Play, pal::SAGE, 170, 58, {}},
+        {"ButtonExit", N_("Quit"), BadgeIcon::Quit, pal::TERRACOTTA, 158, 58, {}},
+        {"ButtonRetryingame", N_("Retry"), BadgeIcon::Retry, pal::SAND, 158, 58, {}},
+        {"ButtonConfirmYes", N_("Yes"), BadgeIcon::Yes, pal::SAGE, 158, 58, {}},
+        {"ButtonExitNo", N_("No"), BadgeIcon::No, pal::ROSE, 158, 58, {}},
+        {"ButtonConfirmGotIt", N_("Got it"), BadgeIcon::GotIt, pal::SKY, 158, 58, {}},
+        {"ButtonQuit", N_("Quit"), BadgeIcon::Quit, pal::TERRACOTTA, 158, 58, {}},
+        {"ButtonMenu", N_("Menu"), BadgeIcon::Menu, pal::LILAC, 158, 58, {}},
+        {"ButtonRetry", N_("Retry"), BadgeIcon::Retry, pal::SAND, 158, 58, {}},
+        {"ButtonNext", N_("Next"), BadgeIcon::Next, pal::SAGE, 158, 58, {}},
     };
     for (const auto& b : badges) screens::addBadgeButton(b);
 }

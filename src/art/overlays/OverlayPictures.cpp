@@ -144,8 +144,9 @@ void stepNumber(cairo_t* cr, int n, double cx, double cy, double r) {
     screens::labelText(cr, std::to_string(n), cx, cy + r * 0.45, r * 1.3, Color::hex(pal::INK));
 }
 
-void caption(cairo_t* cr, const std::string& text, double cx, double y, double size, const Color& c) {
-    screens::labelText(cr, text, cx, y, size, c);
+void caption(cairo_t* cr, const std::string& text, double cx, double y, double size, const Color& c,
+             double maxWidth) {
+    screens::labelText(cr, text, cx, y, size, c, true, maxWidth);
 }
 
 void sparkle(cairo_t* cr, double cx, double cy, double r, const std::string& seed, const Color& c) {

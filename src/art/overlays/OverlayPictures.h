@@ -52,8 +52,9 @@ void inkArrow(cairo_t* cr, double x0, double y0, double x1, double y1, const std
 // A number in an ink circle, as on a step of instructions.
 void stepNumber(cairo_t* cr, int n, double cx, double cy, double r = 13);
 // A caption in the label face, centred on cx at baseline y.
+// Set smaller when it is wider than maxWidth (0: no box).
 void caption(cairo_t* cr, const std::string& text, double cx, double y, double size = 20,
-             const Color& c = Color::hex(pal::INK_SOFT));
+             const Color& c = Color::hex(pal::INK_SOFT), double maxWidth = 0);
 // A burst of little lines and sparks round a point: something happens here.
 void sparkle(cairo_t* cr, double cx, double cy, double r, const std::string& seed,
              const Color& c = Color::hex(pal::SPARK));

@@ -2,12 +2,16 @@
 // (swaps, combos, time, points), each name followed by a dotted leader up to where its figures
 // begin. Lettered by hand: every frame sets each word a hair differently and redraws the
 // flourishes with a new wobble, so that the titles shimmer with the digits.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "art/Registry.h"
 #include "art/screens/ScreenKit.h"
 #include "runtime/SymbolCatalog.h"
+#include "runtime/TextFit.h"
+#include "runtime/TextLine.h"
+#include "runtime/Translate.h"
 
 namespace art {
 namespace {
@@ -23,31 +27,27 @@ struct Row {
 };
 
 // A word set by hand: nudged and tilted a little, differently in each frame.
+// A word wider than `room` is set smaller to fit it.
 void word(cairo_t* cr, Wobble& w, const std::string& text, double x, double baseline, double size,
-          const Color& c, bool centred = false) {
+          const Color& c, double room, bool centred = false) {
     cairo_save(cr);
-    cairo_select_font_face(cr, screens::LABEL_FONT, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, text.c_str(), &te);
-    if (centred) x -= te.x_advance / 2;
-    cairo_translate(cr, x + te.x_advance / 2 + w.jitter(0.35), baseline + w.jitter(0.35));
+    const double natural = screens::labelWidth(cr, text, size), scale = rt::shrinkScale(natural, room);
+    const rt::TextLine line(cr, text, {screens::LABEL_FONT, size * scale, true});
+    const double advance = line.advance();
+    if (centred) x -= advance / 2;
+    const double jx = w.jitter(0.35), jy = w.jitter(0.35);
+    cairo_translate(cr, x + advance / 2 + jx, baseline + jy);
     cairo_rotate(cr, w.jitter(0.008));
-    cairo_move_to(cr, -te.x_advance / 2, 0);
-    cairo_text_path(cr, text.c_str());
+    rt::reportTextFit(cr, text, natural, room, scale,
+                      {-advance / 2 + line.ink().x - 1, line.ink().y - 1, line.ink().w + 2, line.ink().h + 2});
+    line.addPath(cr, -advance / 2, 0);
     c.use(cr);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-double wordWidth(cairo_t* cr, const std::string& text, double size) {
-    cairo_save(cr);
-    cairo_select_font_face(cr, screens::LABEL_FONT, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, text.c_str(), &te);
-    cairo_restore(cr);
-    return te.x_advance;
+double wordWidth(cairo_t* cr, const std::string& text, double size, double room) {
+    return std::min(screens::labelWidth(cr, text, size), room);
 }
 
 // A swash under a heading: a long wave that thins at its ends.
@@ -71,9 +71,12 @@ void rows(cairo_t* cr, Pen& pen, Wobble& w, const Row (&rows)[4]) {
     const double size = 21;
     for (const Row& r : rows) {
         const double baseline = r.figuresY + 16;
-        word(cr, w, r.label, 6, baseline, size, Color::hex(pal::INK_SOFT));
+        // The word leaves room for a few dots of its leader before the figures.
+        const std::string label = rt::tr(r.label);
+        const double room = r.figuresX - 8 - 6 - 6 - 14;
+        word(cr, w, label, 6, baseline, size, Color::hex(pal::INK_SOFT), room);
         // The leader: dots from the end of the word to just before the figures.
-        const double from = 6 + wordWidth(cr, r.label, size) + 6, to = r.figuresX - 8;
+        const double from = 6 + wordWidth(cr, label, size, room) + 6, to = r.figuresX - 8;
         Color::hex(pal::INK_SOFT, 0.65).use(cr);
         for (double x = from; x < to; x += 6.5) {
             cairo_new_sub_path(cr);
@@ -84,15 +87,16 @@ void rows(cairo_t* cr, Pen& pen, Wobble& w, const Row (&rows)[4]) {
 }
 
 constexpr Row kRows[4] = {
-    {"Swaps", 216, 153}, {"Combos", 160, 198}, {"Time", 130, 239}, {"Points", 208, 281}};
+    {N_("Swaps"), 216, 153}, {N_("Combos"), 160, 198}, {N_("Time"), 130, 239}, {N_("Points"), 208, 281}};
 
 void drawVictoryText(cairo_t* cr, int frame) {
     Wobble w("VictoryTextAnimated", frame);
     Pen pen(cr, "VictoryTextAnimated", frame, 0.5);
     // "World" stands just left of the world number, which the card places beside it.
-    const double size = 38;
-    word(cr, w, "World", 200 - wordWidth(cr, "World", size), 46, size, Color::hex(pal::INK));
-    word(cr, w, "cleared!", 128, 104, 44, Color::hex(pal::PLUM).darker(0.15), true);
+    const double size = 38, room = 190;
+    const std::string world = rt::tr("World");
+    word(cr, w, world, 200 - wordWidth(cr, world, size, room), 46, size, Color::hex(pal::INK), room);
+    word(cr, w, rt::tr("cleared!"), 128, 104, 44, Color::hex(pal::PLUM).darker(0.15), W - 20, true);
     swash(pen, 34, 222, 116, Color::hex(pal::OCHRE));
     rows(cr, pen, w, kRows);
 }
@@ -100,8 +104,8 @@ void drawVictoryText(cairo_t* cr, int frame) {
 void drawEndSurvivalText(cairo_t* cr, int frame) {
     Wobble w("EndSurvivalText", frame);
     Pen pen(cr, "EndSurvivalText", frame, 0.5);
-    word(cr, w, "Survival", 124, 46, 38, Color::hex(pal::INK), true);
-    word(cr, w, "well held!", 126, 102, 40, Color::hex(pal::TEAL).darker(0.2), true);
+    word(cr, w, rt::tr("Survival"), 124, 46, 38, Color::hex(pal::INK), W - 20, true);
+    word(cr, w, rt::tr("well held!"), 126, 102, 40, Color::hex(pal::TEAL).darker(0.2), W - 20, true);
     swash(pen, 30, 222, 116, Color::hex(pal::SKY));
     rows(cr, pen, w, kRows);
 }

@@ -6,6 +6,9 @@
 
 #include "art/Registry.h"
 #include "art/screens/ScreenKit.h"
+
+#include "runtime/TextFit.h"
+#include "runtime/Translate.h"
 #include "runtime/SymbolCatalog.h"
 
 namespace art::screens {
@@ -197,7 +200,7 @@ void drawBadgeIcon(cairo_t* cr, BadgeIcon icon, double cx, double cy, double r) 
 }
 
 void drawBadge(cairo_t* cr, const Badge& badge, BadgeLook look) {
-    const bool round = badge.label.empty();
+    const bool round = badge.label.empty() && !badge.plate;
     const double lift = look == BadgeLook::Over ? -2 : look == BadgeLook::Down ? 2 : 0;
     const double shadowX = look == BadgeLook::Over ? 3 : look == BadgeLook::Down ? 0.8 : 2;
     const double shadowY = look == BadgeLook::Over ? 5 : look == BadgeLook::Down ? 1 : 3;
@@ -249,18 +252,15 @@ void drawBadge(cairo_t* cr, const Badge& badge, BadgeLook look) {
         if (badge.drawIcon) badge.drawIcon(cr, icx, icy, ir);
         else drawBadgeIcon(cr, badge.icon, icx, icy, ir);
     }
-    if (!round) {
+    if (!round && !badge.label.empty()) {
         const double textL = badge.icon != BadgeIcon::None || badge.drawIcon ? icx + ir + 4 : bx + 8;
         const double textR = bx + bw - 8;
         double size = std::min(24.0, bh * 0.48);
         // A long word shrinks to stay on its badge.
-        cairo_select_font_face(cr, LABEL_FONT, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, size);
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, badge.label.c_str(), &te);
-        if (te.x_advance > textR - textL) size *= (textR - textL) / te.x_advance;
+        const std::string label = rt::tr(badge.label);
+        const double room = textR - textL, scale = rt::shrinkScale(labelWidth(cr, label, size), room);
         Color letters = lightness(fill) > 0.45 ? Color::hex(pal::INK) : Color::hex(pal::PAPER).lighter(0.3);
-        labelText(cr, badge.label, (textL + textR) / 2, rcy + size * 0.36, size, letters);
+        labelText(cr, label, (textL + textR) / 2, rcy + size * scale * 0.36, size, letters, true, room);
     }
     cairo_restore(cr);
 }

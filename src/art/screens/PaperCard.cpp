@@ -7,6 +7,9 @@
 
 #include "art/screens/ScreenKit.h"
 
+#include "runtime/TextFit.h"
+#include "runtime/TextLine.h"
+
 namespace art::screens {
 namespace {
 
@@ -119,16 +122,19 @@ void paperCard(cairo_t* cr, double x, double y, double w, double h, std::string_
     cairo_restore(cr);
 }
 
-void labelText(cairo_t* cr, const std::string& text, double cx, double y, double size, const Color& c, bool bold) {
+double labelWidth(cairo_t* cr, const std::string& text, double size, bool bold) {
+    return rt::TextLine(cr, text, {LABEL_FONT, size, bold}).advance();
+}
+
+void labelText(cairo_t* cr, const std::string& text, double cx, double y, double size, const Color& c, bool bold,
+               double maxWidth) {
     cairo_save(cr);
-    cairo_select_font_face(cr, LABEL_FONT, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, text.c_str(), &te);
+    const double natural = labelWidth(cr, text, size, bold), scale = rt::shrinkScale(natural, maxWidth);
+    const rt::TextLine line(cr, text, {LABEL_FONT, size * scale, bold});
+    const double x = cx - line.advance() / 2;
+    rt::reportTextFit(cr, text, natural, maxWidth, scale, {x + line.ink().x, y + line.ink().y, line.ink().w, line.ink().h});
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - te.x_advance / 2, y);
-    cairo_text_path(cr, text.c_str());
+    line.addPath(cr, x, y);
     c.use(cr);
     cairo_fill(cr);
     cairo_restore(cr);

@@ -46,6 +46,7 @@ struct Badge {
     double width = 158, height = 58;  // a round stamp uses the smaller of the two as diameter
     // Draws a custom icon centred on (cx, cy) within radius r, in ink; replaces `icon`.
     std::function<void(cairo_t*, double cx, double cy, double r)> drawIcon;
+    bool plate = false;  // with no label, still long (not round): a text field on it says the words
 };
 
 // Draws one look of a badge in the box (0, 0, width, height): up lies on the page with a small
@@ -62,8 +63,11 @@ constexpr double DIM_ALPHA = 0.58;  // how much of the night-blue veil covers th
 
 // Labels and titles: the friendly face of the game's buttons and cards.
 constexpr const char* LABEL_FONT = "Comic Neue";
-// Writes `text` centred on (cx, baseline y) in the label face, in ink by default.
+// Writes `text` centred on (cx, baseline y) in the label face, in ink by default; set smaller
+// when it is wider than maxWidth (0: no box).
 void labelText(cairo_t* cr, const std::string& text, double cx, double y, double size,
-               const Color& c = Color::hex(pal::INK), bool bold = true);
+               const Color& c = Color::hex(pal::INK), bool bold = true, double maxWidth = 0);
+// How wide `text` runs in the label face.
+double labelWidth(cairo_t* cr, const std::string& text, double size, bool bold = true);
 
 }  // namespace art::screens

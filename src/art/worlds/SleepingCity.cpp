@@ -5,6 +5,7 @@
 
 #include "art/worlds/Scenery.h"
 #include "art/worlds/Scenes.h"
+#include "runtime/TextLine.h"
 
 namespace art::scenes {
 using namespace scenery;
@@ -115,16 +116,11 @@ void sleepingCat(Pen& pen, double x, double y) {
     pen.curveTo(x - 26, y - 2, x - 22, y + 4, x - 8, y + 1);
     pen.ink(2.4, Color::hex(pal::INK));
     cairo_new_path(pen.cr());
-    // "z z"
+    // "z z": the sign of sleep in every language, drawn as it stands.
     cairo_t* cr = pen.cr();
-    cairo_select_font_face(cr, "Comic Neue", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     Color::hex(pal::STAR, 0.7).use(cr);
-    cairo_set_font_size(cr, 9);
-    cairo_move_to(cr, x + 20, y - 22);
-    cairo_show_text(cr, "z");
-    cairo_set_font_size(cr, 12);
-    cairo_move_to(cr, x + 26, y - 32);
-    cairo_show_text(cr, "z");
+    rt::TextLine(cr, "z", {"Comic Neue", 9, true}).show(cr, x + 20, y - 22);
+    rt::TextLine(cr, "z", {"Comic Neue", 12, true}).show(cr, x + 26, y - 32);
 }
 
 // A row of block buildings with a few windows still lit; `lit` is the share of lit windows.

@@ -1,0 +1,47 @@
+#pragma once
+// One line of text laid out by Pango in a fontconfig family: accents, ligatures and Cyrillic come
+// out right, and a letter the family lacks is taken from a matching face that has it (DejaVu at
+// the last). Measures are in the user units of the cairo context it was made for; the layout does
+// not hint its metrics, so a text measures the same at every window size.
+#include <cairo.h>
+
+#include <string>
+#include <string_view>
+
+#include "runtime/Geometry.h"
+
+typedef struct _PangoLayout PangoLayout;
+
+namespace rt {
+
+struct FontSpec {
+    std::string family = "Comic Neue";
+    double size = 20;  // the em, in user units (as cairo_set_font_size)
+    bool bold = true;
+};
+
+class TextLine {
+public:
+    TextLine(cairo_t* cr, std::string_view text, const FontSpec& font);
+    ~TextLine();
+    TextLine(const TextLine&) = delete;
+    TextLine& operator=(const TextLine&) = delete;
+
+    double advance() const { return mAdvance; }  // how far the pen moves: the width for alignment
+    // The inked box relative to the pen on the baseline (y negative above it).
+    const Rect& ink() const { return mInk; }
+    double ascent() const { return mAscent; }  // from the top of the line to its baseline
+    double height() const { return mHeight; }  // from one line to the next
+
+    // The glyph outlines added to cr's path with the pen at (x, baseline).
+    void addPath(cairo_t* cr, double x, double baseline) const;
+    // The glyphs filled in cr's source with the pen at (x, baseline).
+    void show(cairo_t* cr, double x, double baseline) const;
+
+private:
+    PangoLayout* mLayout;
+    double mAdvance = 0, mAscent = 0, mHeight = 0;
+    Rect mInk;
+};
+
+}  // namespace rt
