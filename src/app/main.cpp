@@ -9,6 +9,7 @@
 
 #include "app/AutoplayHook.h"
 #include "app/DataDir.h"
+#include "player/Languages.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/OutputChecks.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     }
 
     rt::Runtime runtime(seed, app::findGameData(gameDir(argv[0])));
+    player::setLocaleDir(app::findLocaleDir(gameDir(argv[0])));
     art::registerAll();
     app::AutoplayHook autoplay;
     if (!opt.autoplay.empty()) autoplay = app::attachAutoplay(runtime, cfg, *bot::parseSkill(opt.autoplay), seed);

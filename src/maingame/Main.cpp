@@ -2,6 +2,7 @@
 #include "maingame/Main.h"
 
 #include "effects/Effect.h"
+#include "player/Languages.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "sound/PlayerSound.h"
@@ -36,6 +37,7 @@ Main::Main(int firstWorld) {
     // without saving, and says so.
     mPlayerData = rt::LocalStore::open(RECORD_NAME, recordKeys(), true);
     loadPlayerInformation();
+    player::speak(mPlayerInfo->getLanguage());
     if (story) showSplashScreen(true);
     loadLevelRecords();
     mEnteredDirectly = !story;

@@ -4,6 +4,7 @@
 
 #include "art/Style.h"
 #include "maingame/Main.h"
+#include "player/Languages.h"
 #include "runtime/Log.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -12,6 +13,7 @@
 namespace maingame {
 namespace {
 const char* text(bool b) { return b ? "true" : "false"; }
+constexpr const char* LANGUAGE_KEY = "Language";
 const char* const LEVEL_KEYS[] = {"LevelMinutes", "LevelSeconds", "LevelStars",
                                   "LevelSwaps",   "LevelCombos",  "LevelPoints"};
 }  // namespace
@@ -20,7 +22,7 @@ const std::vector<std::string>& Main::recordKeys() {
     static const std::vector<std::string> keys = {
         "Level",        "Sound",        "Music",      "AnnoucementWall", "AnnoucementBomb", "AnnoucementScaffold",
         "Survival",     "LevelMinutes", "LevelSeconds", "LevelStars",    "LevelSwaps",      "LevelCombos",
-        "LevelPoints",  "AnnoucementGoal"};
+        "LevelPoints",  "AnnoucementGoal", LANGUAGE_KEY};
     return keys;
 }
 
@@ -82,6 +84,9 @@ void Main::savePlayerInformation(const player::InformationRecord& info) {
         d.setBool("AnnoucementGoal", *info.AnnoucementGoal);
         rt::Log::debug("Main", std::string("Player annoucementgoal Saved as : ") + text(*info.AnnoucementGoal));
     }
+    // The language is a key of its own, added after the record's first keys; a record without it
+    // follows the desktop.
+    if (info.language) d.setString(LANGUAGE_KEY, *info.language);
     // A refused write has already said so with an error line; it is not reported as saved. A
     // write put off to the next tick says so when it is made.
     if (writeRecord(true)) rt::Log::debug("Main", "Player information saved.");
@@ -91,6 +96,7 @@ void Main::loadPlayerInformation() {
     if (mPlayerData) {
         auto& d = *mPlayerData;
         auto& p = *mPlayerInfo;
+        if (auto v = d.getString(LANGUAGE_KEY); v && player::speaks(*v)) p.setLanguage(*v);
         if (auto v = d.getBool("Sound")) {
             p.setSound(*v);
             rt::Log::debug("Main", std::string("Player Sound: ") + text(*v));

@@ -22,6 +22,12 @@ void PlayerInfo::updateAndSaveAnnouncements() {
     if (mParent) mParent->savePlayerInformation(r);
 }
 
+void PlayerInfo::updateAndSaveLanguage() {
+    InformationRecord r;
+    r.language = mLanguage;
+    if (mParent) mParent->savePlayerInformation(r);
+}
+
 void PlayerInfo::updateAndSavePlayerInformation() {
     InformationRecord r;
     r.sound = mSoundOn;

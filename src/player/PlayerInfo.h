@@ -1,6 +1,8 @@
 #pragma once
 // The player's settings and progress. Setting a field saves nothing; the two update operations
 // hand the fields to the host, which writes them to the saved record.
+#include <string>
+
 #include "player/InformationRecord.h"
 #include "player/PlayerInfoHost.h"
 
@@ -18,6 +20,9 @@ public:
     bool getAnnoucementScaffold() const { return mAnnoucementScaffold; }
     bool getSurvival() const { return mSurvivalMode; }
     bool getAnnoucementGoal() const { return mAnnoucementGoal; }
+    // The language the player chose ("fr"), or "" to follow the desktop.
+    const std::string& getLanguage() const { return mLanguage; }
+    void setLanguage(std::string v) { mLanguage = std::move(v); }
     void setSound(bool v) { mSoundOn = v; }
     void setMusic(bool v) { mMusicOn = v; }
     void setCurrentLevel(int v) { mPlayerCurrentLevel = v; }
@@ -29,6 +34,8 @@ public:
 
     void updateAndSaveAnnouncements();
     void updateAndSavePlayerInformation();
+    // Saves the chosen language alone, under a key of its own.
+    void updateAndSaveLanguage();
 
 private:
     bool mSoundOn = true;
@@ -39,6 +46,7 @@ private:
     bool mAnnoucementScaffold = false;
     bool mSurvivalMode = false;
     bool mAnnoucementGoal = false;
+    std::string mLanguage;
     PlayerInfoHost* mParent;
 };
 

@@ -1,5 +1,7 @@
 #include "runtime/Compositor.h"
 
+#include "runtime/Translate.h"
+
 #include <cairo.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -401,6 +403,12 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
     double scale = std::min(pixelW / stageW, pixelH / stageH);
     double ox = std::round((pixelW - stageW * scale) / 2), oy = std::round((pixelH - stageH * scale) / 2);
     whole = whole || target != mLastTarget || pixelW != mLastW || pixelH != mLastH;
+    if (wordsEdition() != mWordsEdition) {
+        // The player chose another language: every raster of words is out of date.
+        mWordsEdition = wordsEdition();
+        clearCache();
+        whole = true;
+    }
     mLastTarget = target;
     mLastW = pixelW;
     mLastH = pixelH;

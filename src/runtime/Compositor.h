@@ -129,6 +129,7 @@ private:
     std::vector<Step> mSteps;
     std::vector<std::size_t> mOpenGroups;  // while collecting: the Open steps around the node
     DamageRegion mDamage;
+    std::uint64_t mWordsEdition = 0;  // the words its rasters were drawn with
     struct PairHash {
         std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& p) const { return p.first ^ (p.second * 31); }
     };

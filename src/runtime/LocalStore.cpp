@@ -165,6 +165,12 @@ std::optional<bool> LocalStore::getBool(const std::string& key) const {
     return it->get<bool>();
 }
 
+std::optional<std::string> LocalStore::getString(const std::string& key) const {
+    auto it = mData->obj.find(key);
+    if (it == mData->obj.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
 std::optional<int> LocalStore::getInt(const std::string& key) const {
     auto it = mData->obj.find(key);
     if (it == mData->obj.end() || !isInt32(*it)) return std::nullopt;
@@ -195,6 +201,7 @@ std::optional<std::vector<std::optional<int>>> LocalStore::getIntArrayEntries(co
 
 void LocalStore::setBool(const std::string& key, bool v) { mData->obj[key] = v; }
 void LocalStore::setInt(const std::string& key, int v) { mData->obj[key] = v; }
+void LocalStore::setString(const std::string& key, const std::string& v) { mData->obj[key] = v; }
 void LocalStore::setIntArray(const std::string& key, const std::vector<int>& v) { mData->obj[key] = v; }
 void LocalStore::remove(const std::string& key) { mData->obj.erase(key); }
 void LocalStore::clear() { mData->obj = Json::object(); }

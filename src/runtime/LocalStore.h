@@ -1,5 +1,6 @@
 #pragma once
-// A named record of the player's data: booleans, integers and arrays of integers, kept as one
+// A named record of the player's data: booleans, integers, arrays of integers and short texts
+// (the language the player chose), kept as one
 // JSON object in <data dir>/<name>.json. flush() replaces the file atomically (a temporary file
 // unique to this process, fsync, rename, fsync of the folder): a crash leaves the old file or the
 // new one, never a torn one. Through a symbolic link, the file the link names is replaced.
@@ -34,6 +35,7 @@ public:
 
     std::optional<bool> getBool(const std::string& key) const;
     std::optional<int> getInt(const std::string& key) const;
+    std::optional<std::string> getString(const std::string& key) const;
     std::optional<std::vector<int>> getIntArray(const std::string& key) const;
     // An array read entry by entry: an entry of the wrong type is absent on its own, so one bad
     // figure never costs the player the rest of the list when the record is written back.
@@ -42,6 +44,7 @@ public:
 
     void setBool(const std::string& key, bool v);
     void setInt(const std::string& key, int v);
+    void setString(const std::string& key, const std::string& v);
     void setIntArray(const std::string& key, const std::vector<int>& v);
     void remove(const std::string& key);
     void clear();

@@ -1,6 +1,8 @@
 #include "titlescreen/SymbolOptionsMenu.h"
 
 #include "sound/PlayerSound.h"
+#include "player/Languages.h"
+#include "runtime/TextField.h"
 #include "titlescreen/MenuHost.h"
 
 namespace titlescreen {
@@ -16,9 +18,11 @@ SymbolOptionsMenu::SymbolOptionsMenu(MenuHost* main) : SlidingPanel(main, "Symbo
     mButtonOffSound = child<rt::Button>("mButtonOffSound");
     mButtonOnMusic = child<rt::Button>("mButtonOnMusic");
     mButtonOffMusic = child<rt::Button>("mButtonOffMusic");
+    mButtonLanguage = child<rt::Button>("mButtonLanguage");
     mButtonCredits = child<rt::Button>("mButtonCredits");
     showSettings();
-    for (auto* b : {&mButtonOnSound, &mButtonOffSound, &mButtonOnMusic, &mButtonOffMusic, &mButtonCredits}) {
+    for (auto* b : {&mButtonOnSound, &mButtonOffSound, &mButtonOnMusic, &mButtonOffMusic, &mButtonLanguage,
+                    &mButtonCredits}) {
         if (!*b) continue;
         rt::Button* button = b->get();
         mButtonConnections += button->clicked.connect([this, button] { onClick(button); });
@@ -39,6 +43,12 @@ void SymbolOptionsMenu::showSettings() {
     auto& info = mParent->getPlayerInfo();
     show(mButtonOnSound, mButtonOffSound, info.getSound());
     show(mButtonOnMusic, mButtonOffMusic, info.getMusic());
+    if (mButtonLanguage)
+        if (auto field = mButtonLanguage->child<rt::TextField>("mTextLanguage")) {
+            const std::string& code = player::spoken();
+            for (const player::Language& l : player::languages())
+                if (l.code == code) field->setText(l.name);
+        }
 }
 
 void SymbolOptionsMenu::onClick(rt::Button* button) {
@@ -62,6 +72,11 @@ void SymbolOptionsMenu::onClick(rt::Button* button) {
         SoundManager::setMusic(SoundManager::MUSIC_MAINTHEME, MusicChannel::Main);
         SoundManager::playMusic(Fade::AtOnce, Loop::Forever, MusicChannel::Main);
         info.updateAndSavePlayerInformation();
+    } else if (button == mButtonLanguage.get()) {
+        sound::playEffectFor(mParent, SoundManager::SFX_TOGGLE);
+        info.setLanguage(player::nextLanguage(player::spoken()).code);
+        player::speak(info.getLanguage());
+        info.updateAndSaveLanguage();
     } else if (button == mButtonCredits.get()) {
         returnStep();
         mParent->showCredits(true);

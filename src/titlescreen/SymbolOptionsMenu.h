@@ -1,6 +1,7 @@
 #pragma once
 // The options panel: the sound and the music, each an on/off switch showing the current
-// setting (a click flips it and saves it at once), and the way to the credits.
+// setting (a click flips it and saves it at once), the language (its stamp names the language
+// spoken; a click goes on to the next, speaks it at once and saves it), and the way to the credits.
 #include "runtime/Button.h"
 #include "titlescreen/SlidingPanel.h"
 
@@ -19,7 +20,7 @@ private:
     void showSettings();
     void onClick(rt::Button* button);
 
-    rt::ButtonPtr mButtonOnSound, mButtonOffSound, mButtonOnMusic, mButtonOffMusic, mButtonCredits;
+    rt::ButtonPtr mButtonOnSound, mButtonOffSound, mButtonOnMusic, mButtonOffMusic, mButtonLanguage, mButtonCredits;
     rt::Connections mButtonConnections;
 };
 

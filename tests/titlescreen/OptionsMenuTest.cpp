@@ -1,8 +1,19 @@
 // The options panel: each switch shows the setting, a click flips it, saves it at once and does
-// to the sound what the player asked.
+// to the sound what the player asked; the language stamp goes through the languages, speaks each
+// at once and saves it under its own key.
+#include <cairo.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "player/Languages.h"
+#include "runtime/Compositor.h"
+#include "runtime/DesktopLanguage.h"
 #include "runtime/FocusNavigator.h"
 #include "runtime/LocalStore.h"
 #include "runtime/Log.h"
+#include "runtime/TextField.h"
+#include "runtime/Translate.h"
 #include "sound/SoundManager.h"
 #include "support/MenuFixture.h"
 
@@ -128,6 +139,88 @@ TEST_F(OptionsMenuTest, TheWorldsSilentLayersStaySilentWhenTheMusicComesBack) {
         auto ch = SoundManager::musicChannel(static_cast<MusicChannel>(c));
         bool heard = ch.playback != audio::NO_VOICE && ch.currentVolume > 0;
         EXPECT_FALSE(heard) << "channel " << c;
+    }
+}
+
+// The desktop's language for one test, and the catalogues of the build; both undone after.
+class OptionsLanguageTest : public OptionsMenuTest {
+protected:
+    void SetUp() override {
+        OptionsMenuTest::SetUp();
+        for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* was = std::getenv(v);
+            mSaved.push_back({v, was ? std::optional<std::string>(was) : std::nullopt});
+            ::unsetenv(v);
+        }
+        player::setLocaleDir(TT_BUILD_DIR "/locale");
+    }
+    void TearDown() override {
+        OptionsMenuTest::TearDown();
+        for (const auto& [name, value] : mSaved)
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        rt::loadLanguage(TT_BUILD_DIR "/locale", "tobo-towers", "en");
+        player::setLocaleDir("");
+    }
+    std::string stamp() const {
+        auto button = std::dynamic_pointer_cast<rt::Container>(find("mButtonLanguage"));
+        auto field = button ? button->child<rt::TextField>("mTextLanguage") : nullptr;
+        return field ? field->text() : "(no stamp)";
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> mSaved;
+};
+
+TEST_F(OptionsLanguageTest, TheStampGoesThroughTheLanguagesSpeaksEachAtOnceAndSavesIt) {
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    openOptions();
+    EXPECT_EQ(player::spoken(), "de") << "a record without a language follows the desktop";
+    EXPECT_EQ(stamp(), "Deutsch");
+    EXPECT_FALSE(rt::LocalStore::open("Brannoway")->has("Language")) << "nothing chosen, nothing saved";
+
+    // The picture on screen is drawn again in the new words.
+    rt::Compositor comp;
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    comp.composeChanges(runtime->stage(), 960, 720, frame, true);
+    click("mButtonLanguage");
+    EXPECT_EQ(player::spoken(), "es");
+    EXPECT_EQ(rt::tr("Options"), "Opciones");
+    EXPECT_EQ(stamp(), "Español");
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getString("Language"), "es");
+    EXPECT_EQ(rt::LocalStore::open("Brannoway")->getBool("Sound"), std::nullopt) << "only the language is saved";
+    ticks(1);
+    const auto& damage = comp.composeChanges(runtime->stage(), 960, 720, frame, false);
+    EXPECT_FALSE(damage.empty());
+    EXPECT_GE(damage.area(), 960 * 720) << "every word on the stage is drawn again";
+    cairo_surface_destroy(frame);
+
+    for (const char* next : {"it", "pt_BR", "nl", "pl", "ru", "en", "fr"}) {
+        click("mButtonLanguage");
+        EXPECT_EQ(player::spoken(), next);
+    }
+    EXPECT_EQ(stamp(), "Français");
+
+    // The choice outlasts the desktop's: the next start speaks it.
+    main.reset();
+    runtime->stage().removeAllChildren();
+    rt::loadLanguage(TT_BUILD_DIR "/locale", "tobo-towers", "en");
+    start();
+    EXPECT_EQ(player::spoken(), "fr");
+    EXPECT_EQ(main->getPlayerInfo().getLanguage(), "fr");
+}
+
+TEST_F(OptionsLanguageTest, AnUnknownOrWronglyTypedLanguageInTheRecordFollowsTheDesktop) {
+    ::setenv("LC_ALL", "C", 1);
+    ::setenv("LANGUAGE", "fr", 1);
+    for (bool asText : {true, false}) {
+        auto store = rt::LocalStore::open("Brannoway");
+        if (asText) store->setString("Language", "tlh");
+        else store->setInt("Language", 3);
+        store->flush();
+        start();
+        EXPECT_EQ(player::spoken(), "en") << "under the C locale the game speaks English";
+        EXPECT_EQ(main->getPlayerInfo().getLanguage(), "");
+        main.reset();
+        runtime->stage().removeAllChildren();
     }
 }
 
