@@ -35,8 +35,9 @@ install(DIRECTORY ${TT_ICON_OUT}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/ic
 
 # The menu entry and the AppStream data are named after the game's component id.
 set(TT_APP_ID org.tobotowers.tobo_towers)
-install(FILES packaging/${TT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${TT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Installed as cmake/Translations.cmake merged them with every language.
+install(FILES ${TT_OUT}/packaging/${TT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TT_OUT}/packaging/${TT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual page and the changelog, compressed as Debian has them (no name or time in the gzip
 # header, so that the same sources give the same package).

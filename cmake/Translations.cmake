@@ -18,7 +18,32 @@ foreach(lang IN LISTS TT_LANGUAGES)
     VERBATIM)
   list(APPEND TT_CATALOGUES ${mo})
 endforeach()
-add_custom_target(catalogues ALL DEPENDS ${TT_CATALOGUES})
+# The menu entry and the AppStream metadata of packaging/ carry every language's name, summary,
+# description and keywords: merged from the same catalogues into packaging/ of the build tree,
+# from where they are installed.
+file(GLOB TT_DESKTOP_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/*.desktop)
+file(GLOB TT_METAINFO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/*.metainfo.xml)
+set(TT_PO_FILES)
+foreach(lang IN LISTS TT_LANGUAGES)
+  string(STRIP "${lang}" lang)
+  list(APPEND TT_PO_FILES ${CMAKE_SOURCE_DIR}/po/${lang}.po)
+endforeach()
+set(TT_MERGED_PACKAGING)
+foreach(template IN LISTS TT_DESKTOP_FILES TT_METAINFO_FILES)
+  get_filename_component(name ${template} NAME)
+  set(kind --xml)
+  if(name MATCHES "\\.desktop$")
+    set(kind --desktop)
+  endif()
+  add_custom_command(OUTPUT ${TT_OUT}/packaging/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TT_OUT}/packaging
+    COMMAND ${TT_MSGFMT} ${kind} --template=${template} -d ${CMAKE_SOURCE_DIR}/po -o ${TT_OUT}/packaging/${name}
+    DEPENDS ${template} ${TT_PO_FILES} ${CMAKE_SOURCE_DIR}/po/LINGUAS
+    COMMENT "Translating ${name}"
+    VERBATIM)
+  list(APPEND TT_MERGED_PACKAGING ${TT_OUT}/packaging/${name})
+endforeach()
+add_custom_target(catalogues ALL DEPENDS ${TT_CATALOGUES} ${TT_MERGED_PACKAGING})
 add_dependencies(tobo-towers catalogues)
 install(DIRECTORY ${TT_OUT}/locale DESTINATION ${CMAKE_INSTALL_DATADIR})
 

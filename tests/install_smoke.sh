@@ -12,7 +12,8 @@ p=$tmp/prefix
 for f in bin/tobo-towers share/tobo-towers/worlds/WorldSpecs1.txt \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/16x16/apps/tobo-towers.png share/icons/hicolor/256x256/apps/tobo-towers.png \
-         share/man/man6/tobo-towers.6.gz share/doc/tobo-towers/copyright share/doc/tobo-towers/changelog.gz; do
+         share/man/man6/tobo-towers.6.gz share/doc/tobo-towers/copyright share/doc/tobo-towers/changelog.gz \
+         share/locale/fr/LC_MESSAGES/tobo-towers.mo share/locale/ru/LC_MESSAGES/tobo-towers.mo; do
   [ -e "$p/$f" ] || { echo "install_smoke: $f was not installed" >&2; exit 1; }
 done
 ls "$p/share/tobo-towers/sound/music" | grep -q . || { echo "install_smoke: no music installed" >&2; exit 1; }
@@ -33,6 +34,14 @@ fi
     exit 1
   fi
 )
+grep -q '^Name\[de\]=' "$p/share/applications/$id.desktop" \
+  || { echo "install_smoke: the menu entry has no translated name" >&2; exit 1; }
+grep -q 'xml:lang="ru"' "$p/share/metainfo/$id.metainfo.xml" \
+  || { echo "install_smoke: the metadata has no translations" >&2; exit 1; }
+# The installed game finds its catalogues: a French desktop gets the HUD's French words.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 "$p/bin/tobo-towers" --headless --world 1 --ticks 24 --seed 1 \
+  --data-dir "$tmp/save" --dump-tree "$tmp/tree.json" >/dev/null 2>&1
+grep -q '"Record : ' "$tmp/tree.json" || { echo "install_smoke: the installed game does not speak French" >&2; exit 1; }
 echo "install_smoke: installed and played from $p"
 
 # The package installs under /usr, with the game in /usr/games.

@@ -9,6 +9,7 @@ trap 'rm -rf "$tmp"' EXIT
 find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$tmp/files"
 xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=tr --keyword=N_ --no-wrap \
   --files-from="$tmp/files" -o "$tmp/code.pot"
+xgettext --join-existing --from-code=UTF-8 --no-wrap -o "$tmp/code.pot" packaging/*.desktop packaging/*.metainfo.xml
 ids() { msgcat --no-wrap --sort-output "$1" | grep -v '^#' | msgattrib --no-wrap --no-obsolete 2>/dev/null |
         sed -n 's/^msgid //p' | LC_ALL=C sort -u; }
 fail=0
