@@ -3,15 +3,17 @@
 //   filmshots OUT_DIR opening|intermission|final|credits|creditsscene TICK...
 #include <cairo.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Cli.h"
-
+#include "app/DataDir.h"
 #include "art/Registry.h"
 #include "audio/AudioBackend.h"
 #include "maingame/Main.h"
+#include "player/Languages.h"
 #include "runtime/Compositor.h"
 #include "runtime/LocalStore.h"
 #include "runtime/Runtime.h"
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
     rt::LocalStore::setDataDir(out + "/data");
     rt::Runtime runtime(1, ".");
     art::registerAll();
+    // In the desktop's language (LANG=de_DE.UTF-8 overlay_shots ...), from the catalogues beside it.
+    player::setLocaleDir(app::findLocaleDir(std::filesystem::path(argv[0]).parent_path().string()));
     audio::installHeadless(runtime);
     auto main = std::make_shared<maingame::Main>(1);
     main->setState(maingame::Main::STATE_INVALID);

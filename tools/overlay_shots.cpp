@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/DataDir.h"
 #include "art/Registry.h"
 #include "audio/AudioBackend.h"
 #include "maingame/Main.h"
+#include "player/Languages.h"
 #include "runtime/LocalStore.h"
 #include "runtime/Runtime.h"
 #include "runtime/headless/HeadlessLoop.h"
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
         {"survivalannouncement", [](maingame::Main& m) { m.showSurvivalAnnouncement(true); }},
     };
     art::registerAll();
+    // In the desktop's language (LANG=de_DE.UTF-8 overlay_shots ...), from the catalogues beside it.
+    player::setLocaleDir(app::findLocaleDir(std::filesystem::path(argv[0]).parent_path().string()));
     for (int world : worlds)
         for (const Shot& shot : shots) {
             const fs::path data = fs::temp_directory_path() / ("overlay-shots-" + std::to_string(world));

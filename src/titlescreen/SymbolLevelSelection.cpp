@@ -5,6 +5,7 @@
 #include "sound/PlayerSound.h"
 #include "titlescreen/ButtonLevelSelection.h"
 #include "titlescreen/MenuHost.h"
+#include "runtime/Translate.h"
 
 namespace titlescreen {
 
@@ -32,7 +33,7 @@ SymbolLevelSelection::SymbolLevelSelection(MenuHost* main) : SlidingPanel(main, 
 }
 
 std::string SymbolLevelSelection::timeText(int minutes, int seconds) {
-    return "time: " + std::to_string(minutes) + "'" + std::to_string(seconds) + "\"";
+    return rt::fillIn(rt::tr("time: %s'%s\""), {std::to_string(minutes), std::to_string(seconds)});
 }
 
 void SymbolLevelSelection::setUsable(rt::DisplayObject* obj, bool usable) {

@@ -97,6 +97,7 @@ void fillFields(const rt::SymbolDef& def, std::vector<std::pair<rt::Rect, std::v
             }
         }
         std::vector<std::string> texts = {first};
+        if (field->name == "mTextTime") texts.push_back(rt::fillIn(rt::tr("time: %s'%s\""), {"59", "59"}));
         if (field->name == "mTextLanguage")
             for (const player::Language& l : player::languages()) texts.push_back(l.name);
         for (const std::string& t : texts)

@@ -127,7 +127,8 @@ void drawLocked(cairo_t* cr, int) {
     pen.rect(cx - 1.5, cy + 3, 3, 9);
     pen.fillFlat(Color::hex(pal::INK));
     cairo_new_path(cr);
-    inkLine(cr, "locked", 15, FRAME_W / 2, FRAME_H + 26, Align::Centre, Color::hex(pal::INK_SOFT), true);
+    inkLine(cr, rt::tr("locked"), 15, FRAME_W / 2, FRAME_H + 26, Align::Centre, Color::hex(pal::INK_SOFT), true, "Quicksand",
+            FRAME_W + 8);
 }
 
 void drawStar(cairo_t* cr, int) {
