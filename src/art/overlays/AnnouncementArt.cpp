@@ -46,14 +46,14 @@ void strip(cairo_t* cr, const Strip& s, Panel&& panel) {
         panel(i, x, PANEL_Y);
         cairo_restore(cr);
         overlays::stepNumber(cr, i + 1, x + 4, PANEL_Y + 4, 16);
-        // A caption may run a little past its panel, into the gap beside it.
-        overlays::caption(cr, rt::tr(s.captions[i]), x + PANEL_W / 2, CAPTION_Y, 21, Color::hex(pal::INK_SOFT), PANEL_W + 20);
+        // A caption may run a little past its panel, never into its neighbour's.
+        overlays::caption(cr, rt::tr(s.captions[i]), x + PANEL_W / 2, CAPTION_Y, 21, Color::hex(pal::INK_SOFT), PANEL_W + 8);
         if (i < 2)
             overlays::inkArrow(cr, x + PANEL_W + 4, PANEL_Y + PANEL_H / 2, x + PANEL_W + 21, PANEL_Y + PANEL_H / 2,
                                std::string(s.seed) + "-next" + std::to_string(i), 0, Color::hex(pal::INK), 3.4);
     }
-    // The footnote stands right of the button, within the card.
-    overlays::caption(cr, rt::tr(s.footnote), 560, 525, 22, Color::hex(pal::INK), 2 * (CARD_X + CARD_W - 16 - 560));
+    // The footnote stands right of the button (which ends at x 183), within the card.
+    overlays::caption(cr, rt::tr(s.footnote), 560, 525, 22, Color::hex(pal::INK), 2 * (560 - 195));
 }
 
 double panelCentre(double x) { return x + PANEL_W / 2; }
