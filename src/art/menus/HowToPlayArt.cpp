@@ -188,7 +188,8 @@ void sequence(cairo_t* cr, const std::vector<std::pair<const char*, int>>& steps
         drawSymbol(cr, steps[i].first, steps[i].second, x, 96, s);
         if (i + 1 < steps.size()) {
             arrow(cr, x + w + 4, 86, x + w + gap - 4, 86, 0, Color::hex(pal::WINDOW), false);
-            inkLine(cr, word, 13, x + w + gap / 2, 74, Align::Centre, Color::hex(pal::INK), true);
+            inkLine(cr, rt::tr(word), 13, x + w + gap / 2, 74, Align::Centre, Color::hex(pal::INK), true, "Quicksand",
+                    gap - 4);
         }
     }
 }
@@ -196,7 +197,7 @@ void sequence(cairo_t* cr, const std::vector<std::pair<const char*, int>>& steps
 void pictureWall(cairo_t* cr) {
     // The wall covers a floor: first whole, then cracked, then gone.
     const double s = 0.5;
-    sequence(cr, {{"FloorBrickWall", 1}, {"FloorBrickWall", 2}, {"Floor12", 1}}, "swap");
+    sequence(cr, {{"FloorBrickWall", 1}, {"FloorBrickWall", 2}, {"Floor12", 1}}, N_("swap"));
     drawSymbol(cr, "VisualEffectBricksRight", 6, 150, 120, 0.3);
     (void)s;
 }
