@@ -188,8 +188,9 @@ void sequence(cairo_t* cr, const std::vector<std::pair<const char*, int>>& steps
         drawSymbol(cr, steps[i].first, steps[i].second, x, 96, s);
         if (i + 1 < steps.size()) {
             arrow(cr, x + w + 4, 86, x + w + gap - 4, 86, 0, Color::hex(pal::WINDOW), false);
+            // The word stands over the arrow, above the floors' tops: it may run halfway over each.
             inkLine(cr, rt::tr(word), 13, x + w + gap / 2, 74, Align::Centre, Color::hex(pal::INK), true, "Quicksand",
-                    gap - 4);
+                    w + gap - 8);
         }
     }
 }
