@@ -181,7 +181,7 @@ constexpr double QUIT_W = 112, QUIT_H = 46;
 
 void addMainMenu() {
     const rt::Rect pageBounds{PAGE_X - 4, PAGE_Y - 4, PAGE_W + 16, PAGE_H + 16};
-    screens::addBadgeButton({"ButtonQuitGame", "Quit", screens::BadgeIcon::Quit, pal::TERRACOTTA, QUIT_W, QUIT_H, {}});
+    screens::addBadgeButton({"ButtonQuitGame", N_("Quit"), screens::BadgeIcon::Quit, pal::TERRACOTTA, QUIT_W, QUIT_H, {}});
     rt::SymbolCatalog::add({"SymbolMainMenu", pageBounds, 1, [](cairo_t* cr, int) { page(cr, 3); }, {}, {}, {}});
     rt::SymbolCatalog::add(
         {"SymbolMainMenuSurvival", pageBounds, 1, [](cairo_t* cr, int) { page(cr, 4); }, {}, {}, {}});
