@@ -75,9 +75,9 @@ double storeyMiddle(double ground, int n, int i) {
 // --- The goal, for a player's very first world
 void drawGoal(cairo_t* cr, int) {
     const Strip s{"AnnoucementGoal",
-                  "Clear the towers!",
-                  {"pick a floor", "swap it with a neighbour", "two or more alike: gone!"},
-                  "Clear the floors the meter asks for to win. A full tower loses."};
+                  N_("Clear the towers!"),
+                  {N_("pick a floor"), N_("swap it with a neighbour"), N_("two or more alike: gone!")},
+                  N_("Clear the floors the meter asks for to win. A full tower loses.")};
     strip(cr, s, [&](int i, double x, double y) {
         const double cx = panelCentre(x), ground = panelGround(y);
         if (i == 0) {
