@@ -161,6 +161,7 @@ void Main::showEndSurvivalScreen(bool show) {
     if (isEndSurvivalUp() || !mCurrentWorld) return;
     auto screen = putResult<worlds::EndSurvivalScreen>(ScreenId::EndSurvival);
     showFigures(*screen, mCurrentWorldOrder, *mCurrentWorld);
+    screen->setGroup(mCurrentWorld->getSurvivalGroupNumber());
     addOverlay(screen);
     updateCurrentLevelRecord();
     saveLevelRecords();

@@ -33,7 +33,9 @@ SymbolLevelSelection::SymbolLevelSelection(MenuHost* main) : SlidingPanel(main, 
 }
 
 std::string SymbolLevelSelection::timeText(int minutes, int seconds) {
-    return rt::fillIn(rt::tr("time: %s'%s\""), {std::to_string(minutes), std::to_string(seconds)});
+    // Seconds with two figures, as on the clock during play and on the result cards.
+    std::string secs = (seconds >= 0 && seconds < 10 ? "0" : "") + std::to_string(seconds);
+    return rt::fillIn(rt::tr("time: %s'%s\""), {std::to_string(minutes), secs});
 }
 
 void SymbolLevelSelection::setUsable(rt::DisplayObject* obj, bool usable) {

@@ -120,6 +120,7 @@ public:
     int getPointsObtained() const { return mScore.points(); }
     int getSwapsMade() const { return mScore.swaps(); }
     int getCombosMade() const { return mScore.combos(); }
+    int getSurvivalGroupNumber() const { return mSurvivalGroupNumber; }
     const Score& score() const { return mScore; }
     Score& score() { return mScore; }
     // Shows the objective's counters on the HUD meter (cheap when nothing changed).

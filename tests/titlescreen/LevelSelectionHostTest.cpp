@@ -70,7 +70,7 @@ TEST_F(LevelSelectionHostTest, OffersTheHostsProgressAndAsksItForWorldsAndFilms)
     ASSERT_TRUE(third);
     auto time = std::dynamic_pointer_cast<rt::TextField>(third->getChildByName("mTextTime"));
     ASSERT_TRUE(time);
-    EXPECT_EQ(time->text(), "time: 3'9\"");
+    EXPECT_EQ(time->text(), "time: 3'09\"");
     EXPECT_FALSE(button(*panel, "ButtonLevel07")->visible) << "world 7 is past the player's level";
     EXPECT_FALSE(button(*panel, "mButtonCutscene03")->visible) << "the final film waits for world 11";
 

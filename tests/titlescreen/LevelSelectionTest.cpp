@@ -73,9 +73,9 @@ TEST_F(LevelSelectionTest, OpenWorldsShowTheirNumberTimeAndPainting) {
         const char* time;
         const char* picture;
     };
-    const Case cases[] = {{1, "time: 2'5\"", "mButtonLevel01"},  {2, "time: 0'0\"", "mButtonLevel02"},
-                          {3, "time: 12'40\"", "mButtonLevel03"}, {5, "time: 0'0\"", "mButtonLevel04"},
-                          {7, "time: 0'0\"", "mButtonLevel04"},   {10, "time: 0'0\"", "mButtonLevel10"}};
+    const Case cases[] = {{1, "time: 2'05\"", "mButtonLevel01"},  {2, "time: 0'00\"", "mButtonLevel02"},
+                          {3, "time: 12'40\"", "mButtonLevel03"}, {5, "time: 0'00\"", "mButtonLevel04"},
+                          {7, "time: 0'00\"", "mButtonLevel04"},   {10, "time: 0'00\"", "mButtonLevel10"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("world " + std::to_string(c.world));
         auto button = std::dynamic_pointer_cast<titlescreen::ButtonLevelSelection>(

@@ -2,6 +2,7 @@
 // and choices, the announcements of the special floors, and the hand-inked digit rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -253,7 +254,9 @@ TEST_F(OverlaysTest, FiguresAreDrawnInHandInkedDigitRows) {
         const char* minutesRow;
         const char* secondsRow;
     };
-    const std::vector<Case> cases = {{0, 0, 7, "0", "0", "7"}, {120, 12, 3, "120", "12", "3"}};
+    // Seconds always read with two figures: 12'03.
+    const std::vector<Case> cases = {{0, 0, 7, "0", "0", "07"}, {120, 12, 3, "120", "12", "03"},
+                                     {5, 1, 42, "5", "1", "42"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swapsRow);
         m->showEndSurvivalScreen(false);
@@ -281,8 +284,58 @@ TEST_F(OverlaysTest, FiguresAreDrawnInHandInkedDigitRows) {
         EXPECT_DOUBLE_EQ(s->getTimeSecondsDigits()[0]->x, mark->x + mark->width() / 3);
         // Stepped: the title and every digit, not the mark and not Tobo.
         const std::size_t digits = std::string(c.swapsRow).size() + std::string(c.minutesRow).size() +
-                                   std::string(c.secondsRow).size() + 2;  // combos and points are 0
+                                   std::string(c.secondsRow).size() + 2 +  // combos and points are 0
+                                   s->getGroupDigits().size();
         EXPECT_EQ(s->getAnimatedStuff().size(), 1 + digits);
+    }
+}
+
+TEST_F(OverlaysTest, ResultFiguresStartInOneColumn) {
+    using worlds::EndSurvivalScreen;
+    using worlds::VictoryScreen;
+    for (double x : {VictoryScreen::COMBO_X, VictoryScreen::TIME_X, VictoryScreen::POINT_X})
+        EXPECT_EQ(x, VictoryScreen::SWAP_X);
+    for (double x : {EndSurvivalScreen::GROUP_X, EndSurvivalScreen::COMBO_X, EndSurvivalScreen::TIME_X,
+                     EndSurvivalScreen::POINT_X})
+        EXPECT_EQ(x, EndSurvivalScreen::SWAP_X);
+    auto m = play();
+    auto w = m->getCurrentWorld();
+    w->score().recordTime(3, 4);
+    w->score().recordPoints(12480);
+    w->showVictoryScreen();
+    auto s = m->getVictoryScreen();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->getTimeMinutesDigits()[0]->x, s->getPointDigits()[0]->x);
+    EXPECT_EQ(s->getSwapDigits()[0]->x, s->getComboDigits()[0]->x);
+}
+
+TEST_F(OverlaysTest, SurvivalCardShowsTheGroupReachedAndSpeaksOfTheRunItEnds) {
+    auto m = play(11);
+    auto w = m->getCurrentWorld();
+    struct Case {
+        int group;
+        const char* title;
+        const char* groupRow;
+    };
+    const Case cases[] = {{1, "EndSurvivalText", "1"},     {2, "EndSurvivalTextGood", "2"},
+                          {3, "EndSurvivalTextGood", "3"}, {4, "EndSurvivalTextHeld", "4"},
+                          {6, "EndSurvivalTextHeld", "6"}, {7, "EndSurvivalTextGrand", "7"},
+                          {12, "EndSurvivalTextGrand", "12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        m->showEndSurvivalScreen(false);
+        w->mSurvivalGroupNumber = c.group;
+        m->showEndSurvivalScreen(true);
+        auto s = m->getEndSurvivalScreen();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->getTitle()->symbol(), c.title);
+        EXPECT_EQ(row(s->getGroupDigits()), c.groupRow);
+        EXPECT_EQ(s->getGroupDigits()[0]->x, worlds::EndSurvivalScreen::GROUP_X);
+        EXPECT_EQ(s->getGroupDigits()[0]->y, worlds::EndSurvivalScreen::GROUP_Y);
+        // The title shown is the one stepped, once, and at the title's place.
+        const auto& stepped = s->getAnimatedStuff();
+        EXPECT_EQ(std::count(stepped.begin(), stepped.end(), s->getTitle()), 1);
+        EXPECT_EQ(s->getTitle()->x, worlds::EndSurvivalScreen::BASE_TEXT_X);
     }
 }
 

@@ -74,6 +74,14 @@ const Skeleton& skeleton(int digit) {
     return figures[digit];
 }
 
+// The tall world number 1 has a long flag and a foot: with a brush this broad the plain
+// stroke of the small 1 reads as a bar ("World |").
+const Skeleton& tallOne() {
+    static const Skeleton one = {{'M', {0.12, 0.3}}, {'L', {0.62, 0.02}}, {'L', {0.62, 0.98}},
+                                 {'M', {0.22, 0.98}}, {'L', {0.98, 0.98}}};
+    return one;
+}
+
 // Traces the skeleton scaled into (x, y, w, h) with the pen's wobble.
 void trace(Pen& pen, const Skeleton& s, double x, double y, double w, double h) {
     for (const Seg& g : s) {
@@ -115,7 +123,8 @@ void drawLevelNumber(cairo_t* cr, const std::string& symbol, int level, int fram
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < figures.size(); ++i) {
             Pen pen(cr, symbol + std::to_string(i), frame, 0.5);
-            trace(pen, skeleton(figures[i]), inset + i * (fw + gap), inset, fw, h - 2 * inset);
+            const Skeleton& s = figures.size() == 1 && figures[i] == 1 ? tallOne() : skeleton(figures[i]);
+            trace(pen, s, inset + i * (fw + gap), inset, fw, h - 2 * inset);
             if (pass == 0) inkStroke(cr, nib + 3, Color::hex(pal::INK));
             else inkStroke(cr, nib - 1, Color::hex(pal::OCHRE).lighter(0.2));
         }
@@ -135,7 +144,7 @@ struct Size {
 };
 constexpr Size kDigitSizes[10] = {{17, 19}, {8, 21},  {17, 19}, {14, 18}, {13, 23},
                                   {15, 19}, {15, 21}, {15, 21}, {16, 20}, {13, 20}};
-constexpr Size kLevelSizes[10] = {{16, 56}, {17, 59}, {18, 56}, {18, 58}, {16, 61},
+constexpr Size kLevelSizes[10] = {{28, 56}, {17, 59}, {18, 56}, {18, 58}, {16, 61},
                                   {15, 60}, {14, 59}, {16, 64}, {14, 61}, {38, 56}};
 
 void addDigits() {

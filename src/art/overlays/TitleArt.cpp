@@ -1,9 +1,11 @@
-// The lettering of the two result cards: a heading and the names of the four rows of figures
-// (swaps, combos, time, points), each name followed by a dotted leader up to where its figures
-// begin. Lettered by hand: every frame sets each word a hair differently and redraws the
+// The lettering of the two result cards: a heading and the names of the rows of figures
+// (swaps, combos, time, points, and on the survival card first the group reached), each name
+// followed by a dotted leader up to the one column where the figures begin. The survival card's
+// heading has four wordings, from a run lost in its first group to a long one. Lettered by hand: every frame sets each word a hair differently and redraws the
 // flourishes with a new wobble, so that the titles shimmer with the digits.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "art/Registry.h"
@@ -16,14 +18,16 @@
 namespace art {
 namespace {
 
-constexpr double W = 249, H = 312;
+constexpr double W = 249, H = 312, SURVIVAL_H = 354;
+// Where every row's figures begin, in the title's own coordinates.
+constexpr double FIGURES_X = 160;
 constexpr int FRAMES = 3;
 
 // Where the figures of each row begin and where their tops stand, in the title's own
 // coordinates (the card places its rows relative to the title in the same way on both screens).
 struct Row {
     const char* label;
-    double figuresX, figuresY;
+    double figuresY;
 };
 
 // A word set by hand: nudged and tilted a little, differently in each frame.
@@ -67,16 +71,16 @@ void swash(Pen& pen, double x0, double x1, double y, const Color& c) {
     cairo_stroke(cr);
 }
 
-void rows(cairo_t* cr, Pen& pen, Wobble& w, const Row (&rows)[4]) {
+void rows(cairo_t* cr, Pen& pen, Wobble& w, std::span<const Row> rows) {
     const double size = 21;
     for (const Row& r : rows) {
         const double baseline = r.figuresY + 16;
         // The word leaves room for a few dots of its leader before the figures.
         const std::string label = rt::tr(r.label);
-        const double room = r.figuresX - 8 - 6 - 6 - 14;
+        const double room = FIGURES_X - 8 - 6 - 6 - 14;
         word(cr, w, label, 6, baseline, size, Color::hex(pal::INK_SOFT), room);
         // The leader: dots from the end of the word to just before the figures.
-        const double from = 6 + wordWidth(cr, label, size, room) + 6, to = r.figuresX - 8;
+        const double from = 6 + wordWidth(cr, label, size, room) + 6, to = FIGURES_X - 8;
         Color::hex(pal::INK_SOFT, 0.65).use(cr);
         for (double x = from; x < to; x += 6.5) {
             cairo_new_sub_path(cr);
@@ -86,8 +90,9 @@ void rows(cairo_t* cr, Pen& pen, Wobble& w, const Row (&rows)[4]) {
     }
 }
 
-constexpr Row kRows[4] = {
-    {N_("Swaps"), 216, 153}, {N_("Combos"), 160, 198}, {N_("Time"), 130, 239}, {N_("Points"), 208, 281}};
+constexpr Row kRows[] = {{N_("Swaps"), 153}, {N_("Combos"), 198}, {N_("Time"), 239}, {N_("Points"), 281}};
+constexpr Row kSurvivalRows[] = {
+    {N_("Group"), 157}, {N_("Swaps"), 199}, {N_("Combos"), 241}, {N_("Time"), 283}, {N_("Points"), 325}};
 
 void drawVictoryText(cairo_t* cr, int frame) {
     Wobble w("VictoryTextAnimated", frame);
@@ -101,18 +106,35 @@ void drawVictoryText(cairo_t* cr, int frame) {
     rows(cr, pen, w, kRows);
 }
 
-void drawEndSurvivalText(cairo_t* cr, int frame) {
-    Wobble w("EndSurvivalText", frame);
-    Pen pen(cr, "EndSurvivalText", frame, 0.5);
+void drawEndSurvivalText(cairo_t* cr, const char* symbol, const char* verdict, int frame) {
+    Wobble w(symbol, frame);
+    Pen pen(cr, symbol, frame, 0.5);
     word(cr, w, rt::tr("Survival"), 124, 46, 38, Color::hex(pal::INK), W - 20, true);
-    word(cr, w, rt::tr("well held!"), 126, 102, 40, Color::hex(pal::TEAL).darker(0.2), W - 20, true);
+    word(cr, w, rt::tr(verdict), 126, 102, 40, Color::hex(pal::TEAL).darker(0.2), W - 20, true);
     swash(pen, 30, 222, 116, Color::hex(pal::SKY));
-    rows(cr, pen, w, kRows);
+    rows(cr, pen, w, kSurvivalRows);
 }
+
+// The survival card's headings, by how far the run went (the card picks one by the group).
+struct Verdict {
+    const char* symbol;
+    const char* words;
+};
+constexpr Verdict kVerdicts[] = {{"EndSurvivalText", N_("run over")},
+                                 {"EndSurvivalTextGood", N_("good run!")},
+                                 {"EndSurvivalTextHeld", N_("well held!")},
+                                 {"EndSurvivalTextGrand", N_("grand run!")}};
 
 void addTitles() {
     rt::SymbolCatalog::add({"VictoryTextAnimated", {0, 0, W, H}, FRAMES, drawVictoryText, {}, {}, {}});
-    rt::SymbolCatalog::add({"EndSurvivalText", {0, 0, W, H}, FRAMES, drawEndSurvivalText, {}, {}, {}});
+    for (const Verdict& v : kVerdicts)
+        rt::SymbolCatalog::add({v.symbol,
+                                {0, 0, W, SURVIVAL_H},
+                                FRAMES,
+                                [v](cairo_t* cr, int f) { drawEndSurvivalText(cr, v.symbol, v.words, f); },
+                                {},
+                                {},
+                                {}});
 }
 
 }  // namespace

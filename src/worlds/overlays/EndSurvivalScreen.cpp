@@ -28,6 +28,18 @@ EndSurvivalScreen::EndSurvivalScreen(WorldHost* main)
     name = "mSymbolSurvivalScreen";
 }
 
+const char* EndSurvivalScreen::titleFor(int group) {
+    if (group >= 7) return "EndSurvivalTextGrand";
+    if (group >= 4) return "EndSurvivalTextHeld";
+    if (group >= 2) return "EndSurvivalTextGood";
+    return "EndSurvivalText";  // lost in the first group: the run is over, no praise
+}
+
+void EndSurvivalScreen::setGroup(int group) {
+    retitle(titleFor(group));
+    drawNumberRow(group, mGroupValue, mGroupDigits, GROUP_X, GROUP_Y);
+}
+
 // The menu choice leads to the main menu alone: survival is not on the level selection.
 void EndSurvivalScreen::carryOutChoice(int choice) {
     leaveLostWorld(choice, CHOICE_QUIT, CHOICE_MENU, CHOICE_RETRY, false);

@@ -22,6 +22,19 @@ FiguresScreen::FiguresScreen(WorldHost* main, const char* symbol, const Layout& 
     mAnimatedStuff.push_back(mTitle);
 }
 
+void FiguresScreen::retitle(const char* symbol) {
+    if (mTitle && mTitle->symbol() == symbol) return;
+    if (mTitle) {
+        dropStepped(mTitle);
+        removeChild(mTitle);
+    }
+    mTitle = std::make_shared<HandDrawnClip>(symbol);
+    mTitle->x = mLayout.titleX;
+    mTitle->y = mLayout.titleY;
+    addChild(mTitle);
+    mAnimatedStuff.insert(mAnimatedStuff.begin(), mTitle);
+}
+
 void FiguresScreen::addStepped(const std::shared_ptr<AnimatedClip>& clip) { mAnimatedStuff.push_back(clip); }
 
 void FiguresScreen::dropStepped(const std::shared_ptr<AnimatedClip>& clip) {
@@ -63,6 +76,8 @@ void FiguresScreen::setTime(int minutesElapsed, int secondsElapsed) {
     }
     mTimeMinutes = minutesElapsed;
     mTimeSeconds = secondsElapsed;
+    // Seconds read with two figures, as on the clock during play: 12'03, not 12'3.
+    if (secondsElapsed >= 0 && secondsElapsed < 10) createDecimalDigits(0, mTimeSecondsDigits);
     createDecimalDigits(secondsElapsed, mTimeSecondsDigits);
     createDecimalDigits(minutesElapsed, mTimeMinutesDigits);
     placeRow(mTimeMinutesDigits, mLayout.timeX, mLayout.timeY);

@@ -61,9 +61,11 @@ public:
 protected:
     FiguresScreen(WorldHost* main, const char* symbol, const Layout& layout, std::vector<Choice> choices,
                   int firstChoice);
+    void drawNumberRow(int value, int& shown, Digits& digits, double x, double y);
+    // Puts up the title drawing `symbol` in place of the one shown, at the same place.
+    void retitle(const char* symbol);
 
 private:
-    void drawNumberRow(int value, int& shown, Digits& digits, double x, double y);
     void placeRow(Digits& digits, double x, double y);
     void addStepped(const std::shared_ptr<AnimatedClip>& clip);
     void dropStepped(const std::shared_ptr<AnimatedClip>& clip);

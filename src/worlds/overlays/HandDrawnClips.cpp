@@ -14,10 +14,12 @@ struct FrameSize {
 constexpr FrameSize kSizes[] = {
     {"Digit0", 17, 19},        {"Digit1", 8, 21},         {"Digit2", 17, 19},        {"Digit3", 14, 18},
     {"Digit4", 13, 23},        {"Digit5", 15, 19},        {"Digit6", 15, 21},        {"Digit7", 15, 21},
-    {"Digit8", 16, 20},        {"Digit9", 13, 20},        {"LevelNumber01", 16, 56}, {"LevelNumber02", 17, 59},
+    {"Digit8", 16, 20},        {"Digit9", 13, 20},        {"LevelNumber01", 28, 56}, {"LevelNumber02", 17, 59},
     {"LevelNumber03", 18, 56}, {"LevelNumber04", 18, 58}, {"LevelNumber05", 16, 61}, {"LevelNumber06", 15, 60},
     {"LevelNumber07", 14, 59}, {"LevelNumber08", 16, 64}, {"LevelNumber09", 14, 61}, {"LevelNumber10", 38, 56},
-    {"VictoryTextAnimated", 249, 312},                    {"EndSurvivalText", 249, 312},
+    {"VictoryTextAnimated", 249, 312},                    {"EndSurvivalText", 249, 354},
+    {"EndSurvivalTextGood", 249, 354},                    {"EndSurvivalTextHeld", 249, 354},
+    {"EndSurvivalTextGrand", 249, 354},
 };
 
 }  // namespace
