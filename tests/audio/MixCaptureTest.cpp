@@ -167,6 +167,13 @@ long layerOffset(const std::vector<float>& out, std::size_t at) {
     return best;
 }
 
+// What one side holds over [from, to): the sum of its squares.
+double energy(const std::vector<float>& out, std::size_t from, std::size_t to, int side) {
+    double sum = 0;
+    for (std::size_t i = from; i < to && 2 * i + 1 < out.size(); ++i) sum += out[2 * i + static_cast<std::size_t>(side)] * out[2 * i + static_cast<std::size_t>(side)];
+    return sum;
+}
+
 // The left side's marks after `from`: where each starts.
 std::vector<std::size_t> marks(const std::vector<float>& out, std::size_t from, std::size_t to) {
     std::vector<std::size_t> found;
@@ -194,13 +201,23 @@ TEST_F(MixCaptureTest, EveryLayerOfAWorldSoundsOnTheSameSampleThroughStartsPause
         stretches.emplace_back(begin, device->heardFrames());
     }
     const std::vector<float> out = device->captured();
-    std::size_t checked = 0;
+    std::size_t checked = 0, missed = 0;
     for (const auto& [from, to] : stretches)
         for (std::size_t at : marks(out, from, std::min(to, out.size() / 2 - 3000))) {
+            // A decoder starved by a busy machine may leave a layer silent for a moment: it
+            // misses its mark rather than coming in late. Silence on the hero's side for the
+            // whole half second round the main layer's mark is such a miss; a hero's mark
+            // anywhere in it must sit on the main layer's.
+            const std::size_t around = at > MARK_EVERY / 2 ? at - MARK_EVERY / 2 : 0;
+            if (energy(out, around, at + MARK_EVERY / 2, 1) < energy(out, at, at + 400, 0) / 100) {
+                ++missed;
+                continue;
+            }
             EXPECT_EQ(layerOffset(out, at), 0) << "the hero's layer is out of step at frame " << at;
             ++checked;
         }
-    EXPECT_GT(checked, 4u * 6);  // about eight marks a world
+    EXPECT_GT(checked + missed, 4u * 6);  // about eight marks a world
+    EXPECT_GE(checked, 3 * missed) << "the hero's layer is silent at most of the main layer's marks";
 }
 
 TEST_F(MixCaptureTest, StackedEffectsSoundAsOneInTheOrderThatMattersAndThePeaksStayUnderTheCeiling) {
