@@ -27,9 +27,10 @@ std::string floorName(int type) {
 // --- 1: the storm clears over the cliffs; the last and tallest tower, Tobo small at its foot.
 void addScene1() {
     addStill("FilmLastTower", 120, 900, [](cairo_t* cr) { tower(cr, 60, 900, LT_SCALE, 2, LAST_TOWER); });
+    addCaption("FilmCaptionFinal01", "As the storm passed, one last tower stood against the sky.");
     addPicture("SymbolFinalScene01", 110, nullptr,
                {{"SymbolWorld09BG", "mCliffs"}, {"FilmLastTower", "mTower"}, {"FilmGroundStrip", "mGround"},
-                {"FilmToboLookUp", "mTobo"}},
+                {"FilmToboLookUp", "mTobo"}, {"FilmCaptionFinal01", "mCaption"}},
                [](rt::Container& p, int f) {
                    // The eye climbs from Tobo up the tower.
                    double tilt = ease(f, 1, 110);
@@ -38,6 +39,7 @@ void addScene1() {
                    place(p, "mGround", 0, 150 * tilt);
                    loop(p, "mTobo");
                    place(p, "mTobo", 520, 640 - 170 + 150 * tilt);
+                   setAlpha(p, "mCaption", ease(f, 10, 24) * (1 - ease(f, 94, 106)));
                });
 }
 ART_SYMBOLS(addScene1)
@@ -126,6 +128,8 @@ void addScene5() {
     layers.push_back({"Roof02", "mRoof"});
     layers.push_back({"FilmLittleHouses", "mHouses"});
     layers.push_back({"FilmGroundStrip", "mGround"});
+    addCaption("FilmCaptionFinal05", "Floor after floor flew home as stars.");
+    layers.push_back({"FilmCaptionFinal05", "mCaption"});
     addPicture("SymbolFinalScene05", 189, paintTopSky, layers, [](rt::Container& p, int f) {
         const double s = LT_SCALE, fh = FLOOR_H * s, fw = FLOOR_W * s, cx = 480, base = 650;
         const int n = static_cast<int>(LAST_TOWER.size());
@@ -150,6 +154,7 @@ void addScene5() {
         place(p, "mRoof", cx - ROOF_W * s / 2, roofY, 1 - ease(f, 130, 150), s);
         place(p, "mHouses", 0, base - 300 + 120 * (1 - ease(f, 120, 170)), ease(f, 120, 150));
         place(p, "mGround", 0, 10);
+        setAlpha(p, "mCaption", ease(f, 16, 30) * (1 - ease(f, 168, 182)));
     });
 }
 ART_SYMBOLS(addScene5)

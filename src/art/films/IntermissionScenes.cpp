@@ -120,11 +120,18 @@ ART_SYMBOLS(addScene5)
 void addScene6() {
     addCaption("FilmCaptionInter06", N_("With a star in his lamp, Tobo walks on."));
     addPicture("SymbolIntermissionScene06", 192, nullptr,
-               {{"FilmToboLampHigh", "mHolding"},
+               {{"SymbolWorld08BG", "mAhead"},
+                {"FilmFogVeil", "mVeil"},
+                {"FilmToboLampHigh", "mHolding"},
                 {"FilmToboLampHighStar", "mLit"},
                 {"FilmToboWalkStar", "mWalking"},
                 {"FilmCaptionInter06", "mCaption"}},
                [](rt::Container& p, int f) {
+                   // As the grey and the star's light fall away, the fog thins over the night
+                   // he walks on into: the marshes the fog came from, not an empty dark.
+                   const double ahead = ease(f, 60, 120);
+                   place(p, "mAhead", -60 * progress(f, 60, 192), -40, ahead, OVERSCAN);
+                   place(p, "mVeil", 0, 0, 0.45 * ahead);
                    loop(p, "mHolding");
                    loop(p, "mLit");
                    loop(p, "mWalking");

@@ -279,12 +279,13 @@ void addScene4() {
                [](rt::Container& p, int f) {
                    loop(p, "mStars");
                    loop(p, "mTobo");
-                   setAlpha(p, "mStars", 1 - ease(f, 40, 170));
-                   place(p, "mDark", 0, 0, ease(f, 30, 180));
+                   // The stars are going out before the caption says they went out.
+                   setAlpha(p, "mStars", 1 - ease(f, 6, 96));
+                   place(p, "mDark", 0, 0, ease(f, 10, 130));
                    place(p, "mTowers", 0, 420 - 560 * ease(f, 1, 180));
                    place(p, "mGround", 0, 0);
                    place(p, "mTobo", 895 - 70, 650 - 170);  // beside his post, clear of the caption
-                   setAlpha(p, "mCaption", ease(f, 30, 46) * (1 - ease(f, 170, 186)));
+                   setAlpha(p, "mCaption", ease(f, 78, 94) * (1 - ease(f, 172, 188)));
                });
 }
 ART_SYMBOLS(addScene4)
