@@ -68,7 +68,8 @@ void Combo::animate() {
     auto slide = stage.tweenSeconds(self, rt::TweenProperty::Y, rt::Ease::QuadOut, y, y - RISE_PIXELS,
                                     effects::SLIDE_IN_SECONDS_COMBO_DURATION);
     mSlideAnimation = slide;
-    mAlphaAnimation = stage.tweenSeconds(self, rt::TweenProperty::Alpha, rt::Ease::Linear, 1, 0,
+    // It stays bright while it reads and fades only at the top of its rise.
+    mAlphaAnimation = stage.tweenSeconds(self, rt::TweenProperty::Alpha, rt::Ease::QuadIn, 1, 0,
                                          effects::SLIDE_IN_SECONDS_COMBO_DURATION);
     mSlideEnd = slide->finished.connect([this] { slideEnded(); });
 }

@@ -217,6 +217,8 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     EXPECT_EQ(world->mSymbolScore->getScore(), 200);
     EXPECT_EQ(world->mCombo, label);
     EXPECT_FALSE(sounding(SoundManager::SFX_MATCH1));
+    // A third of the way up it still reads at nearly full strength: it fades at the top.
+    EXPECT_GT(label->alpha, 0.8);
 
     // The rise lasts 0.8 s: 20 ticks from the moment, the label is gone and may be made again.
     for (int f = 6; f < 19; ++f) frame();

@@ -28,9 +28,9 @@ struct ComboLook {
 };
 
 constexpr ComboLook kCombos[] = {
-    {100, 104, 58, 34, pal::STAR, Dress::Plain, 0, 1, false, false, false},
-    {200, 112, 62, 36, pal::WINDOW, Dress::Plain, 0, 2, false, false, false},
-    {400, 120, 66, 38, pal::WINDOW_WARM, Dress::Plain, 0, 3, false, false, false},
+    {100, 104, 58, 34, pal::WINDOW, Dress::Plain, 0, 1, false, false, false},
+    {200, 112, 62, 36, pal::WINDOW_WARM, Dress::Plain, 0, 2, false, false, false},
+    {400, 120, 66, 38, pal::OCHRE, Dress::Plain, 0, 3, false, false, false},
     {800, 136, 82, 34, pal::STAR, Dress::Rosette, pal::SAGE, 3, false, false, false},
     {1600, 148, 86, 34, pal::STAR, Dress::Rosette, pal::SKY, 3, false, false, false},
     {3200, 164, 100, 34, pal::STAR, Dress::Rosette, pal::LILAC, 4, true, false, false},
@@ -147,7 +147,8 @@ void drawCombo(cairo_t* cr, const ComboLook& look) {
         }
     }
     double ty = look.dress == Dress::Ribbon ? cy - 3 : cy;
-    stampText(cr, name, label, look.textSize, cx, ty, textRoom, Color::hex(look.figures), 2.6);
+    // A paper edge round the ink: the label floats over every world's sky, from dusk to deep night.
+    stampText(cr, name, label, look.textSize, cx, ty, textRoom, Color::hex(look.figures), 3.0, true);
 
     // Twinkles around the label, at fixed spots so the label reads the same every time.
     static const double spots[][2] = {{0.1, 0.2}, {0.9, 0.78}, {0.88, 0.16}, {0.12, 0.84}, {0.5, 0.06}, {0.52, 0.95}};

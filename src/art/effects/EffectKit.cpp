@@ -158,10 +158,11 @@ void appendShifted(cairo_t* cr, const cairo_path_t* path, double dx, double dy) 
 }  // namespace
 
 void stampText(cairo_t* cr, std::string_view seed, std::string_view text, double size, double cx, double cy,
-               double maxWidth, const Color& fill, double inkWidth) {
+               double maxWidth, const Color& fill, double inkWidth, bool paperEdge) {
     cairo_save(cr);
     const double asked = size;
-    const double room = maxWidth - inkWidth * 2;
+    const double edge = paperEdge ? 2.2 : 0;  // the cream border outside the ink rim
+    const double room = maxWidth - inkWidth * 2 - edge * 2;
     auto line = std::make_unique<rt::TextLine>(cr, text, rt::FontSpec{"Quicksand", size, true});
     const double natural = line->ink().w;
     if (natural > room && natural > 0) {
@@ -170,12 +171,19 @@ void stampText(cairo_t* cr, std::string_view seed, std::string_view text, double
     }
     const rt::Rect ink = line->ink();
     double x = cx - ink.x - ink.w / 2, y = cy - ink.y - ink.h / 2;
+    const double margin = inkWidth * 1.5 + edge;
     rt::reportTextFit(cr, text, natural, room, size / asked,
-                      {x + ink.x - inkWidth * 1.5, y + ink.y - inkWidth * 1.5, ink.w + inkWidth * 3, ink.h + inkWidth * 3});
+                      {x + ink.x - margin, y + ink.y - margin, ink.w + margin * 2, ink.h + margin * 2});
     cairo_path_t* path = wobblyTextPath(cr, seed, *line, x, y, size * 0.012);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 
+    if (paperEdge) {
+        cairo_append_path(cr, path);
+        Color::hex(pal::PAPER, 0.92).use(cr);
+        cairo_set_line_width(cr, inkWidth * 2 + edge * 2);
+        cairo_stroke(cr);
+    }
     // The stamp's shadow, a little down and right, as if pressed into the paper.
     appendShifted(cr, path, inkWidth * 0.5, inkWidth * 0.9);
     Color::hex(pal::INK, 0.45).use(cr);

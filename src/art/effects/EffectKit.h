@@ -50,9 +50,10 @@ void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Color& 
 
 // --- Lettering
 // Ink-stamped figures centred on (cx, cy): a soft stamp shadow, a thick wobbly ink rim and a
-// fill lightened toward the top. Shrinks the size to fit `maxWidth`.
+// fill lightened toward the top. Shrinks the size to fit `maxWidth`. With `paperEdge` the rim
+// stands on a cream border, so that the figures read over a dark and a pale sky alike.
 void stampText(cairo_t* cr, std::string_view seed, std::string_view text, double size, double cx, double cy,
-               double maxWidth, const Color& fill, double inkWidth = 3.0);
+               double maxWidth, const Color& fill, double inkWidth = 3.0, bool paperEdge = false);
 
 // Festive colours for paper bits: façade colours and the warm lights of the night.
 const Color& festiveColor(int i);
