@@ -27,7 +27,7 @@ std::string floorName(int type) {
 // --- 1: the storm clears over the cliffs; the last and tallest tower, Tobo small at its foot.
 void addScene1() {
     addStill("FilmLastTower", 120, 900, [](cairo_t* cr) { tower(cr, 60, 900, LT_SCALE, 2, LAST_TOWER); });
-    addCaption("FilmCaptionFinal01", "As the storm passed, one last tower stood against the sky.");
+    addCaption("FilmCaptionFinal01", N_("As the storm passed, one last tower stood against the sky."));
     addPicture("SymbolFinalScene01", 110, nullptr,
                {{"SymbolWorld09BG", "mCliffs"}, {"FilmLastTower", "mTower"}, {"FilmGroundStrip", "mGround"},
                 {"FilmToboLookUp", "mTobo"}, {"FilmCaptionFinal01", "mCaption"}},
@@ -128,7 +128,7 @@ void addScene5() {
     layers.push_back({"Roof02", "mRoof"});
     layers.push_back({"FilmLittleHouses", "mHouses"});
     layers.push_back({"FilmGroundStrip", "mGround"});
-    addCaption("FilmCaptionFinal05", "Floor after floor flew home as stars.");
+    addCaption("FilmCaptionFinal05", N_("Floor after floor flew home as stars."));
     layers.push_back({"FilmCaptionFinal05", "mCaption"});
     addPicture("SymbolFinalScene05", 189, paintTopSky, layers, [](rt::Container& p, int f) {
         const double s = LT_SCALE, fh = FLOOR_H * s, fw = FLOOR_W * s, cx = 480, base = 650;
