@@ -45,7 +45,13 @@ bool isGroup(const DisplayObject& node) {
 }
 }  // namespace
 
-Compositor::Compositor(std::size_t cacheBytes, std::size_t packedBytes) : mBudget(cacheBytes), mPacked(packedBytes) {}
+Compositor::Compositor(std::size_t cacheBytes, std::size_t packedBytes)
+    : mBudget(cacheBytes), mBaseBudget(cacheBytes), mPacked(packedBytes) {}
+
+std::size_t Compositor::scaledBudget(std::size_t bytes, double scale) {
+    const double area = scale * scale;
+    return area <= 1 ? bytes : static_cast<std::size_t>(static_cast<double>(bytes) * area);
+}
 Compositor::~Compositor() { clearCache(); }
 
 void Compositor::clearCache() {
@@ -110,9 +116,8 @@ const Raster* Compositor::raster(const Shown& shown) {
     return kept;
 }
 
-bool Compositor::packable(const Raster& r) {
-    return static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()) * 4 <=
-           PackedRasters::MAX_PICTURE_BYTES;
+bool Compositor::packable(const Raster& r) const {
+    return static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()) * 4 <= mPackableBytes;
 }
 
 // A raster leaving the cache is packed on its way out (a still screen never pays for packing).
@@ -408,6 +413,14 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
         mWordsEdition = wordsEdition();
         clearCache();
         whole = true;
+    }
+    if (scale != mScale) {
+        // A world's full-screen layers alone are a few MiB at twice the stage's pixels: budgets
+        // made for the stage's own size would turn its pictures over on every round of a loop.
+        mScale = scale;
+        mBudget = scaledBudget(mBaseBudget, scale);
+        mPackableBytes = scaledBudget(PackedRasters::MAX_PICTURE_BYTES, scale);
+        mPacked.setMaxPicture(mPackableBytes);
     }
     mLastTarget = target;
     mLastW = pixelW;

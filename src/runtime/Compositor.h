@@ -31,10 +31,17 @@ namespace rt {
 class Compositor {
 public:
     // Every raster of a world at the stage's own size fits, with room for a screen over it.
+    // Budgets are for the stage shown at its own size: a stage shown bigger (fullscreen) has
+    // rasters bigger by the square of its scale, and so has this budget (see scaledBudget).
     static constexpr std::size_t DEFAULT_CACHE_BYTES = 12u << 20;
     // Pictures let go are kept packed within this much more: a round of Tobo's poses, the
-    // floors and the effects come back unpacked rather than drawn again.
+    // floors and the effects come back unpacked rather than drawn again. This one does not
+    // grow with the stage's scale (a packed picture is mostly its few coloured runs), only the
+    // largest picture it takes does.
     static constexpr std::size_t DEFAULT_PACKED_BYTES = 10u << 20;
+    // What a budget for the stage at its own size becomes when its pixels are shown `scale`
+    // times as wide and as high (never less than the budget itself).
+    static std::size_t scaledBudget(std::size_t bytes, double scale);
 
     explicit Compositor(std::size_t cacheBytes = DEFAULT_CACHE_BYTES, std::size_t packedBytes = DEFAULT_PACKED_BYTES);
     ~Compositor();
@@ -55,7 +62,7 @@ public:
 
     std::size_t cachedBytes() const { return mBytes; }
     std::size_t cachedEntries() const { return mEntries.size(); }
-    std::size_t cacheBudget() const { return mBudget; }
+    std::size_t cacheBudget() const { return mBudget; }  // at the scale of the frame last composed
     std::uint64_t rasterized() const { return mRasterized; }  // drawings rasterized so far
     std::uint64_t unpacked() const { return mUnpacked; }      // pictures unpacked instead
     std::size_t packedBytes() const { return mPacked.bytes(); }
@@ -114,13 +121,16 @@ private:
     std::size_t coveringStep(const PixelRect& area, const Rect& stage);
     static std::uint64_t rasterKeyOf(const Shown& s);
     void dropStale();
-    static bool packable(const Raster& r);
+    bool packable(const Raster& r) const;
     void letGo(std::uint64_t key, const Raster& r);
     const Raster* raster(const Shown& s);
 
     std::unordered_map<std::uint64_t, Entry> mEntries;
     std::list<std::uint64_t> mLru;
     std::size_t mBytes = 0, mBudget, mDroppedBytes = 0;
+    const std::size_t mBaseBudget;
+    std::size_t mPackableBytes = PackedRasters::MAX_PICTURE_BYTES;
+    double mScale = 0;  // the stage's scale the budgets are set for
     std::uint64_t mFrameNo = 0, mRasterized = 0, mUnpacked = 0;
     PackedRasters mPacked;
 

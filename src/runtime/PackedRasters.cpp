@@ -17,7 +17,7 @@ void PackedRasters::pack(Key key, cairo_surface_t* drawn) {
     e.h = cairo_image_surface_get_height(drawn);
     e.stride = cairo_image_surface_get_stride(drawn);
     const uLong raw = static_cast<uLong>(e.stride) * static_cast<uLong>(e.h);
-    if (raw > MAX_PICTURE_BYTES || raw == 0) return;
+    if (raw > mMaxPicture || raw == 0) return;
     // Raw deflate at its fastest level: most of a picture is clear or flat, which any level
     // packs well, and a picture in memory needs no checksum.
     z_stream z{};

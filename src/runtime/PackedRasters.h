@@ -16,11 +16,14 @@ namespace rt {
 class PackedRasters {
 public:
     using Key = std::uint64_t;
-    // Pictures bigger than this are not packed: they are few (a screen's backdrop), shown for
+    // Pictures bigger than this (at the stage's own size) are not packed: they are few (a screen's backdrop), shown for
     // as long as their screen is, and packing them would cost a frame's time.
     static constexpr std::size_t MAX_PICTURE_BYTES = 2u << 20;
 
     explicit PackedRasters(std::size_t budget) : mBudget(budget) {}
+
+    // The largest picture packed from now on (the stage shown at another scale).
+    void setMaxPicture(std::size_t bytes) { mMaxPicture = bytes; }
 
     // Keeps a packed copy of an ARGB32 image surface (one already kept is left as it is).
     void pack(Key key, cairo_surface_t* drawn);
@@ -41,6 +44,7 @@ private:
     std::unordered_map<Key, Entry> mEntries;
     std::list<Key> mLru;  // most recently used first
     std::size_t mBytes = 0, mBudget;
+    std::size_t mMaxPicture = MAX_PICTURE_BYTES;
 };
 
 }  // namespace rt

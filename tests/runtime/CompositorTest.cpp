@@ -27,6 +27,7 @@ protected:
         rttest::addSolid("RtGround", 960, 720, 0xC86432);
         rttest::addSolid("RtGrey", 100, 100, 0x808080);
         rttest::addSolid("RtStrip", 10, 10, 0x102030, 5);
+        rttest::addSolid("RtBlue", 100, 100, 0x2040A0);
     }
     ~CompositorTest() override {
         if (mShot) cairo_surface_destroy(mShot);
@@ -249,6 +250,38 @@ TEST_F(CompositorTest, APictureLetGoComesBackUnpackedWithTheSamePixels) {
     EXPECT_EQ(diffs, 0);
     cairo_surface_destroy(first);
     cairo_surface_destroy(again);
+}
+
+TEST_F(CompositorTest, AStageShownBiggerKeepsAsManyPicturesAsAtItsOwnSize) {
+    // Three pictures shown in turn, each for longer than the cache keeps a picture of the last
+    // frames regardless, with no packed store to bring one back: a picture pushed out of the
+    // cache is drawn again.
+    auto rasterizedOver = [&](std::size_t budget, int w, int h) {
+        rt::Compositor comp(budget, 0);
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        for (int round = 0; round < 3; ++round)
+            for (const char* symbol : {"RtWhite", "RtGrey", "RtBlue"}) {
+                auto c = add(symbol, 100, 100);
+                for (int f = 0; f < 60; ++f) comp.composeChanges(stage, 960, 720, target, f == 0);
+                stage.removeChild(c);
+            }
+        cairo_surface_destroy(target);
+        return comp.rasterized();
+    };
+    auto bytesOfOne = [&](int w, int h) {
+        rt::Compositor probe;
+        auto c = add("RtWhite", 100, 100);
+        cairo_surface_destroy(probe.renderToSurface(stage, 960, 720, w, h));
+        stage.removeChild(c);
+        return probe.cachedBytes();
+    };
+    // A budget with room for the three at the stage's own size, and not for them at 1.5 times.
+    const std::size_t budget = 3 * bytesOfOne(960, 720) + bytesOfOne(960, 720) / 2;
+    ASSERT_GT(3 * bytesOfOne(1440, 1080), budget);
+    EXPECT_EQ(rasterizedOver(budget, 960, 720), 3u);
+    EXPECT_EQ(rasterizedOver(budget, 1440, 1080), 3u) << "the budget grows with the stage's pixels";
+    EXPECT_EQ(rt::Compositor::scaledBudget(budget, 1.5), budget * 9 / 4);
+    EXPECT_EQ(rt::Compositor::scaledBudget(budget, 0.5), budget) << "never below the budget itself";
 }
 
 }  // namespace
