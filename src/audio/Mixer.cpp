@@ -463,8 +463,10 @@ void Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
         const std::int16_t* src = nullptr;
         if (!out) {
             // nobody listens
-        } else if (!s.streamed()) {
+        } else if (s.decoded()) {
             src = s.samples() + v.heard.frame * static_cast<std::size_t>(s.channels());
+        } else if (!s.streamed()) {
+            // an effect that was never decoded, nobody having listened when it started
         } else if (std::size_t held = v.stream ? v.stream->readable(v.heardFrames, src) : 0) {
             n = std::min(n, held);
             if (v.cover.target == 0 && v.cover.left == 0) v.cover.to(1, EDGE_FRAMES);  // back after a gap

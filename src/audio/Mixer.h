@@ -115,6 +115,7 @@ public:
     // music that streams is not decoded; when listening starts, it is decoded from wherever
     // its voices are heard.
     void setListening(bool listening);
+    bool listening() const { return mListening; }
     // Voices that hold a decoder and its buffer: for tests and diagnostics.
     std::size_t openStreams() const;
     // While on, the voices started since the last release() wait, unheard, and begin together

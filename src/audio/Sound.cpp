@@ -50,6 +50,8 @@ SoundPtr Sound::fromEncoded(Bytes bytes, std::string& error) {
 
 SoundPtr Sound::silent() { return fromSamples(2, {}); }
 
+SoundPtr Sound::unheard(int channels, std::size_t frames) { return std::make_shared<const Sound>(channels, frames, nullptr); }
+
 SoundPtr Sound::load(const std::string& path) { return loadFile(path, false); }
 SoundPtr Sound::loadStreamed(const std::string& path) { return loadFile(path, true); }
 

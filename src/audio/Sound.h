@@ -37,12 +37,17 @@ public:
     static SoundPtr fromEncoded(Bytes bytes, std::string& error);
     // No length, no sound.
     static SoundPtr silent();
+    // As long as a sound of `frames` frames, whose samples were never decoded: for a mixer that
+    // nobody hears, which only needs to know when it ends. Heard, it is silent.
+    static SoundPtr unheard(int channels, std::size_t frames);
 
     int channels() const { return mChannels; }
     std::size_t frames() const { return mFrames; }
     double lengthMs() const { return mFrames * 1000.0 / SAMPLE_RATE; }
     // Interleaved, channels() values per frame; empty for a sound that streams.
     const std::int16_t* samples() const { return mSamples.data(); }
+    // Whether samples() holds the frames (false for a sound that streams or is unheard).
+    bool decoded() const { return !mSamples.empty(); }
     bool empty() const { return mFrames == 0; }
     // A sound that streams: its samples come from a decoder on encoded().
     bool streamed() const { return mEncoded != nullptr; }

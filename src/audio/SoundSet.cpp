@@ -7,14 +7,15 @@
 
 namespace audio {
 
-SoundSet::SoundSet(const std::vector<std::string>& paths) : mEntries(paths.size()) {
+SoundSet::SoundSet(const std::vector<std::string>& paths, bool decodeAtOnce) : mEntries(paths.size()) {
     for (std::size_t i = 0; i < paths.size(); ++i) {
         Entry& e = mEntries[i];
         e.path = paths[i];
         std::string error;
         Bytes bytes = readFileBytes(e.path, error);
         if (bytes && VorbisDecoder::looksLikeOgg(*bytes)) {
-            if (VorbisDecoder::open(bytes, error)) {
+            if (auto decoder = VorbisDecoder::open(bytes, error)) {
+                e.unheard = Sound::unheard(decoder->channels(), decoder->frames());
                 e.encoded = std::move(bytes);
                 continue;
             }
@@ -28,7 +29,11 @@ SoundSet::SoundSet(const std::vector<std::string>& paths) : mEntries(paths.size(
         rt::Log::error("Sound", e.path + ": " + error + "; it stays silent.");
         e.sound = Sound::silent();
     }
-    mWorker = std::thread([this] { decodeAll(); });
+    if (decodeAtOnce) startDecoding();
+}
+
+void SoundSet::startDecoding() {
+    if (!mWorker.joinable()) mWorker = std::thread([this] { decodeAll(); });
 }
 
 SoundSet::~SoundSet() {
@@ -54,8 +59,14 @@ void SoundSet::decodeAll() {
     }
 }
 
-SoundPtr SoundSet::get(std::size_t i) {
+SoundPtr SoundSet::get(std::size_t i, bool heard) {
     if (i >= mEntries.size()) return Sound::silent();
+    // Game thread only: the worker is started here or in the constructor, never elsewhere.
+    if (!mWorker.joinable()) {
+        Entry& e = mEntries[i];
+        if (!heard) return e.sound ? e.sound : e.unheard;
+        startDecoding();
+    }
     std::unique_lock lock(mLock);
     mDecoded.wait(lock, [&] { return mDone > i; });
     Entry& e = mEntries[i];

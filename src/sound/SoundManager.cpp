@@ -31,8 +31,9 @@ std::vector<std::string> effectPaths() {
 }
 }  // namespace
 
-// The effects are all there from the start; their decoding runs beside the game's start-up.
-SoundManager::SoundManager() : mSounds(effectPaths()) {
+// The effects are all there from the start; their decoding runs beside the game's start-up, in
+// a game that is heard. Nobody hearing them, only their lengths count: nothing is decoded.
+SoundManager::SoundManager() : mSounds(effectPaths(), mixer().listening()) {
     mCurrentMusics.fill(NO_MUSIC);
     mCurrentSounds.fill(NO_SOUND);
     mEndConnection = mixer().ended.connect([this](audio::VoiceId id) { onPlaybackEnded(id); });
@@ -264,7 +265,8 @@ void SoundManager::playSoundEffect(int soundCode, int loops, double volumeFracti
     if (slot == NUMBER_SOUND_CHANNELS) return;
     if (loops < 0) loops = 0;
     if (!(volumeFraction >= 0 && volumeFraction <= 1)) volumeFraction = 1;
-    m.mSoundChannels[slot] = m.mixer().play(m.mSounds.get(static_cast<std::size_t>(soundCode)), 0, loops, volumeFraction);
+    m.mSoundChannels[slot] = m.mixer().play(m.mSounds.get(static_cast<std::size_t>(soundCode), m.mixer().listening()), 0, loops,
+                                                 volumeFraction);
     m.mCurrentSounds[slot] = soundCode;
 }
 

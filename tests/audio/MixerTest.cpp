@@ -293,6 +293,22 @@ TEST(MixerTest, StoppedVoiceNeverReportsItsEnd) {
     EXPECT_EQ(ends.ids, std::vector<VoiceId>{first});
 }
 
+// An effect never decoded (started while nobody listened) keeps its timing, and heard it is
+// silence, never whatever lies past its missing samples.
+TEST(MixerTest, AnUnheardSoundEndsAsItsDecodedOneAndIsSilentWhenHeard) {
+    Mixer m(Mixer::Chain::Voices);
+    EndLog ends(m);
+    VoiceId decoded = m.play(Sound::fromSamples(2, constant(2000, 2, 9000)), 0, 1, 1);
+    VoiceId unheard = m.play(Sound::unheard(2, 2000), 0, 1, 1);
+    auto out = both(m, 3990);
+    m.deliverEnded();
+    EXPECT_TRUE(ends.ids.empty());
+    for (std::size_t f = 0; f < 2000; ++f) ASSERT_NEAR(out[2 * f], 9000 / 32768.0, 1e-3) << "only the decoded one is heard";
+    both(m, 20);
+    m.deliverEnded();
+    EXPECT_EQ(ends.ids, (std::vector<VoiceId>{decoded, unheard}));
+}
+
 TEST(MixerTest, SilentSoundEndsAtOnceAndLoudMixStaysUnderTheCeiling) {
     Mixer m;
     EndLog ends(m);

@@ -48,4 +48,28 @@ TEST(SoundSetTest, ChecksEveryFileAtOnceAndDecodesOnAWorker) {
     std::filesystem::remove_all(dir);
 }
 
+// A run nobody hears decodes nothing: each of the game's effects comes as long as decoding makes
+// it (its ends fall on the same ticks), and the decoding starts when a sound is first to be heard.
+TEST(SoundSetTest, UnheardEffectsAreAsLongAsDecodedOnesAndDecodeOnlyOnceHeard) {
+    std::vector<std::string> paths;
+    for (const auto& f : std::filesystem::directory_iterator(std::string(TT_BUILD_DIR) + "/sound/sfx"))
+        if (f.path().extension() == ".ogg") paths.push_back(f.path().string());
+    ASSERT_GE(paths.size(), 20u) << "the game's effects are built";
+    SoundSet set(paths, false);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        auto unheard = set.get(i, false);
+        auto decoded = Sound::load(paths[i]);
+        ASSERT_FALSE(decoded->empty()) << paths[i];
+        EXPECT_FALSE(unheard->decoded()) << paths[i];
+        EXPECT_EQ(unheard->frames(), decoded->frames()) << paths[i];
+        EXPECT_EQ(unheard->channels(), decoded->channels()) << paths[i];
+    }
+    auto heard = set.get(3);
+    auto decoded = Sound::load(paths[3]);
+    ASSERT_TRUE(heard->decoded());
+    EXPECT_EQ(std::vector<std::int16_t>(heard->samples(), heard->samples() + heard->frames() * heard->channels()),
+              std::vector<std::int16_t>(decoded->samples(), decoded->samples() + decoded->frames() * decoded->channels()));
+    EXPECT_TRUE(set.get(0, false)->decoded()) << "once decoding has begun, every sound comes decoded";
+}
+
 }  // namespace
