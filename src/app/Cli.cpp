@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "runtime/Printable.h"
+#include "runtime/Translate.h"
 
 namespace app::cli {
 namespace {
@@ -22,6 +23,23 @@ public:
         return CLI::Formatter::make_option_opts(opt);
     }
 };
+
+// CLI11's own errors, the ones a slip of the fingers makes, in the player's words and language;
+// any other stays as CLI11 words it.
+std::string playerWords(const std::string& error) {
+    auto cut = [&](std::string_view tail) { return error.substr(0, error.size() - tail.size()); };
+    // A switch given a value ("--headless=1"), named without its dashes.
+    if (constexpr std::string_view tail = " was given a disallowed flag override"; error.ends_with(tail))
+        return rt::fillIn(rt::tr("%s takes no value"), {"--" + cut(tail)});
+    // "--seed: 1 required N missing": an option with nothing after it.
+    if (std::size_t colon = error.find(": "); colon != std::string::npos && error.ends_with(" missing") &&
+                                             error.find(" required ", colon) != std::string::npos)
+        return rt::fillIn(rt::tr("%s needs a value"), {error.substr(0, colon)});
+    for (auto [head, words] : {std::pair{"The following argument was not expected: ", N_("The following argument was not expected: %s")},
+                               std::pair{"The following arguments were not expected: ", N_("The following arguments were not expected: %s")}})
+        if (error.starts_with(head)) return rt::fillIn(rt::tr(words), {error.substr(std::string_view(head).size())});
+    return error.empty() ? rt::tr("bad command line") : error;
+}
 }  // namespace
 
 std::unique_ptr<CLI::App> makeParser(const std::string& name, const std::string& about) {
@@ -42,7 +60,7 @@ Outcome parse(CLI::App& parser, const std::vector<std::string>& args) {
     for (const std::string& a : args) {
         if (a == "--") break;
         if (a.size() > 3 && a.starts_with("--") && a.find('=') == a.size() - 1) {
-            r.error = a.substr(0, a.size() - 1) + " needs a value after \"=\"";
+            r.error = rt::fillIn(rt::tr("%s needs a value after \"=\""), {a.substr(0, a.size() - 1)});
             return r;
         }
     }
@@ -53,12 +71,7 @@ Outcome parse(CLI::App& parser, const std::vector<std::string>& args) {
     } catch (const CLI::CallForAllHelp&) {
         r.help = true;
     } catch (const CLI::ParseError& e) {
-        r.error = e.what();
-        // CLI11 names a switch given a value ("--headless=1") without its dashes.
-        const std::string override = " was given a disallowed flag override";
-        if (r.error.size() > override.size() && r.error.ends_with(override))
-            r.error = "--" + r.error.substr(0, r.error.size() - override.size()) + " takes no value";
-        if (r.error.empty()) r.error = "bad command line";
+        r.error = playerWords(e.what());
     }
     // The error quotes what was typed: control characters in it are shown as escapes.
     r.error = rt::printable(r.error);
@@ -85,7 +98,7 @@ CLI::Option* addPath(CLI::App& parser, const std::string& name, std::string& out
         .add_option_function<std::string>(
             name,
             [&out, name](const std::string& v) {
-                if (v.empty()) throw CLI::ValidationError(name + " needs a non-empty value");
+                if (v.empty()) throw CLI::ValidationError(rt::fillIn(rt::tr("%s needs a non-empty value"), {name}));
                 out = v;
             },
             description)

@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "runtime/Translate.h"
+
 namespace app::cli {
 
 // A parser for the program `name`, described by one line.
@@ -45,7 +47,7 @@ std::optional<T> wholeNumber(const std::string& s, T lo, T hi) {
 }
 
 // An option `name` taking a whole number within [lo, hi] into `out`; anything else is the error
-// "<name> needs <what>, not "<value>"".
+// "<name> needs <what>, not "<value>"", in the player's language (`what` marked N_ for it).
 template <class T>
 CLI::Option* addWholeNumber(CLI::App& parser, const std::string& name, T& out, T lo, T hi, const std::string& what,
                             const std::string& description) {
@@ -54,7 +56,8 @@ CLI::Option* addWholeNumber(CLI::App& parser, const std::string& name, T& out, T
             name,
             [&out, name, lo, hi, what](const std::string& v) {
                 std::optional<T> n = wholeNumber<T>(v, lo, hi);
-                if (!n) throw CLI::ValidationError(name + " needs " + what + ", not \"" + v + "\"");
+                // TRANSLATORS: %1$s is an option such as --world, %2$s what it takes ("a world number from 1 to 11").
+                if (!n) throw CLI::ValidationError(rt::fillIn(rt::tr("%1$s needs %2$s, not \"%3$s\""), {name, rt::tr(what), v}));
                 out = *n;
             },
             description)

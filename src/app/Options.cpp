@@ -5,16 +5,19 @@
 #include "app/Cli.h"
 #include "bot/Skill.h"
 #include "runtime/Printable.h"
+#include "runtime/Translate.h"
 
 namespace app {
 namespace {
-constexpr const char* WHOLE = "a whole number of 0 or more";
+// TRANSLATORS: what an option takes, as it stands in "--ticks needs %2$s, not "x"".
+constexpr const char* WHOLE = N_("a whole number of 0 or more");
 
 // The game's options, bound to `o` (the seed to `seed`, kept only when it is given); the help text
 // is made from the same table.
 std::unique_ptr<CLI::App> gameParser(Options& o, std::uint64_t& seed) {
     auto p = cli::makeParser("tobo-towers", "Tobo's Towers: swap picture floors to clear the night town's rising towers.");
-    cli::addWholeNumber<int>(*p, "--world", o.world, 1, 11, "a world number from 1 to 11",
+    // TRANSLATORS: what --world takes, as it stands in "--world needs %2$s, not "99"".
+    cli::addWholeNumber<int>(*p, "--world", o.world, 1, 11, N_("a world number from 1 to 11"),
                              "enter world N (1 to 11) right after start-up");
     cli::addWholeNumber<std::uint64_t>(*p, "--seed", seed, 0, std::numeric_limits<std::uint64_t>::max(), WHOLE,
                                        "fix the random source (a whole number of 0 or more)");
@@ -57,7 +60,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     if (!r.error.empty()) return r;
     if (parser->count("--seed")) o.seed = seed;
     if (parser->count("--autoplay") && !bot::parseSkill(o.autoplay))
-        r.error = "--autoplay takes casual or expert, not \"" + rt::printable(o.autoplay) + "\"";
+        r.error = rt::fillIn(rt::tr("--autoplay takes casual or expert, not \"%s\""), {rt::printable(o.autoplay)});
     return r;
 }
 

@@ -19,6 +19,7 @@
 #include "runtime/LocalStore.h"
 #include "runtime/Log.h"
 #include "runtime/Printable.h"
+#include "runtime/Translate.h"
 #include "runtime/TreeDump.h"
 #include "runtime/headless/HeadlessLoop.h"
 #include "runtime/sdl/SdlLoop.h"
@@ -34,6 +35,9 @@ std::string gameDir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The player's language from the first word on: the desktop's, until the saved game names one.
+    player::setLocaleDir(app::findLocaleDir(gameDir(argv[0])));
+    player::speak("");
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::parseOptions(args);
     if (!parsed.error.empty()) {
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
         std::string error;
         cfg.replay = rt::InputScript::load(opt.replay, error);
         if (!cfg.replay) {
-            std::cerr << "tobo-towers: bad replay file: " << rt::printable(error) << "\n";
+            std::cerr << "tobo-towers: " << rt::fillIn(rt::tr("bad replay file: %s"), {rt::printable(error)}) << "\n";
             return 2;
         }
     }
@@ -79,13 +83,13 @@ int main(int argc, char** argv) {
     if (!opt.record.empty()) {
         cfg.record = std::make_unique<rt::InputRecorder>(opt.record);
         if (!cfg.record->ok()) {
-            std::cerr << "tobo-towers: cannot write the record file: " << rt::printable(cfg.record->error()) << "\n";
+            std::cerr << "tobo-towers: "
+                      << rt::fillIn(rt::tr("cannot write the record file: %s"), {rt::printable(cfg.record->error())}) << "\n";
             return 2;
         }
     }
 
     rt::Runtime runtime(seed, app::findGameData(gameDir(argv[0])));
-    player::setLocaleDir(app::findLocaleDir(gameDir(argv[0])));
     art::registerAll();
     app::AutoplayHook autoplay;
     if (!opt.autoplay.empty()) autoplay = app::attachAutoplay(runtime, cfg, *bot::parseSkill(opt.autoplay), seed);

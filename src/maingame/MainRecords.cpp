@@ -210,8 +210,8 @@ void Main::showSaveNotice() {
         auto notice = std::make_shared<rt::TextField>(SAVE_NOTICE_WIDTH, 26, style);
         notice->name = "mTextSaveNotice";
         notice->mouseEnabled = false;
-        // The reason is the system's own words, as the error line gives them.
-        notice->setText(rt::fillIn(rt::tr("Progress will not be saved: %s."), {mPlayerData->notSavedBecause()}));
+        // The reason in the player's words too; the error line keeps the system's own.
+        notice->setText(rt::fillIn(rt::tr("Progress will not be saved: %s."), {rt::tr(mPlayerData->notSavedBecause())}));
         if (rt::Stage* s = stage()) notice->x = (s->stageWidth() - SAVE_NOTICE_WIDTH) / 2;
         notice->y = 18;  // inside the paper frame, clear of the HUD in the corners
         mSaveNotice = std::move(notice);

@@ -9,6 +9,7 @@
 namespace player {
 namespace {
 std::string gLocaleDir;
+std::string gRefused;  // the last language whose catalogue in gLocaleDir could not be read
 }
 
 const std::vector<Language>& languages() {
@@ -31,7 +32,10 @@ bool speaks(const std::string& code) {
     return std::any_of(all.begin(), all.end(), [&](const Language& l) { return l.code == code; });
 }
 
-void setLocaleDir(std::string dir) { gLocaleDir = std::move(dir); }
+void setLocaleDir(std::string dir) {
+    gLocaleDir = std::move(dir);
+    gRefused.clear();
+}
 
 void speak(const std::string& chosen) {
     if (gLocaleDir.empty()) return;
@@ -41,7 +45,9 @@ void speak(const std::string& chosen) {
         for (const Language& l : languages()) codes.push_back(l.code);
         code = rt::desktopLanguage(codes, [](const char* name) { return std::getenv(name); });
     }
-    if (code != rt::catalogueLanguage()) rt::loadLanguage(gLocaleDir, "tobo-towers", code);
+    // A catalogue that could not be read is said once, not again each time the game asks.
+    if (code == rt::catalogueLanguage() || code == gRefused) return;
+    gRefused = rt::loadLanguage(gLocaleDir, "tobo-towers", code) ? "" : code;
 }
 
 const std::string& spoken() { return rt::catalogueLanguage(); }

@@ -12,6 +12,7 @@
 #include "runtime/Log.h"
 #include "runtime/Printable.h"
 #include "runtime/RegularFile.h"
+#include "runtime/Translate.h"
 
 namespace rt {
 namespace fs = std::filesystem;
@@ -51,7 +52,7 @@ struct LocalStore::Data {
     std::string untouchable;
     std::shared_ptr<store::FolderLock> lock;
     std::string heldElsewhere;  // another copy of the game holds the folder: this one never saves
-    std::string notSaved;       // the cause in the player's words
+    std::string notSaved;       // the cause in the player's words, in English (rt::tr gives it in theirs)
 };
 
 void LocalStore::setDataDir(std::string dir) { gDataDir = std::move(dir); }
@@ -84,7 +85,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
     const std::string p = s->path();
     auto refuse = [&](const std::string& why) {
         s->mData->untouchable = why;
-        if (s->mData->notSaved.empty()) s->mData->notSaved = "the saved game there could not be read";
+        if (s->mData->notSaved.empty()) s->mData->notSaved = N_("the saved game there could not be read");
         Log::error("LocalStore", "The saved record " + p + " could not be read (" + why +
                                      "); the game runs on defaults and will not write over it.");
         return s;
@@ -96,7 +97,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
         auto aside = store::setAside(file, why);
         if (!aside) {
             s->mData->untouchable = what;
-            if (s->mData->notSaved.empty()) s->mData->notSaved = "the saved game there could not be read";
+            if (s->mData->notSaved.empty()) s->mData->notSaved = N_("the saved game there could not be read");
             Log::error("LocalStore", "The saved record " + file + " " + what + " and could not be moved aside (" +
                                          why + "); the game runs on defaults and will not write over it.");
         } else {
@@ -120,7 +121,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
         s->mData->lock = store::FolderLock::take(where, why);
         if (!s->mData->lock) {
             s->mData->heldElsewhere = why;
-            s->mData->notSaved = "another copy of the game is running";
+            s->mData->notSaved = N_("another copy of the game is running");
             Log::error("LocalStore", "The saved game in " + where + " cannot be kept by this copy (" + why +
                                          "): progress made in this run will not be saved.");
         }
@@ -143,7 +144,7 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& name, const std:
         auto copy = store::keepCopy(*target, file.text, why);
         if (!copy) {
             s->mData->untouchable = what;
-            if (s->mData->notSaved.empty()) s->mData->notSaved = "the saved game there could not be read";
+            if (s->mData->notSaved.empty()) s->mData->notSaved = N_("the saved game there could not be read");
             Log::error("LocalStore", "The saved record " + p + " " + what + " and could not be copied (" + why +
                                          "); the game runs on defaults and will not write over it.");
             return s;

@@ -53,7 +53,8 @@ public:
     bool flush();
     // Why the player's progress will not be kept, in a few plain words for the window ("the
     // disk is read-only", "another copy of the game is running"), found on opening; empty while
-    // saving works.
+    // saving works. The words are English, marked for translation: rt::tr gives them in the
+    // player's language.
     const std::string& notSavedBecause() const;
 
     const std::string& name() const { return mName; }

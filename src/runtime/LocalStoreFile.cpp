@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "runtime/RegularFile.h"
+#include "runtime/Translate.h"
 
 namespace rt::store {
 namespace fs = std::filesystem;
@@ -208,11 +209,11 @@ namespace rt::store {
 
 std::string cannotWriteIn(const std::string& dir, std::string& plain) {
     auto fail = [&](int err) {
-        plain = err == EROFS                   ? "the disk is read-only"
-                : err == EACCES || err == EPERM ? "the game may not write there"
-                : err == ENOSPC || err == EDQUOT ? "the disk is full"
-                : err == ENOTDIR || err == EEXIST ? "it is not a folder"
-                                                 : "the disk refuses to keep it";
+        plain = err == EROFS                   ? N_("the disk is read-only")
+                : err == EACCES || err == EPERM ? N_("the game may not write there")
+                : err == ENOSPC || err == EDQUOT ? N_("the disk is full")
+                : err == ENOTDIR || err == EEXIST ? N_("it is not a folder")
+                                                 : N_("the disk refuses to keep it");
         return errorText(err);
     };
     struct stat st {};

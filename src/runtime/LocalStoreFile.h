@@ -28,7 +28,8 @@ std::optional<std::string> keepCopy(const std::string& path, const std::string& 
 bool replaceFile(const std::string& path, const std::string& text, std::string& why);
 
 // Why a new file cannot be made in the folder `dir` (made first if missing), as the system says
-// it ("Read-only file system"), or empty when it can. `plain` gets the cause in a player's words.
+// it ("Read-only file system"), or empty when it can. `plain` gets the cause in a player's words
+// (English, marked for translation).
 std::string cannotWriteIn(const std::string& dir, std::string& plain);
 
 // One copy of the game at a time keeps its progress in a folder: the first to ask holds the

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "runtime/LocalStoreFile.h"
+#include "runtime/Translate.h"
 
 namespace rt {
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ std::string cannotWriteFile(const std::string& path) {
     const std::string target = finalTarget(path);
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return "it is a folder";
+        if (S_ISDIR(st.st_mode)) return rt::tr("it is a folder");
         if (!S_ISREG(st.st_mode)) {
             int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) return std::strerror(errno);
@@ -85,7 +86,7 @@ OutputFile::~OutputFile() {
 }
 
 bool OutputFile::fail(int err) {
-    if (mError.empty()) mError = mPath + ": cannot be written (" + std::strerror(err) + ")";
+    if (mError.empty()) mError = rt::fillIn(rt::tr("%1$s: cannot be written (%2$s)"), {mPath, std::strerror(err)});
     return false;
 }
 

@@ -42,6 +42,29 @@ TEST_F(CommandLineTest, ABadCommandLineGivesTheUsageAndExitCode2) {
     EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
 }
 
+// What the game tells the player on the terminal speaks the desktop's language; the names of
+// the options and what the system says stay as they are.
+TEST_F(CommandLineTest, TheTerminalMessagesSpeakTheDesktopsLanguage) {
+    struct Case {
+        const char* lang;
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", {"--world", "99"}, 2, "tobo-towers: --world braucht eine Weltnummer von 1 bis 11, nicht „99“\n"},
+        {"fr_FR.UTF-8", {"--frobnicate"}, 2, "tobo-towers: Argument inattendu : --frobnicate\n"},
+        {"pl_PL.UTF-8", {"--seed"}, 2, "tobo-towers: --seed wymaga wartości\n"},
+        {"ru_RU.UTF-8", {"--ticks", "1"}, 1, "tobo-towers: нет доступного экрана ("},
+        {"C.UTF-8", {"--ticks", "1"}, 1, "tobo-towers: no display available ("},
+    };
+    for (const Case& c : cases) {
+        Outcome r = testing_support::runGame(c.args, tmp.path(), std::string("env LC_ALL= LANG=") + c.lang);
+        EXPECT_EQ(r.code, c.code) << c.lang;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.lang << ": " << r.err;
+    }
+}
+
 TEST_F(CommandLineTest, AMalformedReplayNamesTheFileAndLineAndExitsWith2) {
     const std::string replay = (tmp / "bad-replay.txt").string();
     rttest::writeFile(replay, "# a replay\n0 move 10 10\n\n4 prss 10 10\n");

@@ -268,6 +268,18 @@ TEST_F(SaveFaultsTest, AnUnwritableDataFolderIsSaidAtStartAndInTheWindow) {
     if (!mount) GTEST_SKIP() << "the read-only disk needs a mount namespace (root)";
 }
 
+// The notice gives its reason in the player's language too; the error line on the terminal is
+// the log's and stays as it is.
+TEST_F(SaveFaultsTest, TheNoticeGivesItsReasonInThePlayersLanguage) {
+    rttest::writeFile(tmp / "somefile", "not a folder");
+    const fs::path tree = tmp / "tree.json";
+    GameRun g = runGame({"--headless", "--ticks", "24", "--data-dir", (tmp / "somefile").string(), "--dump-tree", tree.string()},
+                        tmp.path(), "env LC_ALL= LANG=fr_FR.UTF-8");
+    EXPECT_EQ(g.code, 0) << g.err;
+    EXPECT_TRUE(contains(g.err, "Error : LocalStore : The saved game cannot be kept in ")) << g.err;
+    EXPECT_EQ(saveNotice(tree), "La progression ne sera pas sauvegardée : ce n'est pas un dossier.");
+}
+
 // A replay line is quoted in its error with every control character escaped: the terminal is
 // never retitled or cleared, and no NUL byte reaches it.
 TEST_F(SaveFaultsTest, ABadReplayLineIsQuotedWithItsControlCharactersEscaped) {

@@ -32,7 +32,9 @@ std::string gameCommand(const std::vector<std::string>& args, const std::filesys
     const char* lsan = std::getenv("LSAN_OPTIONS");
     std::string leaks = std::string(lsan && *lsan ? std::string(lsan) + ":" : "") + "suppressions=" + TT_SOURCE_DIR +
                         "/tests/lsan.supp";
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=" + shellQuoted(leaks) + " " + prefix +
+    // English whatever the desktop speaks, unless the prefix asks for a language.
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES LC_ALL=C.UTF-8 LSAN_OPTIONS=" +
+                      shellQuoted(leaks) + " " + prefix +
                       (prefix.empty() ? "" : " ") + shellQuoted(gameBinary());
     for (auto& a : args) cmd += " " + shellQuoted(a);
     return cmd + " >" + shellQuoted((outDir / "out").string()) + " 2>" + shellQuoted((outDir / "err").string()) +

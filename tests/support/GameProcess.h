@@ -17,7 +17,7 @@ std::string gameBinary();
 // A word as the shell reads it back unchanged.
 std::string shellQuoted(const std::string& s);
 // The shell command that runs the game with these arguments (after `prefix`, e.g. a tracer),
-// with no display and its output in `outDir`/out and `outDir`/err.
+// with no display, in English, and its output in `outDir`/out and `outDir`/err.
 std::string gameCommand(const std::vector<std::string>& args, const std::filesystem::path& outDir,
                         const std::string& prefix = "");
 // Runs it and waits.

@@ -7,6 +7,7 @@
 #include "audio/AudioBackend.h"
 #include "audio/Mixer.h"
 #include "audio/Sound.h"
+#include "runtime/Translate.h"
 
 namespace audio {
 namespace {
@@ -66,7 +67,9 @@ bool installDevice(rt::Runtime& runtime) {
         attachDevice(runtime, [] { SdlAudio::close(); });
         return true;
     }
-    std::fprintf(stderr, "tobo-towers: no audio device (%s); the game runs silent\n", error.empty() ? "unknown" : error.c_str());
+    std::fprintf(stderr, "tobo-towers: %s\n",
+                 rt::fillIn(rt::tr("no audio device (%s); the game runs silent"), {error.empty() ? rt::tr("unknown") : error})
+                     .c_str());
     // Silent, but on the same timing as with a sound card: sounds still end and free their slots.
     installHeadless(runtime);
     return false;

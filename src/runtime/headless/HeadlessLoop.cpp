@@ -5,6 +5,7 @@
 #include "runtime/Compositor.h"
 #include "runtime/OutputFile.h"
 #include "runtime/Printable.h"
+#include "runtime/Translate.h"
 
 namespace rt {
 
@@ -16,8 +17,8 @@ bool writeScreenshot(Runtime& runtime, const std::string& file) {
               c.writePng(runtime.stage(), runtime.stage().stageWidth(), runtime.stage().stageHeight(), out.writingPath()) &&
               out.commit();
     if (!ok)
-        std::fprintf(stderr, "tobo-towers: could not write the screenshot %s\n",
-                     printable(out.ok() ? file : out.error()).c_str());
+        std::fprintf(stderr, "tobo-towers: %s\n",
+                     fillIn(tr("could not write the screenshot %s"), {printable(out.ok() ? file : out.error())}).c_str());
     return ok;
 }
 

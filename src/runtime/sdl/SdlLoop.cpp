@@ -14,11 +14,13 @@
 #include "runtime/Clock.h"
 #include "runtime/Compositor.h"
 #include "runtime/FramePacer.h"
+#include "runtime/Translate.h"
 #include "runtime/headless/HeadlessLoop.h"
 #include "runtime/sdl/ComposeTable.h"
 #include "runtime/sdl/Fullscreen.h"
 #include "runtime/sdl/Presenter.h"
 #include "runtime/sdl/SdlInput.h"
+#include "runtime/sdl/WindowTitle.h"
 
 namespace rt {
 namespace {
@@ -32,8 +34,10 @@ struct Window {
     SDL_Window* window = nullptr;
     std::unique_ptr<Presenter> presenter;
     std::unique_ptr<Fullscreen> fullscreen;
+    std::unique_ptr<WindowTitle> title;
 
     ~Window() {
+        title.reset();
         presenter.reset();
         fullscreen.reset();
         if (window) SDL_DestroyWindow(window);
@@ -41,6 +45,11 @@ struct Window {
 };
 
 std::unique_ptr<Window> gWindow;  // opened by openWindow, taken by runWindowed
+
+// "No display", with the cause as SDL gives it.
+void sayNoDisplay(const std::string& why) {
+    std::fprintf(stderr, "tobo-towers: %s\n", fillIn(tr("no display available (%s); try --headless"), {why}).c_str());
+}
 
 bool verboseRenderer() {
     const char* v = SDL_getenv("TT_RENDERER_VERBOSE");
@@ -86,11 +95,12 @@ void present(Window& win, Compositor& comp, Stage& stage, bool uncovered) {
 std::unique_ptr<Window> createWindow(bool fullscreen) {
     auto win = std::make_unique<Window>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    win->window = SDL_CreateWindow("Tobo's Towers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, flags);
+    win->window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, flags);
     if (!win->window) {
-        std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", SDL_GetError());
+        sayNoDisplay(SDL_GetError());
         return nullptr;
     }
+    win->title = std::make_unique<WindowTitle>(win->window);
     win->fullscreen = std::make_unique<Fullscreen>(win->window);
     if (fullscreen) win->fullscreen->set(true);
     SDL_SetWindowMinimumSize(win->window, 320, 240);
@@ -98,7 +108,7 @@ std::unique_ptr<Window> createWindow(bool fullscreen) {
     std::string error;
     win->presenter = makePresenter(win->window, choice.path, error);
     if (!win->presenter) {
-        std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", error.c_str());
+        sayNoDisplay(error);
         return nullptr;
     }
     if (verboseRenderer())
@@ -123,7 +133,7 @@ bool openDisplay() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     skipComposeTable();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "tobo-towers: no display available (%s); try --headless\n", SDL_GetError());
+        sayNoDisplay(SDL_GetError());
         return false;
     }
     // SDL falls back to its invisible "offscreen" driver when there is no X11 or Wayland display:
@@ -131,7 +141,7 @@ bool openDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (!asked || !*asked) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        std::fprintf(stderr, "tobo-towers: no display available (no X11 or Wayland display found); try --headless\n");
+        sayNoDisplay(tr("no X11 or Wayland display found"));
         SDL_Quit();
         return false;
     }
@@ -256,6 +266,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
             // The window's own events (shown, resized, uncovered) are answered at once; the
             // ticks' pictures are paced.
             if (ticked && pacer.shows(runtime.clock().ticks())) dirty = true;
+            if (ticked) win.title->follow();
             const bool framed = ticked;
             if (dirty) {
                 present(win, comp, stage, uncovered);
