@@ -349,12 +349,11 @@ void Mixer::renderBlock(float* out, std::size_t frames) {
 }
 
 void Mixer::skip(std::size_t frames) {
-    for (std::size_t done = 0; done < frames; done += BLOCK) {
-        std::lock_guard lock(mLock);
-        shareStacks();
-        for (Voice& v : mVoices)
-            if (v.output != Output::Quiet && !v.pending) mixVoice(v, nullptr, std::min(BLOCK, frames - done));
-    }
+    // The stacks only share out gains, which nobody hears: the heard side moves as it would
+    // rendered, block by block, in one pass.
+    std::lock_guard lock(mLock);
+    for (Voice& v : mVoices)
+        if (v.output != Output::Quiet && !v.pending) mixVoice(v, nullptr, frames);
 }
 
 void Mixer::shareStacks() {

@@ -68,9 +68,13 @@ void Stage::tick() {
         if (t->step()) t->finished.emit();
     std::erase_if(mTweens, [](const TweenPtr& t) { return !t->running(); });
 
-    std::vector<std::shared_ptr<Clip>> playing;
+    // Gathered first (a clip's frame may take others off the stage), in a list kept from tick to
+    // tick so that a tick allocates nothing for it.
+    std::vector<std::shared_ptr<Clip>> playing = std::move(mPlaying);
     for (auto& ch : children()) advanceClips(ch, playing);
     for (auto& c : playing) c->advanceTimeline();
+    playing.clear();
+    mPlaying = std::move(playing);
 
     onTick.emit();
     mFocus->refresh();

@@ -15,6 +15,8 @@
 
 namespace rt {
 
+class Clip;
+
 class FocusNavigator;
 
 class Stage : public Container {
@@ -92,6 +94,7 @@ private:
     double mWidth, mHeight;
     std::vector<std::function<void()>> mPosted;
     std::vector<TweenPtr> mTweens;
+    std::vector<std::shared_ptr<Clip>> mPlaying;  // empty between ticks; its room is kept
     std::weak_ptr<DisplayObject> mPressTarget;
     std::vector<std::weak_ptr<DisplayObject>> mHover;
     std::weak_ptr<DisplayObject> mDrag;
