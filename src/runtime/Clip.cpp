@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/Log.h"
@@ -28,8 +29,23 @@ Clip::Clip(const std::string& symbol)
         c->x = p.x;
         c->y = p.y;
         if (Clip* clip = c->asClip(); clip && p.playing) clip->play();
+        if (Clip* clip = c->asClip(); clip && p.followsFrame) {
+            clip->mFollowsParent = true;
+            clip->mouseEnabled = false;
+        }
         addChild(c);
     }
+}
+
+int Clip::currentFrame() const {
+    if (mFollowsParent)
+        if (Clip* p = parent() ? parent()->asClip() : nullptr) return std::clamp(p->currentFrame(), 1, totalFrames());
+    return mFrame;
+}
+
+int Clip::drawnFrame() const {
+    int f = currentFrame();
+    return mDef->drawFrame ? mDef->drawFrame(f) : f;
 }
 
 void Clip::gotoAndStop(int frame) {
@@ -78,7 +94,7 @@ void Clip::paintContent(cairo_t* cr) const {
 
 std::optional<Turn> Clip::contentTurn() const {
     if (!mDef || !mDef->draw || !mDef->turn) return std::nullopt;
-    return mDef->turn(mFrame);
+    return mDef->turn(currentFrame());
 }
 
 bool Clip::hitsContent(double lx, double ly) const {

@@ -19,7 +19,7 @@ public:
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     void nextFrame();  // one frame on (wraps), as a playing clip does each tick
-    int currentFrame() const { return mFrame; }
+    int currentFrame() const;
     int totalFrames() const { return mDef ? mDef->frames : 1; }
     bool isPlaying() const { return mPlaying; }
     Clip* asClip() override { return this; }
@@ -40,10 +40,11 @@ protected:
     const SymbolDef* mDef = nullptr;
 
 private:
-    int drawnFrame() const { return mDef->drawFrame ? mDef->drawFrame(mFrame) : mFrame; }  // the picture shown
+    int drawnFrame() const;  // the picture shown
     std::string mSymbol;
     int mFrame = 1;
     bool mPlaying = false;
+    bool mFollowsParent = false;  // a layer of the parent clip's picture: shows its frame
     // The drawing key of the picture last asked for, asked for again on every frame.
     mutable std::string mKey;
     mutable int mKeyFrame = 0;

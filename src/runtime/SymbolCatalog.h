@@ -23,6 +23,10 @@ struct ChildPlacement {
     std::string instanceName;  // "mButtonConfirm"
     double x = 0, y = 0;
     bool playing = false;  // a clip that plays from the start, on its own timeline
+    // A layer of its parent's own picture: it shows the parent clip's frame, has no timeline of
+    // its own and takes no pointer (the parent answers for it). A drawing split into layers
+    // that change apart keeps small rasters for the parts that change.
+    bool followsFrame = false;
     // Text fields only: their box, style and first text.
     bool isText = false;
     double width = 0, height = 0;

@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "art/Registry.h"
+#include "runtime/Clip.h"
+#include "runtime/Compositor.h"
 #include "runtime/SymbolCatalog.h"
 
 namespace {
@@ -33,6 +36,19 @@ const rt::SymbolDef& def(const std::string& name) {
     return *d;
 }
 
+// A clip's layer that shows its frame, if it has one.
+const rt::SymbolDef* layerOf(const rt::SymbolDef& d) {
+    for (const rt::ChildPlacement& c : d.children)
+        if (c.followsFrame) return rt::SymbolCatalog::find(c.className);
+    return nullptr;
+}
+
+// A frame in one picture: the clip's own drawing and the layer over it.
+void paintWhole(cairo_t* cr, const rt::SymbolDef& d, int frame) {
+    d.draw(cr, d.drawFrame ? d.drawFrame(frame) : frame);
+    if (const rt::SymbolDef* layer = layerOf(d)) layer->draw(cr, layer->drawFrame ? layer->drawFrame(frame) : frame);
+}
+
 // A frame as premultiplied RGBA bytes, on a margin so that drawing beyond the box shows.
 struct Render {
     static constexpr int kMargin = 24;
@@ -47,7 +63,7 @@ Render render(const std::string& name, int frame) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     cairo_translate(cr, Render::kMargin - d.bounds.x, Render::kMargin - d.bounds.y);
-    d.draw(cr, frame);
+    paintWhole(cr, d, frame);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     Render r;
@@ -141,7 +157,9 @@ TEST_F(HeroArt, HoldFramesShareOnlyPicturesThatLookAlike) {
         for (int p = 0; p < 4; ++p) {
             const std::string name = pose(m, p, 'S');
             SCOPED_TRACE(name);
-            const rt::SymbolDef& d = def(name);
+            const rt::SymbolDef* layer = layerOf(def(name));
+            ASSERT_NE(layer, nullptr) << "his lamp burns steadily through a hold";
+            const rt::SymbolDef& d = *layer;
             if (std::string(m) == "Happy") {
                 EXPECT_FALSE(d.drawFrame);
                 continue;
@@ -165,6 +183,58 @@ TEST_F(HeroArt, MoodsReadApartInEveryPose) {
         EXPECT_GT(changed(neutral, happy), 0.01);
         EXPECT_GT(changed(neutral, sad), 0.01);
         EXPECT_GT(changed(happy, sad), 0.01);
+    }
+}
+
+// Where his lamp burns steadily (holds, changes of mood) Tobo is a layer over his post. The
+// window composes the two rasters into the very picture drawn in one piece: his box holds all
+// he paints in every frame, and it lies on the pixel grid as the clip does at scale 1 and 1.5.
+TEST_F(HeroArt, HisLayerOverThePostComposesIntoTheWholePicture) {
+    std::vector<std::string> clips;
+    for (const char* m : kMoods)
+        for (int p = 0; p < 4; ++p) clips.push_back(pose(m, p, 'S'));
+    for (const char* change : {"NeutralHappy", "NeutralSad", "HappyNeutral", "SadNeutral"})
+        for (const char* p : kPoses) clips.push_back(std::string("Transition") + change + p);
+    for (const std::string& name : clips) {
+        SCOPED_TRACE(name);
+        const rt::SymbolDef& d = def(name);
+        const rt::SymbolDef* layer = layerOf(d);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_LT(layer->bounds.h, d.bounds.h) << "his box is smaller than the clip's";
+        for (double scale : {1.0, 1.5}) {
+            rt::Compositor compositor;
+            for (int f = 1; f <= d.frames; f += scale == 1 ? 1 : 5) {
+                SCOPED_TRACE("frame " + std::to_string(f) + " at scale " + std::to_string(scale));
+                const int w = static_cast<int>(d.bounds.w * scale), h = static_cast<int>(d.bounds.h * scale);
+                auto root = std::make_shared<rt::Container>();
+                auto clip = std::make_shared<rt::Clip>(name);
+                clip->gotoAndStop(f);
+                root->addChild(clip);
+                cairo_surface_t* composed = compositor.renderToSurface(*root, d.bounds.w, d.bounds.h, w, h);
+                cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+                cairo_t* cr = cairo_create(whole);
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_paint(cr);
+                cairo_scale(cr, scale, scale);
+                paintWhole(cr, d, f);
+                cairo_destroy(cr);
+                cairo_surface_flush(whole);
+                int worst = 0;
+                for (int y = 0; y < h; ++y) {
+                    auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(composed) +
+                                                                     y * cairo_image_surface_get_stride(composed));
+                    auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(whole) +
+                                                                     y * cairo_image_surface_get_stride(whole));
+                    for (int x = 0; x < w; ++x)
+                        for (int shift : {16, 8, 0})
+                            worst = std::max(worst, std::abs(static_cast<int>((a[x] >> shift) & 255) -
+                                                             static_cast<int>((b[x] >> shift) & 255)));
+                }
+                EXPECT_LE(worst, 2);
+                cairo_surface_destroy(whole);
+                cairo_surface_destroy(composed);
+            }
+        }
     }
 }
 

@@ -55,6 +55,41 @@ TEST_F(ClipTest, ClipsOffTheStageOrInsideAClipStepAsTheirPlaceSays) {
     EXPECT_EQ(inner->currentFrame(), 3);
 }
 
+// A layer of its parent's picture shows the parent's frame, however the parent gets there, and
+// leaves the pointer to it; its picture follows with it.
+TEST_F(ClipTest, ALayerShowsItsParentsFrameAndTakesNoPointer) {
+    rt::SymbolDef sky;
+    sky.name = "RtLayered";
+    sky.bounds = sky.hitArea = {0, 0, 10, 10};
+    sky.frames = 5;
+    rt::ChildPlacement layer = rt::placedChild("RtStrip", "mLayer");
+    layer.followsFrame = true;
+    sky.children = {layer, rt::placedChild("RtStrip", "mOwn")};
+    rt::SymbolCatalog::add(sky);
+    auto clip = std::make_shared<rt::Clip>("RtLayered");
+    auto* follower = clip->getChildByName("mLayer")->asClip();
+    auto* own = clip->getChildByName("mOwn")->asClip();
+    ASSERT_TRUE(follower && own);
+    rt::stage().addChild(clip);
+    clip->gotoAndPlay(3);
+    EXPECT_EQ(framesOver(*follower, 3), (std::vector<int>{4, 5, 1}));
+    EXPECT_EQ(own->currentFrame(), 1) << "a placed child keeps a timeline of its own";
+    clip->gotoAndStop(2);
+    EXPECT_EQ(follower->currentFrame(), 2);
+    EXPECT_NE(follower->contentId(), own->contentId()) << "the layer shows frame 2's picture, not frame 1's";
+    rt::Clip alone("RtStrip");
+    alone.gotoAndStop(2);
+    EXPECT_EQ(follower->contentId(), alone.contentId());
+    EXPECT_FALSE(follower->mouseEnabled);
+    EXPECT_TRUE(own->mouseEnabled);
+    auto loose = std::make_shared<rt::Clip>("RtLayered");
+    auto* away = loose->getChildByName("mLayer")->asClip();
+    auto kept = loose->getChildByName("mLayer");
+    loose->removeChild(kept);
+    loose->gotoAndStop(4);
+    EXPECT_EQ(away->currentFrame(), 1) << "taken out of its parent, it shows its own frame";
+}
+
 TEST_F(ClipTest, GotoClampsToTheTimelineAndStopOrPlayAsNamed) {
     struct Case {
         int asked, shown;

@@ -43,13 +43,21 @@ void arm(Pen& pen, double sx, double sy, double angle, double side, double stret
 }  // namespace
 
 void Tobo::draw(cairo_t* cr, const ToboLook& look) {
+    drawLampPost(cr, look);
+    drawAtPost(cr, look);
+}
+
+void Tobo::drawLampPost(cairo_t* cr, const ToboLook& look) {
     // The post looks the same in every frame of a held pose: it is drawn once per lamp brightness.
     char key[48];
     std::snprintf(key, sizeof key, "ToboPost|%a", look.lantern);
     paintMemoLayer(cr, key, POST_BOUNDS, [&look](cairo_t* layer) { drawPost(layer, look); });
+}
+
+void Tobo::drawAtPost(cairo_t* cr, const ToboLook& look) {
     // His shadow on the paper edge, fainter the higher he has climbed.
     double height = std::max(0.0, GROUND - look.y);
-    double shadow = clamp01(1 - height / 70);
+    double shadow = clamp01(1 - height / SHADOW_HEIGHT);
     if (shadow > 0) {
         cairo_save(cr);
         cairo_translate(cr, look.x, GROUND);
@@ -60,6 +68,13 @@ void Tobo::draw(cairo_t* cr, const ToboLook& look) {
         cairo_fill(cr);
     }
     drawBody(cr, look);
+}
+
+double Tobo::reachAbove(const ToboLook& look) {
+    // The tuft's tip over his body (stretched at most as drawn), with room for the ink, the
+    // wobble and a lean that swings his sides up.
+    const double ry = BODY_RY * std::max(0.6, look.squash);
+    return 2 * ry + 16 * (1 + 0.18 * std::max(0.0, look.tuft)) + 16;
 }
 
 void Tobo::drawFigure(cairo_t* cr, const ToboLook& look) {

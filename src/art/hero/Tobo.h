@@ -33,6 +33,15 @@ class Tobo {
 public:
     // The whole picture of one frame: the lamp post, its glow, his shadow and Tobo himself.
     static void draw(cairo_t* cr, const ToboLook& look);
+    // The same picture in two layers, the second painted over the first: the post with its lamp
+    // and glow (the same in every frame of a held pose), and Tobo with his shadow.
+    static void drawLampPost(cairo_t* cr, const ToboLook& look);
+    static void drawAtPost(cairo_t* cr, const ToboLook& look);
+    // How far above his feet the second layer may paint (his tuft, an arm flung up, a lean).
+    static double reachAbove(const ToboLook& look);
+    // How far below the paper edge his shadow may paint, when he stands low enough to cast one.
+    static bool castsShadow(const ToboLook& look) { return look.y > GROUND - SHADOW_HEIGHT; }
+    static constexpr double SHADOW_BELOW = 7;
     // Tobo alone, away from his post (the films): his shadow at his feet and himself.
     static void drawFigure(cairo_t* cr, const ToboLook& look);
 
@@ -40,6 +49,7 @@ public:
     static constexpr double GROUND = 234;  // the top of the paper frame's bottom border
     // Where the post, its lamp and the lamp's halo may paint (with room for the ink's wobble).
     static constexpr rt::Rect POST_BOUNDS{24, 10, 42, 234};
+    static constexpr double SHADOW_HEIGHT = 70;  // no shadow once he has climbed this high
 
 private:
     static void drawPost(cairo_t* cr, const ToboLook& look);
