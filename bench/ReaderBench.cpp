@@ -33,7 +33,7 @@ void worldPoolLine(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) text.append(" ").append(std::to_string(i));
     auto world = std::make_shared<worlds::World>(nullptr, "", -1);
     for (auto _ : state) {
-        world->mFloorTypePool.reset();
+        world->generator().setFloorTypePool(std::nullopt);
         world->fileJustRead(text);
     }
     state.SetComplexityN(state.range(0));

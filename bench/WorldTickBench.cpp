@@ -29,7 +29,7 @@ void worldTick(benchmark::State& state) {
     // Let the towers fill up: floors come every 2.6 s and few are cleared without a player.
     for (int i = 0; i < 24 * 40 && main->getState() != maingame::Main::STATE_STAGE_LOSE; ++i) runtime.runTick();
     main->setState(maingame::Main::STATE_STAGE_FLOW);
-    if (auto w = main->getCurrentWorld()) w->mFloorTime = 1e9;  // no new floor: the board stays as it is
+    if (auto w = main->getCurrentWorld()) w->generator().setFloorTime(1e9);  // no new floor: the board stays as it is
     for (auto _ : state) runtime.runTick();
     // What was measured: a world in play, and how full its towers stood.
     auto w = main->getCurrentWorld();

@@ -94,9 +94,9 @@ void World::setStageDependencies() {
     }
     for (int t = 0; t < DEFAULT_TOWER_AMOUNT; ++t) addPiece(true, t);
     for (int t = 0; t < DEFAULT_TOWER_AMOUNT; ++t)
-        if (const IntList& planned = mPlannedTowers[static_cast<std::size_t>(t)])
+        if (const IntList& planned = mGenerator.plannedTower(t))
             for (int type : *planned) addPiece(true, t, type);
-    mFirstLoadFloor = false;
+    mGenerator.setFirstLoadFloor(false);
 }
 
 void World::createBackground(int worldNumber) {

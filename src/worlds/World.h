@@ -17,6 +17,7 @@
 #include "runtime/Clip.h"
 #include "runtime/Signal.h"
 #include "worlds/CloudLayer.h"
+#include "worlds/FloorGenerator.h"
 #include "worlds/Score.h"
 #include "worlds/Tower.h"
 
@@ -36,14 +37,12 @@ class VisualEffect;
 class Combo;
 class FloorCursor;
 
-using IntList = std::optional<std::vector<int>>;  // an absent list differs from an empty one
-
 class World : public rt::Container {
 public:
     // --- Constants
     static constexpr int MAX_FLOORS = 7;
-    static constexpr int MAX_FLOOR_DIFFERENCE = 2;
-    static constexpr double DEFAULT_FLOOR_TIME = 2;
+    static constexpr int MAX_FLOOR_DIFFERENCE = FloorGenerator::MAX_FLOOR_DIFFERENCE;
+    static constexpr double DEFAULT_FLOOR_TIME = FloorGenerator::DEFAULT_FLOOR_TIME;
     static constexpr int DEFAULT_TOWER_AMOUNT = 3;  // the towers of every world
     static constexpr int DEFAULT_MINIMUM_TO_DESTROY = 10;
     static constexpr int EMPTY_TOWER_BORDER = 70;
@@ -57,18 +56,18 @@ public:
     static constexpr double SWAP_SPEED_FACTOR = 0.2;
     static constexpr double SWAP_X_TOLERANCE = 20;
     static constexpr double SWAP_Y_TOLERANCE = 20;
-    static constexpr double DEFAULT_WALL_COVER_CHANCE = 0.05;
-    static constexpr double DEFAULT_CONSTRUCTION_CHANCE = 0.05;
-    static constexpr double DEFAULT_BOMB_CHANCE = 0.05;
-    static constexpr int DEFAULT_BOMB_REQUIREMENT = 5;
+    static constexpr double DEFAULT_WALL_COVER_CHANCE = FloorGenerator::DEFAULT_WALL_COVER_CHANCE;
+    static constexpr double DEFAULT_CONSTRUCTION_CHANCE = FloorGenerator::DEFAULT_CONSTRUCTION_CHANCE;
+    static constexpr double DEFAULT_BOMB_CHANCE = FloorGenerator::DEFAULT_BOMB_CHANCE;
+    static constexpr int DEFAULT_BOMB_REQUIREMENT = FloorGenerator::DEFAULT_BOMB_REQUIREMENT;
     static constexpr int DEFAULT_BACK_CLOUD_WINDOW = 100;
     static constexpr double DEFAULT_BACK_CLOUD_SPEED = 1;
     static constexpr int DEFAULT_FRONT_CLOUD_WINDOW = 140;
     static constexpr double DEFAULT_FRONT_CLOUD_SPEED = 2;
-    static constexpr double DEFAULT_FAST_FLOOR_TIME = 0.5;
-    static constexpr int DEFAULT_FAST_TRIGGER_QUANTITY = 4;
-    static constexpr double DEFAULT_FAST_TRIGGER_DURATION = 20;
-    static constexpr double DEFAULT_FAST_EFFECT_DURATION = 2;
+    static constexpr double DEFAULT_FAST_FLOOR_TIME = FloorGenerator::DEFAULT_FAST_FLOOR_TIME;
+    static constexpr int DEFAULT_FAST_TRIGGER_QUANTITY = FloorGenerator::DEFAULT_FAST_TRIGGER_QUANTITY;
+    static constexpr double DEFAULT_FAST_TRIGGER_DURATION = FloorGenerator::DEFAULT_FAST_TRIGGER_DURATION;
+    static constexpr double DEFAULT_FAST_EFFECT_DURATION = FloorGenerator::DEFAULT_FAST_EFFECT_DURATION;
     static constexpr double SURVIVAL_TIME_MULTIPLIER = 0.9;
     static constexpr double SURVIVAL_OBJECTIVE_MULTIPLIER = 1.2;
     static constexpr int SURVIVAL_MINIMUM_OBJECTIVE = 20;
@@ -103,7 +102,10 @@ public:
     // Adds one piece to a tower: firstLoad places it at once at its destination; tower −1
     // lets the world choose; type −1 (or outside 1..42) draws a type.
     void addPiece(bool firstLoad, int towerIndex = -1, int floorType = -1);
-    double getFloorTime() const;
+    double getFloorTime() const { return mGenerator.getFloorTime(); }
+    // The floor generator: tower and type draws, special floors, the bag, fast mode.
+    const FloorGenerator& generator() const { return mGenerator; }
+    FloorGenerator& generator() { return mGenerator; }
 
     // --- Survival
     void initializeSurvivalTypes();
@@ -154,37 +156,15 @@ public:
     int mOriginTowerIndex = -1, mOriginFloorIndex = -1, mDestinationTowerIndex = -1, mDestinationFloorIndex = -1;
     int mRoundSwapSound = 0;
 
-    // --- Generation settings (the world file may change them)
-    double mFloorTime = DEFAULT_FLOOR_TIME;
-    IntList mFloorTypePool;
-    IntList mPendingTypes;
-    std::array<IntList, DEFAULT_TOWER_AMOUNT> mPlannedTowers;  // the file's initial floors, by tower
-    bool mTetrisMode = true;
+    // --- Modes (the world file may change them)
     bool mManhattanMode = true;
-    bool mCrippleMode = true;
     bool mFogMode = false;
-    bool mFastMode = true;
     bool mSurvivalMode = false;
-    int mHelpDenials = 0;
-    bool mHelpingLuck = true;
-    bool mFirstLoadFloor = true;
 
-    // --- Special floors
-    double mWallCoverChance = DEFAULT_WALL_COVER_CHANCE;
-    double mBombChance = DEFAULT_BOMB_CHANCE;
-    double mConstructionChance = DEFAULT_CONSTRUCTION_CHANCE;
-    int mBombRequirement = DEFAULT_BOMB_REQUIREMENT;
+    // --- Bombs
     bool mBombActive = false;
     bool mBombDetonated = false;
     IntList mBombTargets;
-
-    // --- Fast mode
-    double mFastFloorTime = DEFAULT_FAST_FLOOR_TIME;
-    int mFastTriggerQuantity = DEFAULT_FAST_TRIGGER_QUANTITY;
-    double mFastTriggerDuration = DEFAULT_FAST_TRIGGER_DURATION;
-    double mFastEffectDuration = DEFAULT_FAST_EFFECT_DURATION;
-    int mFastFramesElapsed = -1;
-    bool mGeneratingFaster = false;
 
     // --- Objective and end
     int mFloorsToDestroy = DEFAULT_MINIMUM_TO_DESTROY;
@@ -236,31 +216,22 @@ public:
 
     // ===== Floor generation, tower motion, survival groups (WorldGeneration.cpp, WorldMotion.cpp,
     // WorldSurvival.cpp) =====
-    // Generation. The tower that should grow next (0, 1, 2), or −1 when every tower is closed.
+    // Generation (the draws are the generator's). The tower that should grow next (0, 1, 2),
+    // or −1 when every tower is closed.
     int selectTowerToRaise();
     // A new floor of that type (1..42), else of a drawn type that avoids the forbidden one
     // (the type of the floor it will stand beneath); draws its special property and sound.
     std::shared_ptr<Floor> createFloor(int floorNumber = -1, int forbiddenFloorNumber = -1);
-    // The new floor's type: that type, else drawn from the bag, the pool or all types, with
-    // the help's partner for the last floor; bagIndex is the bag entry it came from (−1: none),
-    // which leaves the bag once the floor exists.
-    struct TypeDraw {
-        int type;
-        int bagIndex;
-    };
-    TypeDraw drawFloorType(int floorNumber, int forbiddenFloorNumber);
     // Draws a bomb, a wall or a scaffold for the new floor, before the objective is met.
     void rollSpecialFloor(const std::shared_ptr<Floor>& floor);
     // The explanation card of a special floor's kind, the first time a player meets one.
     void announceFirstSpecialFloor(const Floor& floor);
     // A new floor climbs in with one of three sounds.
     void playClimbSound();
-    // The type the help gives the last floor's partner (see WorldGeneration.cpp).
-    int partnerOfLastFloor(int typeAbove) const;
     // A new roof of that type (1..3), else of a drawn type.
     std::shared_ptr<Roof> createRoof(int roofNumber = -1);
     // Refills the draw bag from the pool (or with 1..42 when there is no pool).
-    void resetPendingTypes();
+    void resetPendingTypes() { mGenerator.resetPendingTypes(); }
     // After the objective: without a type, narrows the pool to the types still standing; with
     // a type, drops it from pool and bag once no unmarked floor of it stands.
     void crippleDomain(int typeToRemove = -1);
@@ -345,6 +316,7 @@ private:
     Score mScore;
     CloudLayer mCloudsBack{{DEFAULT_BACK_CLOUD_WINDOW, DEFAULT_BACK_CLOUD_SPEED, 4, 0.39, 100}};
     CloudLayer mCloudsFront{{DEFAULT_FRONT_CLOUD_WINDOW, DEFAULT_FRONT_CLOUD_SPEED, 6, 0.85, 50}};  // in fog only
+    FloorGenerator mGenerator;
     friend class FloorCursor;  // it keeps a weak hold of mAlive
     void applyLine(const std::vector<std::string>& words);
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);  // lets a late file load find the world gone

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <unordered_set>
+#include <optional>
 
 #include "runtime/Log.h"
 #include "runtime/Printable.h"
@@ -77,22 +77,15 @@ std::vector<std::string> splitWords(const std::string& line) {
     return words;
 }
 
-void appendList(IntList& list, const std::vector<std::string>& words, std::size_t from) {
+// The numbers of a line from that word on; none when the line has no number word.
+IntList listOf(const std::vector<std::string>& words, std::size_t from) {
+    IntList list;
     for (std::size_t i = from; i < words.size(); ++i) {
         if (words[i].empty()) continue;
         if (!list) list.emplace();
         list->push_back(intValue(words[i]));
     }
-}
-
-// Keeps the first appearance of every number, in order; linear however long the list.
-void dropRepeats(IntList& list) {
-    if (!list) return;
-    std::unordered_set<int> seen;
-    std::size_t kept = 0;
-    for (int v : *list)
-        if (seen.insert(v).second) (*list)[kept++] = v;
-    list->resize(kept);
+    return list;
 }
 
 // A word as it may appear in a log line: a word can be as long as its line.
@@ -124,18 +117,18 @@ void World::fileJustRead(const std::string& text) {
         start = end + 1;
     }
     // The pool takes each number once: repeats are dropped here, over every type_pool line at once.
-    dropRepeats(mFloorTypePool);
+    mGenerator.dropPoolRepeats();
     // A pool line left empty leaves every one of the 42 types to the bag, which then deals the
     // same picture so seldom that the objective is out of reach: the world loads as written,
     // but its author hears why it cannot be won.
-    if (emptyPoolLine && !mFloorTypePool && !mSurvivalMode)
+    if (emptyPoolLine && !mGenerator.floorTypePool() && !mSurvivalMode)
         rt::Log::error("World", "the type_pool of line " + std::to_string(emptyPoolLine) +
                                     " names no floor type: the world draws from all 42 and is next to impossible to win");
 
     if (mSurvivalMode) {
         if (mSurvivalMinimumGroup > mSurvivalMaximumGroup) mSurvivalMinimumGroup = mSurvivalMaximumGroup;
         mSurvivalGroupSize = mSurvivalMinimumGroup;
-        mFloorTypePool.reset();
+        mGenerator.setFloorTypePool(std::nullopt);
         initializeSurvivalTypes();
         mSurvivalObjective = mSurvivalMinimumObjective;
         mSurvivalIntObjective = static_cast<int>(std::floor(mSurvivalObjective));
@@ -166,63 +159,84 @@ void World::applyLine(const std::vector<std::string>& words) {
 
     // A real that is not a finite number would stall the world (a NaN or infinite floor time
     // never comes round): such a line keeps the field as it was.
-    auto real = [&](double& field) {
-        if (!hasValue) return false;
+    auto real = [&]() -> std::optional<double> {
+        if (!hasValue) return std::nullopt;
         double v = realValue(value);
         if (!std::isfinite(v)) {
             rt::Log::error("World", "the value \"" + shortWord(value) + "\" of " + key +
                                         " is not a finite number; the line is ignored");
-            return false;
+            return std::nullopt;
         }
-        field = v;
-        return true;
+        return v;
     };
-    auto integer = [&](int& field) {
-        if (!hasValue) return false;
-        field = intValue(value);
-        return true;
+    auto integer = [&]() -> std::optional<int> {
+        if (!hasValue) return std::nullopt;
+        return intValue(value);
+    };
+    // The world's own settings keep their field when the line gives no value.
+    auto realInto = [&](double& field) {
+        auto v = real();
+        if (v) field = *v;
+        return v.has_value();
+    };
+    auto integerInto = [&](int& field) {
+        auto v = integer();
+        if (v) field = *v;
+        return v.has_value();
     };
 
-    if (key == "floor_time") real(mFloorTime);
-    else if (key == "type_pool") appendList(mFloorTypePool, words, k + 1);
-    else if (key == "first_tower") appendList(mPlannedTowers[0], words, k + 1);
-    else if (key == "second_tower") appendList(mPlannedTowers[1], words, k + 1);
-    else if (key == "third_tower") appendList(mPlannedTowers[2], words, k + 1);
+    FloorGenerator& g = mGenerator;
+    if (key == "floor_time") {
+        if (auto v = real()) g.setFloorTime(*v);
+    } else if (key == "type_pool") g.extendFloorTypePool(listOf(words, k + 1));
+    else if (key == "first_tower") g.extendPlannedTower(0, listOf(words, k + 1));
+    else if (key == "second_tower") g.extendPlannedTower(1, listOf(words, k + 1));
+    else if (key == "third_tower") g.extendPlannedTower(2, listOf(words, k + 1));
     else if (key == "no_tetris") {
-        mTetrisMode = false;
+        g.setTetrisMode(false);
         rt::Log::debug("World", "tetris mode off.");
-    } else if (key == "minimum_floors") integer(mFloorsToDestroy);
+    } else if (key == "minimum_floors") integerInto(mFloorsToDestroy);
     else if (key == "no_manhattan") {
         mManhattanMode = false;
         rt::Log::debug("World", "manhattan mode off.");
     } else if (key == "help_denials") {
-        if (integer(mHelpDenials) && mHelpDenials > 0) {
-            mHelpingLuck = false;
-            rt::Log::debug("World", "out of luck.");
+        if (auto v = integer()) {
+            g.setHelpDenials(*v);
+            if (*v > 0) {
+                g.setHelpingLuck(false);
+                rt::Log::debug("World", "out of luck.");
+            }
         }
     } else if (key == "no_cripple") {
-        mCrippleMode = false;
+        g.setCrippleMode(false);
         rt::Log::debug("World", "cripple mode off.");
-    } else if (key == "wall_cover_chance") real(mWallCoverChance);
-    else if (key == "with_fog") mFogMode = true;
-    else if (key == "bomb_chance") real(mBombChance);
-    else if (key == "bomb_requirement") integer(mBombRequirement);
-    else if (key == "fast_trigger_time") real(mFastTriggerDuration);
-    else if (key == "fast_trigger_count") integer(mFastTriggerQuantity);
-    else if (key == "fast_effect_time") real(mFastEffectDuration);
-    else if (key == "construction_chance") real(mConstructionChance);
-    else if (key == "survival_mode") mSurvivalMode = true;
+    } else if (key == "wall_cover_chance") {
+        if (auto v = real()) g.setWallCoverChance(*v);
+    } else if (key == "with_fog") mFogMode = true;
+    else if (key == "bomb_chance") {
+        if (auto v = real()) g.setBombChance(*v);
+    } else if (key == "bomb_requirement") {
+        if (auto v = integer()) g.setBombRequirement(*v);
+    } else if (key == "fast_trigger_time") {
+        if (auto v = real()) g.setFastTriggerDuration(*v);
+    } else if (key == "fast_trigger_count") {
+        if (auto v = integer()) g.setFastTriggerQuantity(*v);
+    } else if (key == "fast_effect_time") {
+        if (auto v = real()) g.setFastEffectDuration(*v);
+    } else if (key == "construction_chance") {
+        if (auto v = real()) g.setConstructionChance(*v);
+    } else if (key == "survival_mode") mSurvivalMode = true;
     else if (key == "survival_time_multiplier") {
-        if (real(mSurvivalTimeMultiplier) && mSurvivalTimeMultiplier > 1) mSurvivalTimeMultiplier = 1;
+        if (realInto(mSurvivalTimeMultiplier) && mSurvivalTimeMultiplier > 1) mSurvivalTimeMultiplier = 1;
     } else if (key == "survival_min_objective") {
-        if (integer(mSurvivalMinimumObjective) && mSurvivalMinimumObjective < 1) mSurvivalMinimumObjective = 1;
+        if (integerInto(mSurvivalMinimumObjective) && mSurvivalMinimumObjective < 1) mSurvivalMinimumObjective = 1;
     } else if (key == "survival_objective_multiplier") {
-        if (real(mSurvivalObjectiveMultiplier) && mSurvivalObjectiveMultiplier < 1) mSurvivalObjectiveMultiplier = 1;
+        if (realInto(mSurvivalObjectiveMultiplier) && mSurvivalObjectiveMultiplier < 1) mSurvivalObjectiveMultiplier = 1;
     } else if (key == "survival_min_group") {
-        if (integer(mSurvivalMinimumGroup) && (mSurvivalMinimumGroup < 2 || mSurvivalMinimumGroup > 12))
+        if (integerInto(mSurvivalMinimumGroup) && (mSurvivalMinimumGroup < 2 || mSurvivalMinimumGroup > 12))
             mSurvivalMinimumGroup = 2;
     } else if (key == "survival_max_group") {
-        if (integer(mSurvivalMaximumGroup) && (mSurvivalMaximumGroup < 2 || mSurvivalMaximumGroup > 12))
+        if (integerInto(mSurvivalMaximumGroup) && (mSurvivalMaximumGroup < 2 || mSurvivalMaximumGroup > 12))
             mSurvivalMaximumGroup = 12;
     }
 }

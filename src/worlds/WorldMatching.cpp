@@ -62,8 +62,8 @@ void World::countDestroyedFloor(const TowerPiece& floor) {
         if (!mMinimumReached) {
             rt::Log::debug("World", "minimum reached, world may end.");
             mMinimumReached = true;
-            if (mCrippleMode) crippleDomain();
-        } else if (mCrippleMode) {
+            if (mGenerator.crippleMode()) crippleDomain();
+        } else if (mGenerator.crippleMode()) {
             crippleDomain(floor.getFloorType());
         }
     }

@@ -8,22 +8,10 @@
 
 namespace worlds {
 
-void World::initializeSurvivalTypes() {
-    if (mFloorTypePool) return;
-    std::vector<int> left;
-    for (int t = 1; t <= ALL_FLOOR_TYPES; ++t) left.push_back(t);
-    std::vector<int> pool;
-    for (int i = 0; i < mSurvivalGroupSize && !left.empty(); ++i) {
-        auto at = static_cast<std::size_t>(rt::random().index(static_cast<int>(left.size())));
-        pool.push_back(left[at]);
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    mFloorTypePool = std::move(pool);
-    for (IntList& planned : mPlannedTowers) planned.reset();
-}
+void World::initializeSurvivalTypes() { mGenerator.dealSurvivalPool(mSurvivalGroupSize); }
 
 void World::advanceSurvivalGroup() {
-    mFloorTime *= mSurvivalTimeMultiplier;  // the fast-mode floor time stays as it is
+    mGenerator.scaleFloorTime(mSurvivalTimeMultiplier);  // the fast-mode floor time stays as it is
     mSurvivalObjective *= mSurvivalObjectiveMultiplier;
     // A steep objective factor outgrows any count of floors: the count is held at the largest
     // number it can hold rather than wrapping round to a goal that is met at once.
@@ -34,12 +22,12 @@ void World::advanceSurvivalGroup() {
     // The new objective counts from zero, and the endgame rules are lifted.
     mDestroyedFloors = 0;
     mMinimumReached = false;
-    mPendingTypes.reset();
+    mGenerator.setPendingTypes(std::nullopt);
     ++mSurvivalGroupSize;
     ++mSurvivalGroupNumber;
     rt::Log::debug("World", "Survival group size = " + std::to_string(mSurvivalGroupSize) + ".");
     if (mSurvivalGroupSize > mSurvivalMaximumGroup) mSurvivalGroupSize = mSurvivalMaximumGroup;
-    mFloorTypePool.reset();
+    mGenerator.setFloorTypePool(std::nullopt);
     initializeSurvivalTypes();
     // Backgrounds 5 to 7 are the same picture as 4, so the run skips them.
     int next = mBackgroundNumber + 1;

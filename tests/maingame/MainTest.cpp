@@ -140,7 +140,7 @@ TEST_F(MainTest, WorldLoadsFadesInAndStartsPlay) {
     EXPECT_TRUE(w->getWorldReady());
     EXPECT_TRUE(m->hasChild(w.get()));
     EXPECT_TRUE(m->isFadingIntoWorld());
-    EXPECT_EQ(w->mFloorTime, 4);
+    EXPECT_EQ(w->generator().floorTime(), 4);
     int more = untilFlow(*m);
     EXPECT_EQ(more, 24);  // the 24-tick fade-in; its last tick is already a flow tick
     EXPECT_FALSE(m->isFadingIntoWorld());
@@ -166,7 +166,7 @@ TEST_F(MainTest, FloorPace) {
         runtime->stage().removeAllChildren();
         auto m = start();
         ASSERT_GT(untilFlow(*m), 0);
-        m->getCurrentWorld()->mFloorTime = floorTime;
+        m->getCurrentWorld()->generator().setFloorTime(floorTime);
         std::vector<int> resets;
         for (int t = 1; t <= 3 * period + 2; ++t) {
             ticks(1);

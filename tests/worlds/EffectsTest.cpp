@@ -127,9 +127,9 @@ TEST_F(EffectsTest, TypesOutsideOneToSixAndAFuseWithoutItsFloorMakeNothing) {
 
 TEST_F(EffectsTest, TheFuseRidesOnItsBombFloorThroughASwapAndGoesWhenTheFloorIsMarked) {
     auto w = bareWorld();
-    w->mPlannedTowers[0] = std::vector<int>{1, 2};
-    w->mPlannedTowers[1] = std::vector<int>{3, 4};
-    w->mPlannedTowers[2] = std::vector<int>{};
+    w->generator().setPlannedTower(0, std::vector<int>{1, 2});
+    w->generator().setPlannedTower(1, std::vector<int>{3, 4});
+    w->generator().setPlannedTower(2, std::vector<int>{});
     w->setStageDependencies();
     w->mManhattanMode = false;
     auto bomb = std::dynamic_pointer_cast<worlds::Floor>(w->tower(0)[2]);

@@ -30,10 +30,12 @@ protected:
         mMain->setState(Main::STATE_INVALID);
         auto w = std::make_shared<World>(mMain.get(), "", 1);
         mMain->addChild(w);
-        w->mBombChance = w->mWallCoverChance = w->mConstructionChance = 0;
-        w->mPlannedTowers[0] = floors[0];
-        w->mPlannedTowers[1] = floors[1];
-        w->mPlannedTowers[2] = floors[2];
+        w->generator().setBombChance(0);
+        w->generator().setWallCoverChance(0);
+        w->generator().setConstructionChance(0);
+        w->generator().setPlannedTower(0, floors[0]);
+        w->generator().setPlannedTower(1, floors[1]);
+        w->generator().setPlannedTower(2, floors[2]);
         w->setStageDependencies();
         mWorld = w;
         return w;

@@ -28,9 +28,9 @@ protected:
     std::shared_ptr<World> world(const std::vector<std::vector<int>>& floors = {{}, {}, {}}) {
         auto w = std::make_shared<World>(nullptr, "", -1);
         runtime->stage().addChild(w);
-        w->mPlannedTowers[0] = floors[0];
-        w->mPlannedTowers[1] = floors[1];
-        w->mPlannedTowers[2] = floors[2];
+        w->generator().setPlannedTower(0, floors[0]);
+        w->generator().setPlannedTower(1, floors[1]);
+        w->generator().setPlannedTower(2, floors[2]);
         w->setStageDependencies();
         return w;
     }
@@ -101,10 +101,10 @@ TEST_F(GenerationTest, TowerChoiceFollowsBalanceTiesClosedTowersAndTheChanceTabl
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto w = towersOfLength(c.a, c.b, c.c);
-        w->mCrippleMode = c.crippleMode;
+        w->generator().setCrippleMode(c.crippleMode);
         w->mMinimumReached = c.endgame;
         w->mOneFloorLeft = c.oneFloorLeft;
-        w->mHelpingLuck = c.helpingLuck;
+        w->generator().setHelpingLuck(c.helpingLuck);
         for (double d : c.draws) rt::random().script({d});
         rt::random().script({SENTINEL});
         EXPECT_EQ(w->selectTowerToRaise(), c.expected);
@@ -166,12 +166,12 @@ TEST_F(GenerationTest, TypeDrawsUseTheBagThePoolAndAvoidTheForbiddenType) {
         {"an empty pool's empty bag gives a plain floor", L{}, true, std::nullopt, 4, {}, 0, L{}},
     };
     auto w = world();
-    w->mCrippleMode = false;  // no special-floor draws
+    w->generator().setCrippleMode(false);  // no special-floor draws
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w->mFloorTypePool = c.pool;
-        w->mTetrisMode = c.tetris;
-        w->mPendingTypes = c.bag;
+        w->generator().setFloorTypePool(c.pool);
+        w->generator().setTetrisMode(c.tetris);
+        w->generator().setPendingTypes(c.bag);
         for (double d : c.draws) rt::random().script({d});
         rt::random().script({SENTINEL});
         auto floor = w->createFloor(c.asked, c.forbidden);
@@ -179,41 +179,41 @@ TEST_F(GenerationTest, TypeDrawsUseTheBagThePoolAndAvoidTheForbiddenType) {
         EXPECT_EQ(floor->symbol(), c.expected ? (c.expected < 10 ? "Floor0" : "Floor") + std::to_string(c.expected)
                                               : std::string("Floor"));
         EXPECT_TRUE(nextIsSentinel()) << "draws made differ from the case's";
-        EXPECT_EQ(w->mPendingTypes, c.bagAfter);
+        EXPECT_EQ(w->generator().pendingTypes(), c.bagAfter);
     }
 }
 
 TEST_F(GenerationTest, TheLastFloorGetsItsPartnerUnlessHelpIsDenied) {
     auto w = world();
-    w->mFloorTypePool = std::vector<int>{39, 41};
+    w->generator().setFloorTypePool(std::vector<int>{39, 41});
     w->mMinimumReached = true;
     w->mOneFloorLeft = true;
 
     // Help on: the partner, and the bag starts afresh.
-    w->mPendingTypes = std::vector<int>{41};
+    w->generator().setPendingTypes(std::vector<int>{41});
     rt::random().script({SENTINEL});
     EXPECT_EQ(w->createFloor(-1, 39)->getFloorType(), 39);
-    EXPECT_FALSE(w->mPendingTypes);
+    EXPECT_FALSE(w->generator().pendingTypes());
     EXPECT_TRUE(nextIsSentinel());
 
     // help_denials 2: two floors avoid the type above them; the second turns the help on.
-    w->mHelpDenials = 2;
-    w->mHelpingLuck = false;
+    w->generator().setHelpDenials(2);
+    w->generator().setHelpingLuck(false);
     for (int denial = 1; denial <= 2; ++denial) {
         SCOPED_TRACE(denial);
         EXPECT_EQ(w->createFloor(-1, 39)->getFloorType(), 41);
-        EXPECT_EQ(w->mHelpDenials, 2 - denial);
+        EXPECT_EQ(w->generator().helpDenials(), 2 - denial);
     }
-    EXPECT_TRUE(w->mHelpingLuck);
+    EXPECT_TRUE(w->generator().helpingLuck());
     EXPECT_EQ(linesWith("four leaf clover").size(), 1u);
     EXPECT_TRUE(logged("Debug : World : four leaf clover."));
     EXPECT_EQ(w->createFloor(-1, 39)->getFloorType(), 39);
 
     // Beneath a roof (no forbidden type) nothing is used up.
-    w->mHelpDenials = 2;
-    w->mHelpingLuck = false;
+    w->generator().setHelpDenials(2);
+    w->generator().setHelpingLuck(false);
     w->createFloor(-1, -1);
-    EXPECT_EQ(w->mHelpDenials, 2);
+    EXPECT_EQ(w->generator().helpDenials(), 2);
 }
 
 // The floor above the new one may already be collapsing while the last floor in play stands in
@@ -221,7 +221,7 @@ TEST_F(GenerationTest, TheLastFloorGetsItsPartnerUnlessHelpIsDenied) {
 // partners of vanished types piled up as strays the pool no longer dealt).
 TEST_F(GenerationTest, TheHelpPartnersTheLastStandingFloorNotACollapsingOne) {
     auto w = world({{5}, {9}, {}});
-    w->mFloorTypePool = std::vector<int>{9};
+    w->generator().setFloorTypePool(std::vector<int>{9});
     w->mMinimumReached = true;
     w->mOneFloorLeft = true;
     w->tower(0)[1]->setBeingDestroyed(true);
@@ -233,8 +233,8 @@ TEST_F(GenerationTest, TheHelpPartnersTheLastStandingFloorNotACollapsingOne) {
 
 TEST_F(GenerationTest, TetrisModeDealsEveryTypeOfThePoolOnceACycle) {
     auto w = world();
-    w->mCrippleMode = false;
-    w->mFloorTypePool = std::vector<int>{29, 39, 40, 41};
+    w->generator().setCrippleMode(false);
+    w->generator().setFloorTypePool(std::vector<int>{29, 39, 40, 41});
     const std::multiset<int> pool = {29, 39, 40, 41};
     for (int cycle = 0; cycle < 10; ++cycle) {
         std::multiset<int> dealt;
@@ -242,10 +242,10 @@ TEST_F(GenerationTest, TetrisModeDealsEveryTypeOfThePoolOnceACycle) {
         EXPECT_EQ(dealt, pool) << "cycle " << cycle;
     }
     // Without tetris mode the draws are independent: the bag is never made.
-    w->mTetrisMode = false;
-    w->mPendingTypes.reset();
+    w->generator().setTetrisMode(false);
+    w->generator().setPendingTypes(std::nullopt);
     w->createFloor(-1, 29);
-    EXPECT_FALSE(w->mPendingTypes);
+    EXPECT_FALSE(w->generator().pendingTypes());
 }
 
 TEST_F(GenerationTest, SpecialFloorsOnlyInPlayBeforeTheObjectiveOneKindEach) {
@@ -269,9 +269,9 @@ TEST_F(GenerationTest, SpecialFloorsOnlyInPlayBeforeTheObjectiveOneKindEach) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto w = world();
-        w->mFirstLoadFloor = c.firstLoad;
+        w->generator().setFirstLoadFloor(c.firstLoad);
         w->mMinimumReached = c.minimum;
-        w->mCrippleMode = c.cripple;
+        w->generator().setCrippleMode(c.cripple);
         w->mBombActive = c.bombActive;
         for (double d : c.draws) rt::random().script({d});
         rt::random().script({SENTINEL});
@@ -298,7 +298,7 @@ TEST_F(GenerationTest, FirstMeetingOfEachSpecialFloorIsAnnouncedOnceAndClimbSoun
     auto w = std::make_shared<World>(m.get(), "", 2);
     runtime->stage().addChild(w);
     w->setStageDependencies();
-    w->mFirstLoadFloor = false;
+    w->generator().setFirstLoadFloor(false);
     auto& info = m->getPlayerInfo();
     ASSERT_TRUE(info.getSound());
 
@@ -356,8 +356,10 @@ TEST_F(GenerationTest, AddingPlacesCountsAndBuildsScaffolds) {
     EXPECT_TRUE(w->mOneFloorLeft);
 
     // A new floor starts on the paper frame, beneath its tower, and rests one slot higher.
-    w->mBombChance = w->mWallCoverChance = w->mConstructionChance = 0;
-    w->mFloorTypePool = std::vector<int>{7};
+    w->generator().setBombChance(0);
+    w->generator().setWallCoverChance(0);
+    w->generator().setConstructionChance(0);
+    w->generator().setFloorTypePool(std::vector<int>{7});
     w->addPiece(false, 1);
     const auto& fresh = w->tower(1).back();
     EXPECT_EQ(fresh->getFloorType(), 7);
@@ -401,7 +403,7 @@ TEST_F(GenerationTest, AFullTowerEndsTheWorldInsteadOfGrowing) {
     auto m = std::make_shared<Main>();
     auto w = std::make_shared<World>(m.get(), "", 1);
     runtime->stage().addChild(w);
-    w->mPlannedTowers[0] = std::vector<int>{1, 2, 3, 4, 5, 6};
+    w->generator().setPlannedTower(0, std::vector<int>{1, 2, 3, 4, 5, 6});
     w->setStageDependencies();
     ASSERT_EQ(w->tower(0).size(), 7u);
     m->setState(Main::STATE_STAGE_FLOW);
@@ -416,31 +418,31 @@ TEST_F(GenerationTest, AFullTowerEndsTheWorldInsteadOfGrowing) {
 
 TEST_F(GenerationTest, CrippleDomainNarrowsThePoolToStandingTypes) {
     auto w = world({{8, 3}, {3, 9}, {}});
-    w->mFloorTypePool = std::vector<int>{3, 5, 8, 9, 12};
-    w->mPendingTypes = std::vector<int>{12, 9, 5};
+    w->generator().setFloorTypePool(std::vector<int>{3, 5, 8, 9, 12});
+    w->generator().setPendingTypes(std::vector<int>{12, 9, 5});
     w->tower(1)[2]->setBeingDestroyed(true);  // the 9 is marked
 
     w->crippleDomain();
-    EXPECT_EQ(w->mFloorTypePool, (std::vector<int>{3, 5, 8, 9, 12})) << "nothing happens before the objective";
+    EXPECT_EQ(w->generator().floorTypePool(), (std::vector<int>{3, 5, 8, 9, 12})) << "nothing happens before the objective";
     w->mMinimumReached = true;
     rt::Log::clearCaptured();
     w->crippleDomain();
-    EXPECT_EQ(w->mFloorTypePool, (std::vector<int>{8, 3}));
-    EXPECT_EQ(w->mPendingTypes, std::vector<int>{});
+    EXPECT_EQ(w->generator().floorTypePool(), (std::vector<int>{8, 3}));
+    EXPECT_EQ(w->generator().pendingTypes(), std::vector<int>{});
     const std::vector<std::string> lines = {"Debug : World : initializing cripple mechanics.",
                                             "Debug : World : type pool 0 = 8", "Debug : World : type pool 1 = 3"};
     EXPECT_EQ(log(), lines);
 
     // A type goes once its last unmarked floor is marked.
-    w->mPendingTypes = std::vector<int>{3, 8};
+    w->generator().setPendingTypes(std::vector<int>{3, 8});
     w->tower(0)[2]->setBeingDestroyed(true);
     rt::Log::clearCaptured();
     w->crippleDomain(3);
     EXPECT_TRUE(log().empty()) << "a 3 still stands in the second tower";
     w->tower(1)[1]->setBeingDestroyed(true);
     w->crippleDomain(3);
-    EXPECT_EQ(w->mFloorTypePool, std::vector<int>{8});
-    EXPECT_EQ(w->mPendingTypes, std::vector<int>{8});
+    EXPECT_EQ(w->generator().floorTypePool(), std::vector<int>{8});
+    EXPECT_EQ(w->generator().pendingTypes(), std::vector<int>{8});
     const std::vector<std::string> more = {"Debug : World : continuing cripple mechanics.",
                                            "Debug : World : type pool 0 = 8"};
     EXPECT_EQ(log(), more);
@@ -451,61 +453,60 @@ TEST_F(GenerationTest, CrippleDomainNarrowsThePoolToStandingTypes) {
 TEST_F(GenerationTest, FastModeStartsAfterTheTriggerTimeAndRunsForItsDuration) {
     // World 1: trigger count 5, trigger time 3 s, effect time 2.5 s.
     auto w = world({{1, 2}, {3}, {4}});
-    w->mFastTriggerQuantity = 5;
-    w->mFastTriggerDuration = 3;
-    w->mFastEffectDuration = 2.5;
-    w->mFloorTime = 4;
+    w->generator().setFastTriggerQuantity(5);
+    w->generator().setFastTriggerDuration(3);
+    w->generator().setFastEffectDuration(2.5);
+    w->generator().setFloorTime(4);
     int startTick = -1, endTick = -1;
     for (int tick = 1; tick <= 200 && endTick < 0; ++tick) {
         w->updateFastGeneration();
-        if (startTick < 0 && w->mGeneratingFaster) {
+        if (startTick < 0 && w->generator().generatingFaster()) {
             startTick = tick;
             EXPECT_EQ(w->getFloorTime(), 0.5);
         }
-        if (startTick > 0 && !w->mGeneratingFaster) endTick = tick;
+        if (startTick > 0 && !w->generator().generatingFaster()) endTick = tick;
     }
     EXPECT_EQ(startTick, 73);
     EXPECT_EQ(endTick - startTick, 60);
-    EXPECT_EQ(w->mFastFramesElapsed, -1);
+    EXPECT_EQ(w->generator().fastFramesElapsed(), -1);
     EXPECT_EQ(w->getFloorTime(), 4);
 
     // A floor that lifts the count above the trigger count starts the wait over.
-    w->mFastFramesElapsed = 40;
+    w->generator().setFastState(false, 40);
     w->mNumberOfFloorsLeft = 5;
-    w->mFloorTypePool = std::vector<int>{9};
+    w->generator().setFloorTypePool(std::vector<int>{9});
     w->addPiece(false, 1);
-    EXPECT_EQ(w->mFastFramesElapsed, -1);
+    EXPECT_EQ(w->generator().fastFramesElapsed(), -1);
     w->updateFastGeneration();
-    EXPECT_EQ(w->mFastFramesElapsed, -1) << "six floors stand: no counting";
+    EXPECT_EQ(w->generator().fastFramesElapsed(), -1) << "six floors stand: no counting";
 }
 
 TEST_F(GenerationTest, FastModeHoldsOffWhenTwoTowersAreEmptyAfterTheObjective) {
     auto w = world({{1}, {}, {}});
     w->mMinimumReached = true;
-    w->mFastTriggerDuration = 1;
-    w->mFastFramesElapsed = 23;
+    w->generator().setFastTriggerDuration(1);
+    w->generator().setFastState(false, 23);
     w->updateFastGeneration();
-    EXPECT_FALSE(w->mGeneratingFaster);
-    EXPECT_EQ(w->mFastFramesElapsed, -1);
+    EXPECT_FALSE(w->generator().generatingFaster());
+    EXPECT_EQ(w->generator().fastFramesElapsed(), -1);
 
     // Running fast mode stops at once when the danger comes.
-    w->mGeneratingFaster = true;
-    w->mFastFramesElapsed = 5;
+    w->generator().setFastState(true, 5);
     w->updateFastGeneration();
-    EXPECT_FALSE(w->mGeneratingFaster);
+    EXPECT_FALSE(w->generator().generatingFaster());
 
     // Without cripple mode there is no such danger.
-    w->mCrippleMode = false;
-    w->mFastFramesElapsed = 23;
+    w->generator().setCrippleMode(false);
+    w->generator().setFastState(false, 23);
     w->updateFastGeneration();
-    EXPECT_TRUE(w->mGeneratingFaster);
+    EXPECT_TRUE(w->generator().generatingFaster());
 
     // An effect time of 0 never runs fast mode.
     auto still = world({{1}, {}, {}});
-    still->mFastEffectDuration = 0;
-    still->mFastTriggerDuration = 0;
+    still->generator().setFastEffectDuration(0);
+    still->generator().setFastTriggerDuration(0);
     for (int i = 0; i < 5; ++i) still->updateFastGeneration();
-    EXPECT_FALSE(still->mGeneratingFaster);
+    EXPECT_FALSE(still->generator().generatingFaster());
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(MatchingTest, MarkedFloorsCountTowardTheObjectiveAndTheWin) {
     EXPECT_TRUE(world->mOneFloorLeft);
     EXPECT_FALSE(world->mPlayerWon);
     // In cripple mode the pool narrows to what still stands: the last 9.
-    EXPECT_EQ(world->mFloorTypePool, (std::vector<int>{9}));
+    EXPECT_EQ(world->generator().floorTypePool(), (std::vector<int>{9}));
 
     // The partner arrives; marking the last floor wins at once, while the floors still collapse.
     auto partner = Floor::create(9, 2, world.get());

@@ -29,11 +29,13 @@ protected:
     std::shared_ptr<World> world(const std::vector<std::vector<int>>& floors, Main* main = nullptr) {
         auto w = std::make_shared<World>(main, "", 1);
         runtime->stage().addChild(w);
-        w->mPlannedTowers[0] = floors[0];
-        w->mPlannedTowers[1] = floors[1];
-        w->mPlannedTowers[2] = floors[2];
+        w->generator().setPlannedTower(0, floors[0]);
+        w->generator().setPlannedTower(1, floors[1]);
+        w->generator().setPlannedTower(2, floors[2]);
         w->setStageDependencies();
-        w->mBombChance = w->mWallCoverChance = w->mConstructionChance = 0;
+        w->generator().setBombChance(0);
+        w->generator().setWallCoverChance(0);
+        w->generator().setConstructionChance(0);
         mWorld = w;
         return w;
     }
@@ -310,7 +312,7 @@ protected:
         mRunRuntime = false;
         mMain = std::make_shared<Main>();
         world({{1, 2, 3}, {4, 5, 6}, {}}, mMain.get());
-        mWorld->mCrippleMode = false;  // no special-floor draws
+        mWorld->generator().setCrippleMode(false);  // no special-floor draws
         settle();
     }
     // Adds a floor of that type; its climb sound is drawn silent so the effect slots stay free.

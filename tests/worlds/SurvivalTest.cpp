@@ -35,7 +35,9 @@ protected:
         w->fileJustRead(text);
         runtime->stage().addChild(w);
         w->setStageDependencies();
-        w->mBombChance = w->mWallCoverChance = w->mConstructionChance = 0;
+        w->generator().setBombChance(0);
+        w->generator().setWallCoverChance(0);
+        w->generator().setConstructionChance(0);
         mWorld = w;
         return w;
     }
@@ -51,8 +53,8 @@ protected:
         for (int i = 0; i < 40; ++i) tick();
     }
     static void expectFreshPool(const World& w, int size) {
-        ASSERT_TRUE(w.mFloorTypePool);
-        const auto& pool = *w.mFloorTypePool;
+        ASSERT_TRUE(w.generator().floorTypePool());
+        const auto& pool = *w.generator().floorTypePool();
         EXPECT_EQ(static_cast<int>(pool.size()), size);
         EXPECT_EQ(std::set<int>(pool.begin(), pool.end()).size(), pool.size()) << "a type drawn twice";
         for (int type : pool) EXPECT_TRUE(type >= 1 && type <= 42) << type;
@@ -82,14 +84,14 @@ TEST_F(SurvivalTest, WorldElevenGroupsFollowTheProgressTable) {
         if (g > 0) {
             w->mDestroyedFloors = 17;
             w->mMinimumReached = true;
-            w->mPendingTypes = std::vector<int>{1};
+            w->generator().setPendingTypes(std::vector<int>{1});
             rt::Log::clearCaptured();
             w->advanceSurvivalGroup();
             // The debug line shows the size before it is held at the maximum.
             EXPECT_EQ(log().front(), "Debug : World : Survival group size = " + std::to_string(std::min(g + 3, 10)) + ".");
             EXPECT_EQ(w->mDestroyedFloors, 0);
             EXPECT_FALSE(w->mMinimumReached);
-            EXPECT_FALSE(w->mPendingTypes);
+            EXPECT_FALSE(w->generator().pendingTypes());
             EXPECT_EQ(w->mBackgroundNumber, table[g].background);
             EXPECT_TRUE(w->mSymbolNextBG) << "the new background fades in behind the old";
         }
@@ -98,8 +100,8 @@ TEST_F(SurvivalTest, WorldElevenGroupsFollowTheProgressTable) {
         EXPECT_NEAR(w->mSurvivalObjective, table[g].objective, 5e-5);
         EXPECT_EQ(w->mSurvivalIntObjective, table[g].floorsToDestroy);
         EXPECT_EQ(w->mFloorsToDestroy, table[g].floorsToDestroy);
-        EXPECT_NEAR(w->mFloorTime, table[g].floorTime, 5e-5);
-        EXPECT_EQ(w->mFastFloorTime, 0.5);
+        EXPECT_NEAR(w->generator().floorTime(), table[g].floorTime, 5e-5);
+        EXPECT_EQ(w->generator().fastFloorTime(), 0.5);
     }
 }
 
@@ -116,7 +118,7 @@ TEST_F(SurvivalTest, GroupBoundsAndNeutralMultipliers) {
         }
         expectFreshPool(*w, 5);
         EXPECT_EQ(w->mFloorsToDestroy, 25);
-        EXPECT_EQ(w->mFloorTime, 3);
+        EXPECT_EQ(w->generator().floorTime(), 3);
     }
 }
 
@@ -133,7 +135,7 @@ TEST_F(SurvivalTest, AnObjectiveTooLargeToCountStaysOutOfReach) {
 
 TEST_F(SurvivalTest, TheNextGroupStartsOnlyWhenTheBoardIsClearedAfterTheObjective) {
     auto w = survival(worldFile(11));
-    const int a = (*w->mFloorTypePool)[0], b = (*w->mFloorTypePool)[1];
+    const int a = (*w->generator().floorTypePool())[0], b = (*w->generator().floorTypePool())[1];
     w->mFloorsToDestroy = 2;
 
     grow(0, b);

@@ -27,19 +27,19 @@ struct Case {
 
 TEST_F(WorldFileTest, LinesKeysAndValues) {
     const std::vector<Case> cases = {
-        {"floor_time without a value", "floor_time", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
-        {"floor_time with only spaces", "floor_time   ", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
-        {"leading spaces", "   floor_time 3", [](const World& w) { EXPECT_EQ(w.mFloorTime, 3); }},
-        {"key must come first", "speed floor_time 3", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
-        {"keys match with case", "Floor_Time 3", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
-        {"extra words ignored", "floor_time 2.6 9", [](const World& w) { EXPECT_EQ(w.mFloorTime, 2.6); }},
+        {"floor_time without a value", "floor_time", [](const World& w) { EXPECT_EQ(w.generator().floorTime(), 2); }},
+        {"floor_time with only spaces", "floor_time   ", [](const World& w) { EXPECT_EQ(w.generator().floorTime(), 2); }},
+        {"leading spaces", "   floor_time 3", [](const World& w) { EXPECT_EQ(w.generator().floorTime(), 3); }},
+        {"key must come first", "speed floor_time 3", [](const World& w) { EXPECT_EQ(w.generator().floorTime(), 2); }},
+        {"keys match with case", "Floor_Time 3", [](const World& w) { EXPECT_EQ(w.generator().floorTime(), 2); }},
+        {"extra words ignored", "floor_time 2.6 9", [](const World& w) { EXPECT_EQ(w.generator().floorTime(), 2.6); }},
         {"pool keeps first appearances", "type_pool 5 5 7\ntype_pool 7 9",
-         [](const World& w) { EXPECT_EQ(w.mFloorTypePool, (std::vector<int>{5, 7, 9})); }},
-        {"empty pool line leaves it absent", "type_pool", [](const World& w) { EXPECT_FALSE(w.mFloorTypePool); }},
+         [](const World& w) { EXPECT_EQ(w.generator().floorTypePool(), (std::vector<int>{5, 7, 9})); }},
+        {"empty pool line leaves it absent", "type_pool", [](const World& w) { EXPECT_FALSE(w.generator().floorTypePool()); }},
         {"towers append, duplicates kept", "first_tower 1 2\nfirst_tower 3 3",
-         [](const World& w) { EXPECT_EQ(w.mPlannedTowers[0], (std::vector<int>{1, 2, 3, 3})); }},
+         [](const World& w) { EXPECT_EQ(w.generator().plannedTower(0), (std::vector<int>{1, 2, 3, 3})); }},
         {"leading zeros", "second_tower 08 09", [](const World& w) {
-             EXPECT_EQ(w.mPlannedTowers[1], (std::vector<int>{8, 9}));
+             EXPECT_EQ(w.generator().plannedTower(1), (std::vector<int>{8, 9}));
          }},
         {"integer wraps to 32 bits", "minimum_floors 99999999999",
          [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 1215752191); }},
@@ -47,29 +47,29 @@ TEST_F(WorldFileTest, LinesKeysAndValues) {
         {"negative cut toward zero", "minimum_floors -2.7", [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, -2); }},
         {"not a number gives 0", "minimum_floors lots", [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 0); }},
         {"help denials turn luck off", "help_denials 2", [](const World& w) {
-             EXPECT_EQ(w.mHelpDenials, 2);
-             EXPECT_FALSE(w.mHelpingLuck);
+             EXPECT_EQ(w.generator().helpDenials(), 2);
+             EXPECT_FALSE(w.generator().helpingLuck());
          }},
         {"zero denials keep luck", "help_denials 0", [](const World& w) {
-             EXPECT_EQ(w.mHelpDenials, 0);
-             EXPECT_TRUE(w.mHelpingLuck);
+             EXPECT_EQ(w.generator().helpDenials(), 0);
+             EXPECT_TRUE(w.generator().helpingLuck());
          }},
         {"switches ignore their values", "with_fog 0\nno_manhattan x\nno_tetris\nno_cripple", [](const World& w) {
              EXPECT_TRUE(w.mFogMode);
              EXPECT_FALSE(w.mManhattanMode);
-             EXPECT_FALSE(w.mTetrisMode);
-             EXPECT_FALSE(w.mCrippleMode);
+             EXPECT_FALSE(w.generator().tetrisMode());
+             EXPECT_FALSE(w.generator().crippleMode());
          }},
         {"chances and fast mode", "bomb_chance 0.07\nwall_cover_chance 0.15\nconstruction_chance 0.03\n"
                                   "fast_trigger_time 2.8\nfast_trigger_count 7\nfast_effect_time 1.5\nbomb_requirement 2",
          [](const World& w) {
-             EXPECT_EQ(w.mBombChance, 0.07);
-             EXPECT_EQ(w.mWallCoverChance, 0.15);
-             EXPECT_EQ(w.mConstructionChance, 0.03);
-             EXPECT_EQ(w.mFastTriggerDuration, 2.8);
-             EXPECT_EQ(w.mFastTriggerQuantity, 7);
-             EXPECT_EQ(w.mFastEffectDuration, 1.5);
-             EXPECT_EQ(w.mBombRequirement, 2);
+             EXPECT_EQ(w.generator().bombChance(), 0.07);
+             EXPECT_EQ(w.generator().wallCoverChance(), 0.15);
+             EXPECT_EQ(w.generator().constructionChance(), 0.03);
+             EXPECT_EQ(w.generator().fastTriggerDuration(), 2.8);
+             EXPECT_EQ(w.generator().fastTriggerQuantity(), 7);
+             EXPECT_EQ(w.generator().fastEffectDuration(), 1.5);
+             EXPECT_EQ(w.generator().bombRequirement(), 2);
          }},
         {"survival clamps", "survival_min_group 1\nsurvival_max_group 13\nsurvival_time_multiplier 1.5\n"
                             "survival_objective_multiplier 0.5\nsurvival_min_objective 0",
@@ -88,22 +88,22 @@ TEST_F(WorldFileTest, LinesKeysAndValues) {
                             "type_pool 1 2 3\nfirst_tower 1 2\nminimum_floors 7",
          [](const World& w) {
              EXPECT_EQ(w.mSurvivalGroupSize, 5);
-             ASSERT_TRUE(w.mFloorTypePool);
-             EXPECT_EQ(w.mFloorTypePool->size(), 5u);
-             EXPECT_FALSE(w.mPlannedTowers[0]);
+             ASSERT_TRUE(w.generator().floorTypePool());
+             EXPECT_EQ(w.generator().floorTypePool()->size(), 5u);
+             EXPECT_FALSE(w.generator().plannedTower(0));
              EXPECT_EQ(w.mSurvivalObjective, 40);
              EXPECT_EQ(w.mFloorsToDestroy, 40);
          }},
         {"CR LF reads like LF", "floor_time 3\r\nminimum_floors 12\r\n", [](const World& w) {
-             EXPECT_EQ(w.mFloorTime, 3);
+             EXPECT_EQ(w.generator().floorTime(), 3);
              EXPECT_EQ(w.mFloorsToDestroy, 12);
          }},
         {"a real that is not a number keeps the field", "floor_time fast",
-         [](const World& w) { EXPECT_EQ(w.mFloorTime, 2); }},
+         [](const World& w) { EXPECT_EQ(w.generator().floorTime(), 2); }},
         {"empty file keeps every default", "", [](const World& w) {
-             EXPECT_EQ(w.mFloorTime, 2);
+             EXPECT_EQ(w.generator().floorTime(), 2);
              EXPECT_EQ(w.mFloorsToDestroy, 10);
-             EXPECT_FALSE(w.mFloorTypePool);
+             EXPECT_FALSE(w.generator().floorTypePool());
              EXPECT_TRUE(w.getWorldReady());
          }},
     };
@@ -130,7 +130,7 @@ TEST_F(WorldFileTest, LoadsThroughTheLoaderOnALaterTick) {
     EXPECT_FALSE(w.getWorldReady());
     ticks(1);
     EXPECT_TRUE(w.getWorldReady());
-    EXPECT_EQ(w.mFloorTime, 3.8);
+    EXPECT_EQ(w.generator().floorTime(), 3.8);
 }
 
 TEST_F(WorldFileTest, MissingFileLeavesDefaultsAndIsReady) {
@@ -138,7 +138,7 @@ TEST_F(WorldFileTest, MissingFileLeavesDefaultsAndIsReady) {
     World w(nullptr, "WorldSpecs99.txt", 99);
     ticks(1);
     EXPECT_TRUE(w.getWorldReady());
-    EXPECT_EQ(w.mFloorTime, 2);
+    EXPECT_EQ(w.generator().floorTime(), 2);
     EXPECT_FALSE(w.mSurvivalMode);
     ASSERT_EQ(linesWith("Error : World : handling the event ").size(), 1u);
 }
@@ -175,23 +175,23 @@ TEST_F(WorldFileTest, ShippedWorldsReadBackToTheirTable) {
         World w(nullptr, "WorldSpecs" + std::to_string(s.world) + ".txt", s.world);
         ticks(1);
         ASSERT_TRUE(w.getWorldReady());
-        EXPECT_EQ(w.mFloorTime, s.floorTime);
-        EXPECT_EQ(w.mFloorTypePool, s.pool);
-        EXPECT_EQ(w.mPlannedTowers[0], s.first);
-        EXPECT_EQ(w.mPlannedTowers[1], s.second);
-        EXPECT_EQ(w.mPlannedTowers[2], s.third);
+        EXPECT_EQ(w.generator().floorTime(), s.floorTime);
+        EXPECT_EQ(w.generator().floorTypePool(), s.pool);
+        EXPECT_EQ(w.generator().plannedTower(0), s.first);
+        EXPECT_EQ(w.generator().plannedTower(1), s.second);
+        EXPECT_EQ(w.generator().plannedTower(2), s.third);
         EXPECT_EQ(w.mFloorsToDestroy, s.minimum);
         EXPECT_EQ(w.mFogMode, s.fog);
-        EXPECT_EQ(w.mFastTriggerDuration, s.fastTime);
-        EXPECT_EQ(w.mFastTriggerQuantity, s.fastCount);
-        EXPECT_EQ(w.mFastEffectDuration, s.fastEffect);
-        EXPECT_EQ(w.mBombRequirement, s.bombReq);
-        EXPECT_EQ(w.mBombChance, s.bomb);
-        EXPECT_EQ(w.mWallCoverChance, s.wall);
-        EXPECT_EQ(w.mConstructionChance, s.construction);
+        EXPECT_EQ(w.generator().fastTriggerDuration(), s.fastTime);
+        EXPECT_EQ(w.generator().fastTriggerQuantity(), s.fastCount);
+        EXPECT_EQ(w.generator().fastEffectDuration(), s.fastEffect);
+        EXPECT_EQ(w.generator().bombRequirement(), s.bombReq);
+        EXPECT_EQ(w.generator().bombChance(), s.bomb);
+        EXPECT_EQ(w.generator().wallCoverChance(), s.wall);
+        EXPECT_EQ(w.generator().constructionChance(), s.construction);
         EXPECT_FALSE(w.mManhattanMode);
-        EXPECT_EQ(w.mHelpDenials, 0);
-        EXPECT_TRUE(w.mHelpingLuck);
+        EXPECT_EQ(w.generator().helpDenials(), 0);
+        EXPECT_TRUE(w.generator().helpingLuck());
         EXPECT_FALSE(w.mSurvivalMode);
     }
 }
@@ -202,15 +202,15 @@ TEST_F(WorldFileTest, ShippedSurvivalWorld) {
     ticks(1);
     EXPECT_TRUE(w.mSurvivalMode);
     EXPECT_TRUE(w.mFogMode);
-    EXPECT_EQ(w.mFloorTime, 4);
+    EXPECT_EQ(w.generator().floorTime(), 4);
     EXPECT_EQ(w.mSurvivalGroupSize, 3);
     EXPECT_EQ(w.mSurvivalMaximumGroup, 9);
     EXPECT_EQ(w.mSurvivalTimeMultiplier, 0.85);
     EXPECT_EQ(w.mFloorsToDestroy, 40);
-    ASSERT_TRUE(w.mFloorTypePool);
-    EXPECT_EQ(w.mFloorTypePool->size(), 3u);
-    for (int t : *w.mFloorTypePool) EXPECT_TRUE(t >= 1 && t <= 42);
-    EXPECT_FALSE(w.mPlannedTowers[0] || w.mPlannedTowers[1] || w.mPlannedTowers[2]);
+    ASSERT_TRUE(w.generator().floorTypePool());
+    EXPECT_EQ(w.generator().floorTypePool()->size(), 3u);
+    for (int t : *w.generator().floorTypePool()) EXPECT_TRUE(t >= 1 && t <= 42);
+    EXPECT_FALSE(w.generator().plannedTower(0) || w.generator().plannedTower(1) || w.generator().plannedTower(2));
     EXPECT_TRUE(logged("Debug : World : Survival mode triggered."));
 }
 
@@ -219,18 +219,18 @@ TEST_F(WorldFileTest, NumbersOfAnyLengthReadWithoutCrashing) {
     const std::string digits(30000, '7');  // once recursed per character in the number check
     auto w = read("floor_time " + digits + "\nminimum_floors " + digits + "\ntype_pool 3 " + digits + " 4\n" +
                   "fast_trigger_time 0." + digits + "\nbomb_chance 1" + std::string(30000, 'x'));
-    EXPECT_EQ(w->mFloorTime, 2) << "an infinite floor time would stall the world; the line is ignored";
+    EXPECT_EQ(w->generator().floorTime(), 2) << "an infinite floor time would stall the world; the line is ignored";
     EXPECT_EQ(w->mFloorsToDestroy, 0) << "an integer beyond every range reads as 0";
-    EXPECT_EQ(w->mFloorTypePool, (std::vector<int>{3, 0, 4}));
-    EXPECT_NEAR(w->mFastTriggerDuration, 0.7777777, 1e-6);
-    EXPECT_EQ(w->mBombChance, 0.05) << "not a number";
+    EXPECT_EQ(w->generator().floorTypePool(), (std::vector<int>{3, 0, 4}));
+    EXPECT_NEAR(w->generator().fastTriggerDuration(), 0.7777777, 1e-6);
+    EXPECT_EQ(w->generator().bombChance(), 0.05) << "not a number";
 }
 
 TEST_F(WorldFileTest, ARealOverflowingToInfinityKeepsTheField) {
     auto w = read("floor_time 1e999\nfast_effect_time -1e999\nconstruction_chance 1e-999");
-    EXPECT_EQ(w->mFloorTime, 2);
-    EXPECT_EQ(w->mFastEffectDuration, 2);
-    EXPECT_EQ(w->mConstructionChance, 0) << "an underflow is a plain zero";
+    EXPECT_EQ(w->generator().floorTime(), 2);
+    EXPECT_EQ(w->generator().fastEffectDuration(), 2);
+    EXPECT_EQ(w->generator().constructionChance(), 0) << "an underflow is a plain zero";
 }
 
 TEST_F(WorldFileTest, AHugePoolLineKeepsEachNumberOnceInOrder) {
@@ -239,8 +239,8 @@ TEST_F(WorldFileTest, AHugePoolLineKeepsEachNumberOnceInOrder) {
     const int count = 1250000;
     for (int i = 0; i < count; ++i) line += " " + std::to_string(i % 2 ? count - i : i);
     auto w = read(line + "\ntype_pool 0 5 " + std::to_string(count + 1));
-    ASSERT_TRUE(w->mFloorTypePool);
-    const auto& pool = *w->mFloorTypePool;
+    ASSERT_TRUE(w->generator().floorTypePool());
+    const auto& pool = *w->generator().floorTypePool();
     ASSERT_EQ(pool.size(), static_cast<std::size_t>(count) + 1);
     EXPECT_EQ(pool[0], 0);
     EXPECT_EQ(pool[1], count - 1);
@@ -263,7 +263,7 @@ TEST_F(WorldFileTest, APoolLineThatNamesNoTypeIsAnErrorAtLoad) {
         auto w = read(c.text);
         EXPECT_EQ(linesWith(cannotBeWon).size(), c.said ? 1u : 0u) << c.text;
         if (c.said) {
-            EXPECT_FALSE(w->mFloorTypePool) << "all 42 types, as the file says";
+            EXPECT_FALSE(w->generator().floorTypePool()) << "all 42 types, as the file says";
         }
     }
 }

@@ -24,8 +24,8 @@ protected:
 
 TEST_F(WorldSetupTest, TowersOnANineHundredSixtyPixelStage) {
     auto w = onStage(1);
-    w->mPlannedTowers[0] = std::vector<int>{1, 2, 3};
-    w->mPlannedTowers[2] = std::vector<int>{4};
+    w->generator().setPlannedTower(0, std::vector<int>{1, 2, 3});
+    w->generator().setPlannedTower(2, std::vector<int>{4});
     w->setStageDependencies();
 
     const double space = 820.0 / 3;
@@ -55,7 +55,7 @@ TEST_F(WorldSetupTest, TowersOnANineHundredSixtyPixelStage) {
     }
     // Floors at the same height from the bottom share one y in every tower.
     EXPECT_EQ(w->tower(0).restYs().back(), w->tower(2).restYs().back());
-    EXPECT_FALSE(w->mFirstLoadFloor);
+    EXPECT_FALSE(w->generator().firstLoadFloor());
 }
 
 TEST_F(WorldSetupTest, OffTheStageTheColumnsStayAtZero) {
