@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const worlds::World& w = *world;
     fuzzing::check(w.getWorldReady(), "the world is ready once its file is read");
     fuzzing::check(std::isfinite(w.generator().floorTime()), "the floor time is a finite number");
-    fuzzing::check(w.mSurvivalMinimumGroup >= 2 && w.mSurvivalMinimumGroup <= 12, "the smallest group is 2 to 12");
-    fuzzing::check(w.mSurvivalMaximumGroup >= 2 && w.mSurvivalMaximumGroup <= 12, "the largest group is 2 to 12");
-    fuzzing::check(w.mSurvivalTimeMultiplier <= 1, "survival never slows down");
-    fuzzing::check(w.mSurvivalObjectiveMultiplier >= 1, "the survival objective never shrinks");
-    if (w.mSurvivalMode) {
+    fuzzing::check(w.objective().survivalMinimumGroup() >= 2 && w.objective().survivalMinimumGroup() <= 12, "the smallest group is 2 to 12");
+    fuzzing::check(w.objective().survivalMaximumGroup() >= 2 && w.objective().survivalMaximumGroup() <= 12, "the largest group is 2 to 12");
+    fuzzing::check(w.objective().survivalTimeMultiplier() <= 1, "survival never slows down");
+    fuzzing::check(w.objective().survivalObjectiveMultiplier() >= 1, "the survival objective never shrinks");
+    if (w.objective().survivalMode()) {
         fuzzing::check(w.generator().floorTypePool() && !w.generator().plannedTower(0),
                        "survival draws its own pool on bare towers");
-        fuzzing::check(w.mFloorsToDestroy >= 1, "a survival group has something to destroy");
+        fuzzing::check(w.objective().floorsToDestroy() >= 1, "a survival group has something to destroy");
     }
     return 0;
 }

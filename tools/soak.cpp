@@ -108,17 +108,17 @@ int main(int argc, char** argv) {
             stuck = false;
             metAt = -1;
         }
-        if (w && w->mMinimumReached && main.getState() == maingame::Main::STATE_STAGE_FLOW) {
+        if (w && w->objective().minimumReached() && main.getState() == maingame::Main::STATE_STAGE_FLOW) {
             if (metAt < 0) metAt = t;
             if (!stuck && t - metAt > 5 * 60 * 24) {
                 stuck = true;
                 ++stalls;
             }
-        } else if (w && !w->mMinimumReached) {
+        } else if (w && !w->objective().minimumReached()) {
             metAt = -1;
         }
-        if (w && w->mSurvivalMode && w->mSurvivalObjective > objective) {
-            objective = w->mSurvivalObjective;
+        if (w && w->objective().survivalMode() && w->objective().survivalObjective() > objective) {
+            objective = w->objective().survivalObjective();
             bestGroup = std::max(bestGroup, ++group);
         }
         bool over = main.isEndSurvivalUp() || main.isGameOverUp() || main.isVictoryUp();

@@ -37,8 +37,8 @@ void checkWorld(worlds::World& w, std::vector<std::string>& out) {
         for (const auto& p : tower)
             if (p->parent() != w.mSpriteBuildings.get()) out.push_back(name + "a piece off the buildings layer");
     }
-    if (w.mNumberOfFloorsLeft != standing)
-        out.push_back("floors left " + std::to_string(w.mNumberOfFloorsLeft) + ", but " + std::to_string(standing) +
+    if (w.objective().numberOfFloorsLeft() != standing)
+        out.push_back("floors left " + std::to_string(w.objective().numberOfFloorsLeft()) + ", but " + std::to_string(standing) +
                       " stand");
     auto checkPick = [&](const std::shared_ptr<worlds::Floor>& f, int t, int i, const char* what) {
         if (!f) {
@@ -52,7 +52,7 @@ void checkWorld(worlds::World& w, std::vector<std::string>& out) {
     checkPick(w.mOriginFloor, w.mOriginTowerIndex, w.mOriginFloorIndex, "origin");
     checkPick(w.mDestinationFloor, w.mDestinationTowerIndex, w.mDestinationFloorIndex, "destination");
     if (w.mDestinationFloor && !w.mOriginFloor) out.push_back("a destination with no origin");
-    if (w.mDestroyedFloors < 0 || w.getSwapsMade() < 0 || w.getCombosMade() < 0 || w.score().batch() < 0)
+    if (w.objective().destroyedFloors() < 0 || w.getSwapsMade() < 0 || w.getCombosMade() < 0 || w.score().batch() < 0)
         out.push_back("a counter below zero");
 }
 

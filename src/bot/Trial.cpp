@@ -27,15 +27,15 @@ TrialResult runTrial(const TrialSetup& setup) {
         auto world = main.getCurrentWorld();
         if (!world) continue;
         played = played || main.getState() == Main::STATE_STAGE_FLOW;
-        if (world->mSurvivalMode && world->mSurvivalObjective > objective) {
-            objective = world->mSurvivalObjective;
+        if (world->objective().survivalMode() && world->objective().survivalObjective() > objective) {
+            objective = world->objective().survivalObjective();
             ++r.survivalGroup;
         }
         r.swaps = world->getSwapsMade();
         r.combos = world->getCombosMade();
-        r.destroyed = world->mDestroyedFloors;
+        r.destroyed = world->objective().destroyedFloors();
         if (world->mSymbolScore) r.points = world->mSymbolScore->getScore();
-        if (!world->mMinimumReached || world->mPlayerWon) metAt = -1;
+        if (!world->objective().minimumReached() || world->objective().playerWon()) metAt = -1;
         else if (metAt < 0) metAt = r.ticks;
         if (metAt >= 0 && main.getState() == Main::STATE_STAGE_FLOW && r.ticks - metAt > STALL_TICKS) {
             r.stalled = true;
@@ -45,7 +45,7 @@ TrialResult runTrial(const TrialSetup& setup) {
         r.lost = main.isGameOverUp() || main.isEndSurvivalUp();
         if (setup.afterTick && !setup.afterTick(main, r.ticks)) break;
         if (r.won || r.lost) {
-            if (r.won || world->mSurvivalMode) {
+            if (r.won || world->objective().survivalMode()) {
                 r.points = world->getPointsObtained();
                 r.seconds = world->getMinutesElapsed() * 60 + world->getSecondsElapsed();
             }

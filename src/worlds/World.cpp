@@ -79,8 +79,6 @@ World::World(WorldHost* maingame, const std::string& worldFilename, int worldOrd
                 if (alive.lock()) fileError(error);
             });
     }
-    mOneFloorLeft = false;
-    mPlayerWon = false;
     mRoofsDestroyed = false;
 }
 
@@ -138,8 +136,9 @@ void World::removeAllEventListeners() {
 
 void World::refreshObjectiveMeter() {
     if (!mSymbolObjectiveMeter) return;
-    mSymbolObjectiveMeter->show(mDestroyedFloors, mFloorsToDestroy, mMinimumReached, mNumberOfFloorsLeft,
-                                mSurvivalMode ? mSurvivalGroupNumber : 0);
+    const Objective& o = mObjective;
+    mSymbolObjectiveMeter->show(o.destroyedFloors(), o.floorsToDestroy(), o.minimumReached(), o.numberOfFloorsLeft(),
+                                o.survivalMode() ? o.survivalGroupNumber() : 0);
 }
 
 }  // namespace worlds

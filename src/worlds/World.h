@@ -18,6 +18,7 @@
 #include "runtime/Signal.h"
 #include "worlds/CloudLayer.h"
 #include "worlds/FloorGenerator.h"
+#include "worlds/Objective.h"
 #include "worlds/Score.h"
 #include "worlds/Tower.h"
 
@@ -44,7 +45,7 @@ public:
     static constexpr int MAX_FLOOR_DIFFERENCE = FloorGenerator::MAX_FLOOR_DIFFERENCE;
     static constexpr double DEFAULT_FLOOR_TIME = FloorGenerator::DEFAULT_FLOOR_TIME;
     static constexpr int DEFAULT_TOWER_AMOUNT = 3;  // the towers of every world
-    static constexpr int DEFAULT_MINIMUM_TO_DESTROY = 10;
+    static constexpr int DEFAULT_MINIMUM_TO_DESTROY = Objective::DEFAULT_MINIMUM_TO_DESTROY;
     static constexpr int EMPTY_TOWER_BORDER = 70;
     static constexpr double PAPER_FRAME_HEIGHT = 25;
     static constexpr double BACKGROUND_ALPHA_STEP = 0.01;
@@ -68,11 +69,11 @@ public:
     static constexpr int DEFAULT_FAST_TRIGGER_QUANTITY = FloorGenerator::DEFAULT_FAST_TRIGGER_QUANTITY;
     static constexpr double DEFAULT_FAST_TRIGGER_DURATION = FloorGenerator::DEFAULT_FAST_TRIGGER_DURATION;
     static constexpr double DEFAULT_FAST_EFFECT_DURATION = FloorGenerator::DEFAULT_FAST_EFFECT_DURATION;
-    static constexpr double SURVIVAL_TIME_MULTIPLIER = 0.9;
-    static constexpr double SURVIVAL_OBJECTIVE_MULTIPLIER = 1.2;
-    static constexpr int SURVIVAL_MINIMUM_OBJECTIVE = 20;
-    static constexpr int SURVIVAL_MINIMUM_GROUP = 3;
-    static constexpr int SURVIVAL_MAXIMUM_GROUP = 8;
+    static constexpr double SURVIVAL_TIME_MULTIPLIER = Objective::SURVIVAL_TIME_MULTIPLIER;
+    static constexpr double SURVIVAL_OBJECTIVE_MULTIPLIER = Objective::SURVIVAL_OBJECTIVE_MULTIPLIER;
+    static constexpr int SURVIVAL_MINIMUM_OBJECTIVE = Objective::SURVIVAL_MINIMUM_OBJECTIVE;
+    static constexpr int SURVIVAL_MINIMUM_GROUP = Objective::SURVIVAL_MINIMUM_GROUP;
+    static constexpr int SURVIVAL_MAXIMUM_GROUP = Objective::SURVIVAL_MAXIMUM_GROUP;
     static constexpr int ALL_FLOOR_TYPES = 42;
 
     // maingame may be null; an empty file name makes the world ready at once; worldOrder −1
@@ -122,9 +123,12 @@ public:
     int getPointsObtained() const { return mScore.points(); }
     int getSwapsMade() const { return mScore.swaps(); }
     int getCombosMade() const { return mScore.combos(); }
-    int getSurvivalGroupNumber() const { return mSurvivalGroupNumber; }
+    int getSurvivalGroupNumber() const { return mObjective.survivalGroupNumber(); }
     const Score& score() const { return mScore; }
     Score& score() { return mScore; }
+    // The objective: floors to destroy and destroyed, floors standing, survival groups.
+    const Objective& objective() const { return mObjective; }
+    Objective& objective() { return mObjective; }
     // Shows the objective's counters on the HUD meter (cheap when nothing changed).
     void refreshObjectiveMeter();
 
@@ -142,7 +146,7 @@ public:
     bool manhattanMode() const { return mManhattanMode; }
     const std::shared_ptr<Floor>& originFloor() const { return mOriginFloor; }
     const std::shared_ptr<Floor>& destinationFloor() const { return mDestinationFloor; }
-    bool playerWon() const { return mPlayerWon; }
+    bool playerWon() const { return mObjective.playerWon(); }
 
     // Every field is public to the world's own helpers and to tests: the world's state is its
     // interface to the parts of the game that advance it.
@@ -159,7 +163,6 @@ public:
     // --- Modes (the world file may change them)
     bool mManhattanMode = true;
     bool mFogMode = false;
-    bool mSurvivalMode = false;
 
     // --- Bombs
     bool mBombActive = false;
@@ -167,24 +170,8 @@ public:
     IntList mBombTargets;
 
     // --- Objective and end
-    int mFloorsToDestroy = DEFAULT_MINIMUM_TO_DESTROY;
-    int mDestroyedFloors = 0;
-    bool mMinimumReached = false;
-    int mNumberOfFloorsLeft = 0;
-    bool mOneFloorLeft = false;
-    bool mPlayerWon = false;
     bool mRoofsDestroyed = false;
     bool mShowingVictoryScreen = false;
-
-    // --- Survival
-    int mSurvivalMinimumGroup = SURVIVAL_MINIMUM_GROUP, mSurvivalMaximumGroup = SURVIVAL_MAXIMUM_GROUP;
-    int mSurvivalGroupSize = 0;
-    int mSurvivalGroupNumber = 1;  // the group reached, from 1; shown by the objective meter
-    double mSurvivalObjective = 0;
-    int mSurvivalIntObjective = 0;
-    int mSurvivalMinimumObjective = SURVIVAL_MINIMUM_OBJECTIVE;
-    double mSurvivalObjectiveMultiplier = SURVIVAL_OBJECTIVE_MULTIPLIER;
-    double mSurvivalTimeMultiplier = SURVIVAL_TIME_MULTIPLIER;
 
     // --- Combo label
     std::shared_ptr<Combo> mCombo;
@@ -317,6 +304,7 @@ private:
     CloudLayer mCloudsBack{{DEFAULT_BACK_CLOUD_WINDOW, DEFAULT_BACK_CLOUD_SPEED, 4, 0.39, 100}};
     CloudLayer mCloudsFront{{DEFAULT_FRONT_CLOUD_WINDOW, DEFAULT_FRONT_CLOUD_SPEED, 6, 0.85, 50}};  // in fog only
     FloorGenerator mGenerator;
+    Objective mObjective;
     friend class FloorCursor;  // it keeps a weak hold of mAlive
     void applyLine(const std::vector<std::string>& words);
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);  // lets a late file load find the world gone

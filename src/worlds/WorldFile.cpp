@@ -121,18 +121,14 @@ void World::fileJustRead(const std::string& text) {
     // A pool line left empty leaves every one of the 42 types to the bag, which then deals the
     // same picture so seldom that the objective is out of reach: the world loads as written,
     // but its author hears why it cannot be won.
-    if (emptyPoolLine && !mGenerator.floorTypePool() && !mSurvivalMode)
+    if (emptyPoolLine && !mGenerator.floorTypePool() && !mObjective.survivalMode())
         rt::Log::error("World", "the type_pool of line " + std::to_string(emptyPoolLine) +
                                     " names no floor type: the world draws from all 42 and is next to impossible to win");
 
-    if (mSurvivalMode) {
-        if (mSurvivalMinimumGroup > mSurvivalMaximumGroup) mSurvivalMinimumGroup = mSurvivalMaximumGroup;
-        mSurvivalGroupSize = mSurvivalMinimumGroup;
+    if (mObjective.survivalMode()) {
+        mObjective.startSurvival();
         mGenerator.setFloorTypePool(std::nullopt);
         initializeSurvivalTypes();
-        mSurvivalObjective = mSurvivalMinimumObjective;
-        mSurvivalIntObjective = static_cast<int>(std::floor(mSurvivalObjective));
-        mFloorsToDestroy = mSurvivalIntObjective;
         rt::Log::debug("World", "Survival mode triggered.");
     }
     mTextLoader = false;
@@ -173,19 +169,9 @@ void World::applyLine(const std::vector<std::string>& words) {
         if (!hasValue) return std::nullopt;
         return intValue(value);
     };
-    // The world's own settings keep their field when the line gives no value.
-    auto realInto = [&](double& field) {
-        auto v = real();
-        if (v) field = *v;
-        return v.has_value();
-    };
-    auto integerInto = [&](int& field) {
-        auto v = integer();
-        if (v) field = *v;
-        return v.has_value();
-    };
 
     FloorGenerator& g = mGenerator;
+    Objective& o = mObjective;
     if (key == "floor_time") {
         if (auto v = real()) g.setFloorTime(*v);
     } else if (key == "type_pool") g.extendFloorTypePool(listOf(words, k + 1));
@@ -195,7 +181,9 @@ void World::applyLine(const std::vector<std::string>& words) {
     else if (key == "no_tetris") {
         g.setTetrisMode(false);
         rt::Log::debug("World", "tetris mode off.");
-    } else if (key == "minimum_floors") integerInto(mFloorsToDestroy);
+    } else if (key == "minimum_floors") {
+        if (auto v = integer()) o.setFloorsToDestroy(*v);
+    }
     else if (key == "no_manhattan") {
         mManhattanMode = false;
         rt::Log::debug("World", "manhattan mode off.");
@@ -225,19 +213,17 @@ void World::applyLine(const std::vector<std::string>& words) {
         if (auto v = real()) g.setFastEffectDuration(*v);
     } else if (key == "construction_chance") {
         if (auto v = real()) g.setConstructionChance(*v);
-    } else if (key == "survival_mode") mSurvivalMode = true;
+    } else if (key == "survival_mode") o.setSurvivalMode(true);
     else if (key == "survival_time_multiplier") {
-        if (realInto(mSurvivalTimeMultiplier) && mSurvivalTimeMultiplier > 1) mSurvivalTimeMultiplier = 1;
+        if (auto v = real()) o.setSurvivalTimeMultiplier(*v > 1 ? 1 : *v);  // survival never slows down
     } else if (key == "survival_min_objective") {
-        if (integerInto(mSurvivalMinimumObjective) && mSurvivalMinimumObjective < 1) mSurvivalMinimumObjective = 1;
+        if (auto v = integer()) o.setSurvivalMinimumObjective(*v < 1 ? 1 : *v);
     } else if (key == "survival_objective_multiplier") {
-        if (realInto(mSurvivalObjectiveMultiplier) && mSurvivalObjectiveMultiplier < 1) mSurvivalObjectiveMultiplier = 1;
+        if (auto v = real()) o.setSurvivalObjectiveMultiplier(*v < 1 ? 1 : *v);  // nor does its objective shrink
     } else if (key == "survival_min_group") {
-        if (integerInto(mSurvivalMinimumGroup) && (mSurvivalMinimumGroup < 2 || mSurvivalMinimumGroup > 12))
-            mSurvivalMinimumGroup = 2;
+        if (auto v = integer()) o.setSurvivalGroups(*v < 2 || *v > 12 ? 2 : *v, o.survivalMaximumGroup());
     } else if (key == "survival_max_group") {
-        if (integerInto(mSurvivalMaximumGroup) && (mSurvivalMaximumGroup < 2 || mSurvivalMaximumGroup > 12))
-            mSurvivalMaximumGroup = 12;
+        if (auto v = integer()) o.setSurvivalGroups(o.survivalMinimumGroup(), *v < 2 || *v > 12 ? 12 : *v);
     }
 }
 

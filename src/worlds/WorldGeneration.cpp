@@ -36,7 +36,7 @@ const char* World::towerName(int index) {
 // --- Adding a piece
 
 void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
-    if (mPlayerWon) return;
+    if (mObjective.playerWon()) return;
     const int t = inRange(towerNumber, 0, DEFAULT_TOWER_AMOUNT - 1) ? towerNumber : selectTowerToRaise();
     if (!inRange(t, 0, DEFAULT_TOWER_AMOUNT - 1)) {
         rt::Log::debug("World", "invalid tower number obtained.");
@@ -49,7 +49,7 @@ void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
 
     if (static_cast<int>(growing.size()) >= MAX_FLOORS) {
         // A floor is due on a full tower: the world is lost, or the survival run is over.
-        if (!mSurvivalMode) {
+        if (!mObjective.survivalMode()) {
             showGameOverScreen();
             return;
         }
@@ -70,13 +70,8 @@ void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
 
     if (auto floor = std::dynamic_pointer_cast<Floor>(piece)) {
         connectTouch(floor);
-        ++mNumberOfFloorsLeft;
-        if (mNumberOfFloorsLeft == 1) {
-            mOneFloorLeft = true;
-        } else {
-            mOneFloorLeft = false;
-            mGenerator.floorAdded(mNumberOfFloorsLeft);
-        }
+        mObjective.floorAdded();
+        if (!mObjective.oneFloorLeft()) mGenerator.floorAdded(mObjective.numberOfFloorsLeft());
     }
 
     growing.add(piece);
@@ -96,13 +91,16 @@ void World::addPiece(bool immediately, int towerNumber, int pieceNumber) {
 
 // --- Choosing the tower
 
-int World::selectTowerToRaise() { return mGenerator.selectTowerToRaise(mTowers, mMinimumReached, mOneFloorLeft); }
+int World::selectTowerToRaise() {
+    return mGenerator.selectTowerToRaise(mTowers, mObjective.minimumReached(), mObjective.oneFloorLeft());
+}
 
 // --- The new floor
 
 std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNumber) {
     const FloorGenerator::TypeDraw draw =
-        mGenerator.drawFloorType(mTowers, floorNumber, forbiddenFloorNumber, mOneFloorLeft && mMinimumReached);
+        mGenerator.drawFloorType(mTowers, floorNumber, forbiddenFloorNumber,
+                                 mObjective.oneFloorLeft() && mObjective.minimumReached());
     const int order = mCurrentGrowingTower >= 0 ? static_cast<int>(tower(mCurrentGrowingTower).size()) : 0;
     auto floor = Floor::create(draw.type, order, this);
     mGenerator.takeFromBag(draw.bagIndex);
@@ -117,7 +115,7 @@ std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNum
 }
 
 void World::rollSpecialFloor(const std::shared_ptr<Floor>& floor) {
-    switch (mGenerator.rollSpecialFloor(mMinimumReached, mBombActive)) {
+    switch (mGenerator.rollSpecialFloor(mObjective.minimumReached(), mBombActive)) {
         case FloorGenerator::Special::Bomb:
             floor->setBomb(true);
             createEffect(VisualEffect::EFFECT_TYPE_BOMB_WICK, 100, 100, floor);
@@ -166,7 +164,7 @@ void World::playClimbSound() {
 
 void World::requestMood() {
     // The hero's music layer follows how crowded the board is, before this floor is counted.
-    const int standing = mNumberOfFloorsLeft;
+    const int standing = mObjective.numberOfFloorsLeft();
     const double volume = standing < 7 ? 1.0 : standing <= 10 ? 0.5 : 0.0;
     if (mSymbolHUDTobo)
         mSymbolHUDTobo->activateTransition(standing < 7    ? SymboHUDTobo::TRANSITION_TO_HAPPY
@@ -188,10 +186,12 @@ std::shared_ptr<Roof> World::createRoof(int roofNumber) {
 // --- The endgame pool and fast mode
 
 void World::crippleDomain(int typeToRemove) {
-    if (!mMinimumReached) return;
+    if (!mObjective.minimumReached()) return;
     mGenerator.crippleDomain(mTowers, typeToRemove);
 }
 
-void World::updateFastGeneration() { mGenerator.updateFastGeneration(mTowers, mNumberOfFloorsLeft, mMinimumReached); }
+void World::updateFastGeneration() {
+    mGenerator.updateFastGeneration(mTowers, mObjective.numberOfFloorsLeft(), mObjective.minimumReached());
+}
 
 }  // namespace worlds

@@ -55,28 +55,12 @@ IntList World::checkMatchingFloors(int towerIndex, int firstIndexToInclude, int 
 }
 
 void World::countDestroyedFloor(const TowerPiece& floor) {
-    ++mDestroyedFloors;
-    rt::Log::debug("World", "floors destroyed " + std::to_string(mDestroyedFloors) + " / " +
-                                std::to_string(mFloorsToDestroy));
-    if (mDestroyedFloors >= mFloorsToDestroy) {
-        if (!mMinimumReached) {
-            rt::Log::debug("World", "minimum reached, world may end.");
-            mMinimumReached = true;
-            if (mGenerator.crippleMode()) crippleDomain();
-        } else if (mGenerator.crippleMode()) {
-            crippleDomain(floor.getFloorType());
-        }
+    const Objective::Destroyed what = mObjective.floorDestroyed();
+    if (mGenerator.crippleMode()) {
+        if (what.reachedMinimum) crippleDomain();
+        else if (what.pastMinimum) crippleDomain(floor.getFloorType());
     }
-    --mNumberOfFloorsLeft;
-    if (mNumberOfFloorsLeft == 1) {
-        mOneFloorLeft = true;
-    } else {
-        mOneFloorLeft = false;
-        if (mNumberOfFloorsLeft == 0 && mMinimumReached) {
-            if (!mSurvivalMode) mPlayerWon = true;
-            else advanceSurvivalGroup();
-        }
-    }
+    if (what.groupCleared) advanceSurvivalGroup();
 }
 
 int World::settleScore() {

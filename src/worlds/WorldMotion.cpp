@@ -162,7 +162,7 @@ void World::updatePiecePositions() {
     mScore.countCombos(landed / 2);
     refreshObjectiveMeter();
     if (mBombDetonated) destroyBombTargets();
-    if (mPlayerWon) checkEndOfWorld();
+    if (mObjective.playerWon()) checkEndOfWorld();
     else updateFastGeneration();
 }
 

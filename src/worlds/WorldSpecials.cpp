@@ -30,7 +30,7 @@ void World::destroyBombTargets() {
         mBombTargets.reset();
         mBombDetonated = false;
     };
-    int size = blastSize(mNumberOfFloorsLeft);
+    int size = blastSize(mObjective.numberOfFloorsLeft());
     if (!mBombTargets || size == 0) {
         endDetonation();
         return;

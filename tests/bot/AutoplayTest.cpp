@@ -70,7 +70,7 @@ protected:
         Snapshot s;
         auto world = main->getCurrentWorld();
         if (!world) return s;
-        s.destroyed = world->mDestroyedFloors;
+        s.destroyed = world->objective().destroyedFloors();
         s.swaps = world->getSwapsMade();
         if (world->mSymbolScore) s.score = world->mSymbolScore->getScore();
         for (int t = 0; t < 3; ++t) {

@@ -32,9 +32,10 @@ protected:
 };
 
 TEST_F(InvariantsTest, SeeEachKindOfBreak) {
-    world->mNumberOfFloorsLeft += 1;
+    const int left = world->objective().numberOfFloorsLeft();
+    world->objective().setNumberOfFloorsLeft(left + 1);
     EXPECT_TRUE(reports("floors left"));
-    world->mNumberOfFloorsLeft -= 1;
+    world->objective().setNumberOfFloorsLeft(left);
 
     auto floor = std::dynamic_pointer_cast<worlds::Floor>(world->tower(0)[1]);
     ASSERT_TRUE(floor);

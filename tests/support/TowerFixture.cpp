@@ -43,7 +43,7 @@ void TowerFixture::build(const std::vector<std::vector<int>>& towers) {
             auto f = Floor::create(type, static_cast<int>(pieces.size()), world.get());
             place(f);
             world->connectTouch(f);
-            ++world->mNumberOfFloorsLeft;
+            world->objective().floorAdded();
         }
     }
 }

@@ -104,7 +104,7 @@ TEST_F(EndOfWorldTest, RoofsVanishOnlyWhenAllThreeStandAloneOnSolidGround) {
         early->setBeingDestroyed(true);
         early->startDestruction();
         early->updateShape();
-        w->mPlayerWon = true;
+        w->objective().setPlayerWon(true);
 
         w->checkEndOfWorld();
         noteVictoryStars();
@@ -123,7 +123,7 @@ TEST_F(EndOfWorldTest, RoofsVanishOnlyWhenAllThreeStandAloneOnSolidGround) {
 
 TEST_F(EndOfWorldTest, AWonWorldPlaysItsEndingAndHandsItsFiguresToMain) {
     auto w = world({{5, 5}, {}, {}});  // the first landing makes the run
-    w->mFloorsToDestroy = 2;
+    w->objective().setFloorsToDestroy(2);
     cloudsDue();
     auto timer = w->getSymbolTimer();
     auto score = w->mSymbolScore;
@@ -132,10 +132,10 @@ TEST_F(EndOfWorldTest, AWonWorldPlaysItsEndingAndHandsItsFiguresToMain) {
     for (; ticks < 200 && !w->mRoofsDestroyed; ++ticks) {
         tick();
         if (!w->mRoofsDestroyed) {
-            EXPECT_FALSE(w->mPlayerWon && roofsAloneOnTheGround()) << "waited too long";
+            EXPECT_FALSE(w->objective().playerWon() && roofsAloneOnTheGround()) << "waited too long";
         }
     }
-    ASSERT_TRUE(w->mPlayerWon);
+    ASSERT_TRUE(w->objective().playerWon());
     ASSERT_TRUE(w->mRoofsDestroyed);
     EXPECT_TRUE(roofsAloneOnTheGround());
     for (int t = 0; t < 3; ++t) EXPECT_EQ(w->tower(t)[0]->getShapeState(), TowerPiece::SHAPE_STATE_STRETCH);
@@ -195,7 +195,7 @@ TEST_F(EndOfWorldTest, AFullTowerEndsPlayWithFiguresOnlyInSurvival) {
         SCOPED_TRACE(survival);
         runtime->stage().removeAllChildren();
         auto w = world({{1, 2, 3, 4, 5, 6}, {}, {}});
-        w->mSurvivalMode = survival;
+        w->objective().setSurvivalMode(survival);
         cloudsDue();
         passSeconds(65);
         tick();

@@ -102,8 +102,8 @@ TEST_F(GenerationTest, TowerChoiceFollowsBalanceTiesClosedTowersAndTheChanceTabl
         SCOPED_TRACE(c.name);
         auto w = towersOfLength(c.a, c.b, c.c);
         w->generator().setCrippleMode(c.crippleMode);
-        w->mMinimumReached = c.endgame;
-        w->mOneFloorLeft = c.oneFloorLeft;
+        w->objective().setMinimumReached(c.endgame);
+        ASSERT_EQ(w->objective().oneFloorLeft(), c.oneFloorLeft) << "the board counts its own floors";
         w->generator().setHelpingLuck(c.helpingLuck);
         for (double d : c.draws) rt::random().script({d});
         rt::random().script({SENTINEL});
@@ -186,8 +186,8 @@ TEST_F(GenerationTest, TypeDrawsUseTheBagThePoolAndAvoidTheForbiddenType) {
 TEST_F(GenerationTest, TheLastFloorGetsItsPartnerUnlessHelpIsDenied) {
     auto w = world();
     w->generator().setFloorTypePool(std::vector<int>{39, 41});
-    w->mMinimumReached = true;
-    w->mOneFloorLeft = true;
+    w->objective().setMinimumReached(true);
+    w->objective().setNumberOfFloorsLeft(1);
 
     // Help on: the partner, and the bag starts afresh.
     w->generator().setPendingTypes(std::vector<int>{41});
@@ -222,8 +222,8 @@ TEST_F(GenerationTest, TheLastFloorGetsItsPartnerUnlessHelpIsDenied) {
 TEST_F(GenerationTest, TheHelpPartnersTheLastStandingFloorNotACollapsingOne) {
     auto w = world({{5}, {9}, {}});
     w->generator().setFloorTypePool(std::vector<int>{9});
-    w->mMinimumReached = true;
-    w->mOneFloorLeft = true;
+    w->objective().setMinimumReached(true);
+    w->objective().setNumberOfFloorsLeft(1);
     w->tower(0)[1]->setBeingDestroyed(true);
     EXPECT_EQ(w->createFloor(-1, 5)->getFloorType(), 9);
     // While the floor above still stands it is the one partnered.
@@ -270,7 +270,7 @@ TEST_F(GenerationTest, SpecialFloorsOnlyInPlayBeforeTheObjectiveOneKindEach) {
         SCOPED_TRACE(c.name);
         auto w = world();
         w->generator().setFirstLoadFloor(c.firstLoad);
-        w->mMinimumReached = c.minimum;
+        w->objective().setMinimumReached(c.minimum);
         w->generator().setCrippleMode(c.cripple);
         w->mBombActive = c.bombActive;
         for (double d : c.draws) rt::random().script({d});
@@ -352,8 +352,8 @@ TEST_F(GenerationTest, AddingPlacesCountsAndBuildsScaffolds) {
         const auto& roof = w->tower(t)[0];
         EXPECT_DOUBLE_EQ(roof->x, w->tower(t).x() - roof->getWidthExcess());
     }
-    EXPECT_EQ(w->mNumberOfFloorsLeft, 1);
-    EXPECT_TRUE(w->mOneFloorLeft);
+    EXPECT_EQ(w->objective().numberOfFloorsLeft(), 1);
+    EXPECT_TRUE(w->objective().oneFloorLeft());
 
     // A new floor starts on the paper frame, beneath its tower, and rests one slot higher.
     w->generator().setBombChance(0);
@@ -368,8 +368,8 @@ TEST_F(GenerationTest, AddingPlacesCountsAndBuildsScaffolds) {
     EXPECT_DOUBLE_EQ(w->tower(1).restYs().back(), 720 - 25 - 91);
     EXPECT_DOUBLE_EQ(w->tower(1).restY(1), 720 - 25 - 2 * 91);
     EXPECT_EQ(w->mCurrentGrowingTower, 1);
-    EXPECT_EQ(w->mNumberOfFloorsLeft, 2);
-    EXPECT_FALSE(w->mOneFloorLeft);
+    EXPECT_EQ(w->objective().numberOfFloorsLeft(), 2);
+    EXPECT_FALSE(w->objective().oneFloorLeft());
     EXPECT_TRUE(w->mSpriteBuildings->hasChild(fresh.get()));
 
     // Each addition to its own tower builds one stage of a scaffold; others don't.
@@ -388,13 +388,13 @@ TEST_F(GenerationTest, AddingPlacesCountsAndBuildsScaffolds) {
 
 TEST_F(GenerationTest, NoPieceWhenWonOrWhenEveryTowerIsClosed) {
     auto w = towersOfLength(1, 1, 1);
-    w->mMinimumReached = true;
+    w->objective().setMinimumReached(true);
     w->addPiece(false);
     EXPECT_TRUE(logged("Debug : World : invalid tower number obtained."));
     EXPECT_EQ(w->mCurrentGrowingTower, -1);
 
-    w->mMinimumReached = false;
-    w->mPlayerWon = true;
+    w->objective().setMinimumReached(false);
+    w->objective().setPlayerWon(true);
     w->addPiece(false, 0);
     EXPECT_EQ(w->tower(0).size(), 1u);
 }
@@ -424,7 +424,7 @@ TEST_F(GenerationTest, CrippleDomainNarrowsThePoolToStandingTypes) {
 
     w->crippleDomain();
     EXPECT_EQ(w->generator().floorTypePool(), (std::vector<int>{3, 5, 8, 9, 12})) << "nothing happens before the objective";
-    w->mMinimumReached = true;
+    w->objective().setMinimumReached(true);
     rt::Log::clearCaptured();
     w->crippleDomain();
     EXPECT_EQ(w->generator().floorTypePool(), (std::vector<int>{8, 3}));
@@ -473,7 +473,7 @@ TEST_F(GenerationTest, FastModeStartsAfterTheTriggerTimeAndRunsForItsDuration) {
 
     // A floor that lifts the count above the trigger count starts the wait over.
     w->generator().setFastState(false, 40);
-    w->mNumberOfFloorsLeft = 5;
+    w->objective().setNumberOfFloorsLeft(5);
     w->generator().setFloorTypePool(std::vector<int>{9});
     w->addPiece(false, 1);
     EXPECT_EQ(w->generator().fastFramesElapsed(), -1);
@@ -483,7 +483,7 @@ TEST_F(GenerationTest, FastModeStartsAfterTheTriggerTimeAndRunsForItsDuration) {
 
 TEST_F(GenerationTest, FastModeHoldsOffWhenTwoTowersAreEmptyAfterTheObjective) {
     auto w = world({{1}, {}, {}});
-    w->mMinimumReached = true;
+    w->objective().setMinimumReached(true);
     w->generator().setFastTriggerDuration(1);
     w->generator().setFastState(false, 23);
     w->updateFastGeneration();

@@ -109,7 +109,7 @@ TEST_F(HeroInWorldTest, TheWorldsFloorsSetTheMood) {
                                                                    {11, SymboHUDTobo::TRANSITION_TO_SAD}}) {
         SCOPED_TRACE(standing);
         world->mSymbolHUDTobo->changeControlAnimation(SymboHUDTobo::NEUTRAL_TOP_LEFT_ANIMATED);
-        world->mNumberOfFloorsLeft = standing;
+        world->objective().setNumberOfFloorsLeft(standing);
         world->requestMood();
         EXPECT_TRUE(world->mSymbolHUDTobo->getVerifyTransition());
         // The request plays out when the neutral animation ends.

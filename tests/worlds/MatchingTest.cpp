@@ -88,53 +88,52 @@ TEST_F(MatchingTest, RunsAreStretchesOfFreeFloorsOfOneType) {
 }
 
 TEST_F(MatchingTest, MarkedFloorsCountTowardTheObjectiveAndTheWin) {
-    world->mFloorsToDestroy = 3;
+    world->objective().setFloorsToDestroy(3);
     build({{2, 2}, {5, 5}, {9}});
-    ASSERT_EQ(world->mNumberOfFloorsLeft, 5);
+    ASSERT_EQ(world->objective().numberOfFloorsLeft(), 5);
     world->checkMatchingFloors(0);
     EXPECT_TRUE(logged("Debug : World : floors destroyed 1 / 3"));
     EXPECT_TRUE(logged("Debug : World : floors destroyed 2 / 3"));
-    EXPECT_FALSE(world->mMinimumReached);
-    EXPECT_EQ(world->mNumberOfFloorsLeft, 3);
+    EXPECT_FALSE(world->objective().minimumReached());
+    EXPECT_EQ(world->objective().numberOfFloorsLeft(), 3);
 
     world->checkMatchingFloors(1);
     EXPECT_TRUE(logged("Debug : World : floors destroyed 4 / 3"));
     EXPECT_EQ(linesWith("minimum reached").size(), 1u);
     EXPECT_TRUE(logged("Debug : World : minimum reached, world may end."));
-    EXPECT_TRUE(world->mMinimumReached);
-    EXPECT_EQ(world->mNumberOfFloorsLeft, 1);
-    EXPECT_TRUE(world->mOneFloorLeft);
-    EXPECT_FALSE(world->mPlayerWon);
+    EXPECT_TRUE(world->objective().minimumReached());
+    EXPECT_EQ(world->objective().numberOfFloorsLeft(), 1);
+    EXPECT_TRUE(world->objective().oneFloorLeft());
+    EXPECT_FALSE(world->objective().playerWon());
     // In cripple mode the pool narrows to what still stands: the last 9.
     EXPECT_EQ(world->generator().floorTypePool(), (std::vector<int>{9}));
 
     // The partner arrives; marking the last floor wins at once, while the floors still collapse.
     auto partner = Floor::create(9, 2, world.get());
     world->tower(2).add(partner);
-    ++world->mNumberOfFloorsLeft;
-    world->mOneFloorLeft = false;
+    world->objective().floorAdded();
     world->checkMatchingFloors(2);
-    EXPECT_EQ(world->mNumberOfFloorsLeft, 0);
-    EXPECT_FALSE(world->mOneFloorLeft);
-    EXPECT_TRUE(world->mPlayerWon);
+    EXPECT_EQ(world->objective().numberOfFloorsLeft(), 0);
+    EXPECT_FALSE(world->objective().oneFloorLeft());
+    EXPECT_TRUE(world->objective().playerWon());
     EXPECT_EQ(linesWith("minimum reached").size(), 1u);
 }
 
 TEST_F(MatchingTest, AnEmptiedBoardBeforeTheObjectiveIsNotWon) {
-    world->mFloorsToDestroy = 10;
+    world->objective().setFloorsToDestroy(10);
     build({{2, 2}, {}, {}});
     world->checkMatchingFloors(0);
-    EXPECT_EQ(world->mNumberOfFloorsLeft, 0);
-    EXPECT_FALSE(world->mPlayerWon);
+    EXPECT_EQ(world->objective().numberOfFloorsLeft(), 0);
+    EXPECT_FALSE(world->objective().playerWon());
 }
 
 TEST_F(MatchingTest, ClearingTheBoardInSurvivalStartsTheNextGroupInsteadOfWinning) {
-    world->mSurvivalMode = true;
-    world->mFloorsToDestroy = 2;
+    world->objective().setSurvivalMode(true);
+    world->objective().setFloorsToDestroy(2);
     build({{3, 3}, {}, {}});
     world->checkMatchingFloors(0);
-    EXPECT_FALSE(world->mPlayerWon);
-    EXPECT_FALSE(world->mMinimumReached);  // the next group starts from a fresh objective
+    EXPECT_FALSE(world->objective().playerWon());
+    EXPECT_FALSE(world->objective().minimumReached());  // the next group starts from a fresh objective
 }
 
 // A batch of n floors: 50 × 2^(n − 1) points; 2 to 10 floors prepare a label and its sound.

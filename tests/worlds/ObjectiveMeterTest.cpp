@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(ObjectiveMeterTest, ItCountsClearedFloorsThenTheFloorsLeft) {
-    world->mFloorsToDestroy = 3;
+    world->objective().setFloorsToDestroy(3);
     build({{2, 2}, {5, 5}, {9}});
     passes();
     EXPECT_EQ(shown(), "0 / 3");
@@ -30,14 +30,14 @@ TEST_F(ObjectiveMeterTest, ItCountsClearedFloorsThenTheFloorsLeft) {
     // Past the objective the count stops at it and the meter turns to what still stands.
     world->checkMatchingFloors(1);
     passes();
-    ASSERT_TRUE(world->mMinimumReached);
-    EXPECT_EQ(shown(), std::to_string(world->mNumberOfFloorsLeft) + " left");
+    ASSERT_TRUE(world->objective().minimumReached());
+    EXPECT_EQ(shown(), std::to_string(world->objective().numberOfFloorsLeft()) + " left");
     EXPECT_EQ(meterFrame(), 2);
 }
 
 TEST_F(ObjectiveMeterTest, InSurvivalItShowsTheGroupReached) {
-    world->mSurvivalMode = true;
-    world->mFloorsToDestroy = 2;
+    world->objective().setSurvivalMode(true);
+    world->objective().setFloorsToDestroy(2);
     build({{3, 3}, {}, {}});
     passes();
     EXPECT_EQ(world->mSymbolObjectiveMeter->groupText(), "1");
@@ -46,9 +46,9 @@ TEST_F(ObjectiveMeterTest, InSurvivalItShowsTheGroupReached) {
 
     world->checkMatchingFloors(0);  // clears the board: the next group
     passes();
-    EXPECT_EQ(world->mSurvivalGroupNumber, 2);
+    EXPECT_EQ(world->objective().survivalGroupNumber(), 2);
     EXPECT_EQ(world->mSymbolObjectiveMeter->groupText(), "2");
-    EXPECT_EQ(shown(), "0 / " + std::to_string(world->mFloorsToDestroy));
+    EXPECT_EQ(shown(), "0 / " + std::to_string(world->objective().floorsToDestroy()));
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ TEST_F(OverlaysTest, SurvivalCardShowsTheGroupReachedAndSpeaksOfTheRunItEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         m->showEndSurvivalScreen(false);
-        w->mSurvivalGroupNumber = c.group;
+        while (w->objective().survivalGroupNumber() < c.group) w->objective().advanceSurvivalGroup();
         m->showEndSurvivalScreen(true);
         auto s = m->getEndSurvivalScreen();
         ASSERT_TRUE(s);

@@ -133,11 +133,11 @@ TEST_F(PlayThroughTest, LeftAloneWorldOneIsLostToAFullTower) {
     int ticksPlayed = 0;
     for (; ticksPlayed < 20000 && !ended(); ++ticksPlayed) ticks(1);
     ASSERT_EQ(main->getState(), Main::STATE_STAGE_LOSE) << "after " << ticksPlayed << " ticks";
-    EXPECT_FALSE(world->mPlayerWon);
+    EXPECT_FALSE(world->objective().playerWon());
     bool full = false;
     for (int t = 0; t < 3; ++t) full = full || world->tower(t).size() == static_cast<std::size_t>(World::MAX_FLOORS);
     EXPECT_TRUE(full);
-    EXPECT_EQ(world->mDestroyedFloors, 0) << "no run forms by itself";
+    EXPECT_EQ(world->objective().destroyedFloors(), 0) << "no run forms by itself";
     EXPECT_FALSE(world->getSymbolTimer());
     EXPECT_EQ(world->getMinutesElapsed(), 0);
     EXPECT_EQ(world->getSecondsElapsed(), 0);
@@ -166,10 +166,10 @@ TEST_F(PlayThroughTest, SwappingFloorsIntoRunsWinsWorldOne) {
         if (HasFailure()) return;
     }
     ASSERT_EQ(main->getState(), Main::STATE_STAGE_WIN)
-        << "after " << ticksPlayed << " ticks, " << swaps << " swaps, " << world->mDestroyedFloors << " floors";
-    EXPECT_TRUE(world->mMinimumReached);
-    EXPECT_GE(world->mDestroyedFloors, world->mFloorsToDestroy);
-    EXPECT_EQ(world->mFloorsToDestroy, 30);
+        << "after " << ticksPlayed << " ticks, " << swaps << " swaps, " << world->objective().destroyedFloors() << " floors";
+    EXPECT_TRUE(world->objective().minimumReached());
+    EXPECT_GE(world->objective().destroyedFloors(), world->objective().floorsToDestroy());
+    EXPECT_EQ(world->objective().floorsToDestroy(), 30);
     EXPECT_TRUE(roofsVanished);
     EXPECT_TRUE(constellationShown);
     for (int t = 0; t < 3; ++t) EXPECT_TRUE(world->tower(t).empty()) << t;

@@ -49,15 +49,15 @@ TEST_F(SpecialsTest, ABombInARunRegistersItsDetonationAndTheBlastFollowsInTheSam
     EXPECT_TRUE(world->mBombDetonated);
     EXPECT_EQ(world->mBombTargets, (std::vector<int>{40}));
     EXPECT_FALSE(world->mBombActive);
-    EXPECT_EQ(world->mNumberOfFloorsLeft, 13);
+    EXPECT_EQ(world->objective().numberOfFloorsLeft(), 13);
     EXPECT_TRUE(exploding().empty());  // the bomb floor bursts like any floor of its run
 
     world->updatePiecePositions();
     EXPECT_FALSE(world->mBombDetonated);
     EXPECT_FALSE(world->mBombTargets);
     EXPECT_EQ(exploding().size(), 4u);  // 13 left standing: 4 blown
-    EXPECT_EQ(world->mNumberOfFloorsLeft, 9);
-    EXPECT_EQ(world->mDestroyedFloors, 6);
+    EXPECT_EQ(world->objective().numberOfFloorsLeft(), 9);
+    EXPECT_EQ(world->objective().destroyedFloors(), 6);
     EXPECT_EQ(world->score().batch(), 2);  // the blown floors earn nothing
     for (auto& f : exploding()) {
         EXPECT_TRUE(f->getBeingDestroyed());
@@ -75,11 +75,11 @@ TEST_F(SpecialsTest, TheBlastGrowsWithTheFloorsLeft) {
         SCOPED_TRACE(left);
         fresh();
         build({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14}});
-        world->mNumberOfFloorsLeft = left;
+        world->objective().setNumberOfFloorsLeft(left);
         armBomb();
         world->destroyBombTargets();
         EXPECT_EQ(static_cast<int>(exploding().size()), blown);
-        EXPECT_EQ(world->mNumberOfFloorsLeft, left - blown);
+        EXPECT_EQ(world->objective().numberOfFloorsLeft(), left - blown);
         EXPECT_FALSE(world->mBombDetonated);
         EXPECT_FALSE(world->mBombTargets);
     }
@@ -112,7 +112,7 @@ TEST_F(SpecialsTest, TheFirstVictimComesFromTheTowerWithTheMostFreeFloors) {
         fresh();
         build(c.towers);
         c.flags(*this);
-        world->mNumberOfFloorsLeft = 6;
+        world->objective().setNumberOfFloorsLeft(6);
         armBomb();
         runtime->random().script({0, 0});
         std::vector<worlds::TowerPiecePtr> expected;
@@ -129,7 +129,7 @@ TEST_F(SpecialsTest, ABlastWithNothingToBlowEndsQuietly) {
     build({{1, 2}, {3}, {4}});
     for (int t = 0; t < 3; ++t)
         for (std::size_t i = 1; i < world->tower(t).size(); ++i) world->tower(t)[i]->setBeingBuilt(true, 3);
-    world->mNumberOfFloorsLeft = 10;
+    world->objective().setNumberOfFloorsLeft(10);
     armBomb();
     world->destroyBombTargets();
     EXPECT_TRUE(exploding().empty());
@@ -143,7 +143,7 @@ TEST_F(SpecialsTest, ABlastWithNothingToBlowEndsQuietly) {
 
 TEST_F(SpecialsTest, BlownFloorsCountTowardTheObjectiveButScoreNothing) {
     build({{1, 2}, {3, 4}, {}});
-    world->mFloorsToDestroy = 2;
+    world->objective().setFloorsToDestroy(2);
     auto origin = floorAt(1, 1);
     world->touchBegin(origin);
     armBomb();
@@ -156,9 +156,9 @@ TEST_F(SpecialsTest, BlownFloorsCountTowardTheObjectiveButScoreNothing) {
     EXPECT_FALSE(world->mOriginFloor);
     EXPECT_EQ(world->mOriginTowerIndex, -1);
     EXPECT_TRUE(origin->hasMarker());  // marked for destruction, as every dying floor is
-    EXPECT_TRUE(world->mMinimumReached);
+    EXPECT_TRUE(world->objective().minimumReached());
     EXPECT_TRUE(logged("Debug : World : minimum reached, world may end."));
-    EXPECT_EQ(world->mNumberOfFloorsLeft, 2);
+    EXPECT_EQ(world->objective().numberOfFloorsLeft(), 2);
     EXPECT_EQ(world->score().batch(), 0);
     EXPECT_EQ(world->settleScore(), 0);
 }

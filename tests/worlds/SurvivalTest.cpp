@@ -82,24 +82,24 @@ TEST_F(SurvivalTest, WorldElevenGroupsFollowTheProgressTable) {
     for (int g = 0; g < 10; ++g) {
         SCOPED_TRACE("group " + std::to_string(g + 1));
         if (g > 0) {
-            w->mDestroyedFloors = 17;
-            w->mMinimumReached = true;
+            w->objective().setDestroyedFloors(17);
+            w->objective().setMinimumReached(true);
             w->generator().setPendingTypes(std::vector<int>{1});
             rt::Log::clearCaptured();
             w->advanceSurvivalGroup();
             // The debug line shows the size before it is held at the maximum.
             EXPECT_EQ(log().front(), "Debug : World : Survival group size = " + std::to_string(std::min(g + 3, 10)) + ".");
-            EXPECT_EQ(w->mDestroyedFloors, 0);
-            EXPECT_FALSE(w->mMinimumReached);
+            EXPECT_EQ(w->objective().destroyedFloors(), 0);
+            EXPECT_FALSE(w->objective().minimumReached());
             EXPECT_FALSE(w->generator().pendingTypes());
             EXPECT_EQ(w->mBackgroundNumber, table[g].background);
             EXPECT_TRUE(w->mSymbolNextBG) << "the new background fades in behind the old";
         }
         expectFreshPool(*w, table[g].types);
-        EXPECT_EQ(w->mSurvivalGroupSize, table[g].types);
-        EXPECT_NEAR(w->mSurvivalObjective, table[g].objective, 5e-5);
-        EXPECT_EQ(w->mSurvivalIntObjective, table[g].floorsToDestroy);
-        EXPECT_EQ(w->mFloorsToDestroy, table[g].floorsToDestroy);
+        EXPECT_EQ(w->objective().survivalGroupSize(), table[g].types);
+        EXPECT_NEAR(w->objective().survivalObjective(), table[g].objective, 5e-5);
+        EXPECT_EQ(w->objective().survivalIntObjective(), table[g].floorsToDestroy);
+        EXPECT_EQ(w->objective().floorsToDestroy(), table[g].floorsToDestroy);
         EXPECT_NEAR(w->generator().floorTime(), table[g].floorTime, 5e-5);
         EXPECT_EQ(w->generator().fastFloorTime(), 0.5);
     }
@@ -117,7 +117,7 @@ TEST_F(SurvivalTest, GroupBoundsAndNeutralMultipliers) {
             EXPECT_TRUE(logged("Debug : World : Survival group size = 6."));
         }
         expectFreshPool(*w, 5);
-        EXPECT_EQ(w->mFloorsToDestroy, 25);
+        EXPECT_EQ(w->objective().floorsToDestroy(), 25);
         EXPECT_EQ(w->generator().floorTime(), 3);
     }
 }
@@ -127,30 +127,30 @@ TEST_F(SurvivalTest, AnObjectiveTooLargeToCountStaysOutOfReach) {
     for (int g = 2; g <= 3; ++g) {
         SCOPED_TRACE("group " + std::to_string(g));
         w->advanceSurvivalGroup();
-        EXPECT_EQ(w->mFloorsToDestroy, std::numeric_limits<int>::max());
-        EXPECT_EQ(w->mSurvivalIntObjective, std::numeric_limits<int>::max());
+        EXPECT_EQ(w->objective().floorsToDestroy(), std::numeric_limits<int>::max());
+        EXPECT_EQ(w->objective().survivalIntObjective(), std::numeric_limits<int>::max());
     }
-    EXPECT_DOUBLE_EQ(w->mSurvivalObjective, 40 * 1e20) << "the real objective keeps growing";
+    EXPECT_DOUBLE_EQ(w->objective().survivalObjective(), 40 * 1e20) << "the real objective keeps growing";
 }
 
 TEST_F(SurvivalTest, TheNextGroupStartsOnlyWhenTheBoardIsClearedAfterTheObjective) {
     auto w = survival(worldFile(11));
     const int a = (*w->generator().floorTypePool())[0], b = (*w->generator().floorTypePool())[1];
-    w->mFloorsToDestroy = 2;
+    w->objective().setFloorsToDestroy(2);
 
     grow(0, b);
     grow(0, a);
     grow(0, a);  // a run of two meets the objective, but the other floor still stands
-    EXPECT_TRUE(w->mMinimumReached);
-    EXPECT_EQ(w->mSurvivalGroupSize, 3);
+    EXPECT_TRUE(w->objective().minimumReached());
+    EXPECT_EQ(w->objective().survivalGroupSize(), 3);
     EXPECT_EQ(w->tower(0).size(), 2u);
 
     grow(0, b);  // the last floor goes: a new group
-    EXPECT_EQ(w->mSurvivalGroupSize, 4);
+    EXPECT_EQ(w->objective().survivalGroupSize(), 4);
     EXPECT_TRUE(logged("Debug : World : Survival group size = 4."));
-    EXPECT_EQ(w->mFloorsToDestroy, 48);
-    EXPECT_FALSE(w->mMinimumReached);
-    EXPECT_FALSE(w->mPlayerWon) << "a survival world is never won";
+    EXPECT_EQ(w->objective().floorsToDestroy(), 48);
+    EXPECT_FALSE(w->objective().minimumReached());
+    EXPECT_FALSE(w->objective().playerWon()) << "a survival world is never won";
     expectFreshPool(*w, 4);
 }
 

@@ -42,10 +42,10 @@ TEST_F(WorldFileTest, LinesKeysAndValues) {
              EXPECT_EQ(w.generator().plannedTower(1), (std::vector<int>{8, 9}));
          }},
         {"integer wraps to 32 bits", "minimum_floors 99999999999",
-         [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 1215752191); }},
-        {"integer cut toward zero", "minimum_floors 2.7", [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 2); }},
-        {"negative cut toward zero", "minimum_floors -2.7", [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, -2); }},
-        {"not a number gives 0", "minimum_floors lots", [](const World& w) { EXPECT_EQ(w.mFloorsToDestroy, 0); }},
+         [](const World& w) { EXPECT_EQ(w.objective().floorsToDestroy(), 1215752191); }},
+        {"integer cut toward zero", "minimum_floors 2.7", [](const World& w) { EXPECT_EQ(w.objective().floorsToDestroy(), 2); }},
+        {"negative cut toward zero", "minimum_floors -2.7", [](const World& w) { EXPECT_EQ(w.objective().floorsToDestroy(), -2); }},
+        {"not a number gives 0", "minimum_floors lots", [](const World& w) { EXPECT_EQ(w.objective().floorsToDestroy(), 0); }},
         {"help denials turn luck off", "help_denials 2", [](const World& w) {
              EXPECT_EQ(w.generator().helpDenials(), 2);
              EXPECT_FALSE(w.generator().helpingLuck());
@@ -74,35 +74,35 @@ TEST_F(WorldFileTest, LinesKeysAndValues) {
         {"survival clamps", "survival_min_group 1\nsurvival_max_group 13\nsurvival_time_multiplier 1.5\n"
                             "survival_objective_multiplier 0.5\nsurvival_min_objective 0",
          [](const World& w) {
-             EXPECT_EQ(w.mSurvivalMinimumGroup, 2);
-             EXPECT_EQ(w.mSurvivalMaximumGroup, 12);
-             EXPECT_EQ(w.mSurvivalTimeMultiplier, 1);
-             EXPECT_EQ(w.mSurvivalObjectiveMultiplier, 1);
-             EXPECT_EQ(w.mSurvivalMinimumObjective, 1);
-             EXPECT_FALSE(w.mSurvivalMode);
-             EXPECT_EQ(w.mSurvivalGroupSize, 0);
+             EXPECT_EQ(w.objective().survivalMinimumGroup(), 2);
+             EXPECT_EQ(w.objective().survivalMaximumGroup(), 12);
+             EXPECT_EQ(w.objective().survivalTimeMultiplier(), 1);
+             EXPECT_EQ(w.objective().survivalObjectiveMultiplier(), 1);
+             EXPECT_EQ(w.objective().survivalMinimumObjective(), 1);
+             EXPECT_FALSE(w.objective().survivalMode());
+             EXPECT_EQ(w.objective().survivalGroupSize(), 0);
          }},
         {"min group above 12 becomes 2", "survival_min_group 13",
-         [](const World& w) { EXPECT_EQ(w.mSurvivalMinimumGroup, 2); }},
+         [](const World& w) { EXPECT_EQ(w.objective().survivalMinimumGroup(), 2); }},
         {"survival set-up", "survival_mode\nsurvival_min_group 9\nsurvival_max_group 5\nsurvival_min_objective 40\n"
                             "type_pool 1 2 3\nfirst_tower 1 2\nminimum_floors 7",
          [](const World& w) {
-             EXPECT_EQ(w.mSurvivalGroupSize, 5);
+             EXPECT_EQ(w.objective().survivalGroupSize(), 5);
              ASSERT_TRUE(w.generator().floorTypePool());
              EXPECT_EQ(w.generator().floorTypePool()->size(), 5u);
              EXPECT_FALSE(w.generator().plannedTower(0));
-             EXPECT_EQ(w.mSurvivalObjective, 40);
-             EXPECT_EQ(w.mFloorsToDestroy, 40);
+             EXPECT_EQ(w.objective().survivalObjective(), 40);
+             EXPECT_EQ(w.objective().floorsToDestroy(), 40);
          }},
         {"CR LF reads like LF", "floor_time 3\r\nminimum_floors 12\r\n", [](const World& w) {
              EXPECT_EQ(w.generator().floorTime(), 3);
-             EXPECT_EQ(w.mFloorsToDestroy, 12);
+             EXPECT_EQ(w.objective().floorsToDestroy(), 12);
          }},
         {"a real that is not a number keeps the field", "floor_time fast",
          [](const World& w) { EXPECT_EQ(w.generator().floorTime(), 2); }},
         {"empty file keeps every default", "", [](const World& w) {
              EXPECT_EQ(w.generator().floorTime(), 2);
-             EXPECT_EQ(w.mFloorsToDestroy, 10);
+             EXPECT_EQ(w.objective().floorsToDestroy(), 10);
              EXPECT_FALSE(w.generator().floorTypePool());
              EXPECT_TRUE(w.getWorldReady());
          }},
@@ -139,7 +139,7 @@ TEST_F(WorldFileTest, MissingFileLeavesDefaultsAndIsReady) {
     ticks(1);
     EXPECT_TRUE(w.getWorldReady());
     EXPECT_EQ(w.generator().floorTime(), 2);
-    EXPECT_FALSE(w.mSurvivalMode);
+    EXPECT_FALSE(w.objective().survivalMode());
     ASSERT_EQ(linesWith("Error : World : handling the event ").size(), 1u);
 }
 
@@ -180,7 +180,7 @@ TEST_F(WorldFileTest, ShippedWorldsReadBackToTheirTable) {
         EXPECT_EQ(w.generator().plannedTower(0), s.first);
         EXPECT_EQ(w.generator().plannedTower(1), s.second);
         EXPECT_EQ(w.generator().plannedTower(2), s.third);
-        EXPECT_EQ(w.mFloorsToDestroy, s.minimum);
+        EXPECT_EQ(w.objective().floorsToDestroy(), s.minimum);
         EXPECT_EQ(w.mFogMode, s.fog);
         EXPECT_EQ(w.generator().fastTriggerDuration(), s.fastTime);
         EXPECT_EQ(w.generator().fastTriggerQuantity(), s.fastCount);
@@ -192,7 +192,7 @@ TEST_F(WorldFileTest, ShippedWorldsReadBackToTheirTable) {
         EXPECT_FALSE(w.mManhattanMode);
         EXPECT_EQ(w.generator().helpDenials(), 0);
         EXPECT_TRUE(w.generator().helpingLuck());
-        EXPECT_FALSE(w.mSurvivalMode);
+        EXPECT_FALSE(w.objective().survivalMode());
     }
 }
 
@@ -200,13 +200,13 @@ TEST_F(WorldFileTest, ShippedSurvivalWorld) {
     useAssetDir(TT_SOURCE_DIR "/assets");
     World w(nullptr, "WorldSpecs11.txt", 11);
     ticks(1);
-    EXPECT_TRUE(w.mSurvivalMode);
+    EXPECT_TRUE(w.objective().survivalMode());
     EXPECT_TRUE(w.mFogMode);
     EXPECT_EQ(w.generator().floorTime(), 4);
-    EXPECT_EQ(w.mSurvivalGroupSize, 3);
-    EXPECT_EQ(w.mSurvivalMaximumGroup, 9);
-    EXPECT_EQ(w.mSurvivalTimeMultiplier, 0.85);
-    EXPECT_EQ(w.mFloorsToDestroy, 40);
+    EXPECT_EQ(w.objective().survivalGroupSize(), 3);
+    EXPECT_EQ(w.objective().survivalMaximumGroup(), 9);
+    EXPECT_EQ(w.objective().survivalTimeMultiplier(), 0.85);
+    EXPECT_EQ(w.objective().floorsToDestroy(), 40);
     ASSERT_TRUE(w.generator().floorTypePool());
     EXPECT_EQ(w.generator().floorTypePool()->size(), 3u);
     for (int t : *w.generator().floorTypePool()) EXPECT_TRUE(t >= 1 && t <= 42);
@@ -220,7 +220,7 @@ TEST_F(WorldFileTest, NumbersOfAnyLengthReadWithoutCrashing) {
     auto w = read("floor_time " + digits + "\nminimum_floors " + digits + "\ntype_pool 3 " + digits + " 4\n" +
                   "fast_trigger_time 0." + digits + "\nbomb_chance 1" + std::string(30000, 'x'));
     EXPECT_EQ(w->generator().floorTime(), 2) << "an infinite floor time would stall the world; the line is ignored";
-    EXPECT_EQ(w->mFloorsToDestroy, 0) << "an integer beyond every range reads as 0";
+    EXPECT_EQ(w->objective().floorsToDestroy(), 0) << "an integer beyond every range reads as 0";
     EXPECT_EQ(w->generator().floorTypePool(), (std::vector<int>{3, 0, 4}));
     EXPECT_NEAR(w->generator().fastTriggerDuration(), 0.7777777, 1e-6);
     EXPECT_EQ(w->generator().bombChance(), 0.05) << "not a number";
