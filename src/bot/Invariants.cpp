@@ -49,9 +49,9 @@ void checkWorld(worlds::World& w, std::vector<std::string>& out) {
             w.tower(t)[static_cast<std::size_t>(i)].get() != f.get())
             out.push_back(std::string(what) + ": the floor is not where the selection says");
     };
-    checkPick(w.mOriginFloor, w.mOriginTowerIndex, w.mOriginFloorIndex, "origin");
-    checkPick(w.mDestinationFloor, w.mDestinationTowerIndex, w.mDestinationFloorIndex, "destination");
-    if (w.mDestinationFloor && !w.mOriginFloor) out.push_back("a destination with no origin");
+    checkPick(w.originFloor(), w.swapSelection().originTowerIndex(), w.swapSelection().originFloorIndex(), "origin");
+    checkPick(w.destinationFloor(), w.swapSelection().destinationTowerIndex(), w.swapSelection().destinationFloorIndex(), "destination");
+    if (w.destinationFloor() && !w.originFloor()) out.push_back("a destination with no origin");
     if (w.objective().destroyedFloors() < 0 || w.getSwapsMade() < 0 || w.getCombosMade() < 0 || w.score().batch() < 0)
         out.push_back("a counter below zero");
 }

@@ -18,7 +18,9 @@
 #include "runtime/Signal.h"
 #include "worlds/CloudLayer.h"
 #include "worlds/FloorGenerator.h"
+#include "worlds/Bombs.h"
 #include "worlds/Objective.h"
+#include "worlds/SwapSelection.h"
 #include "worlds/Score.h"
 #include "worlds/Tower.h"
 
@@ -144,8 +146,21 @@ public:
     // What a player sees of the play: swaps across towers only along a row or a column, the
     // floors picked for a swap (the destination only while the two glide), a won world.
     bool manhattanMode() const { return mManhattanMode; }
-    const std::shared_ptr<Floor>& originFloor() const { return mOriginFloor; }
-    const std::shared_ptr<Floor>& destinationFloor() const { return mDestinationFloor; }
+    void setManhattanMode(bool on) { mManhattanMode = on; }
+    const std::shared_ptr<Floor>& originFloor() const { return mSwap.originFloor(); }
+    const std::shared_ptr<Floor>& destinationFloor() const { return mSwap.destinationFloor(); }
+    // The picks of a swap with their places, and its sound.
+    const SwapSelection& swapSelection() const { return mSwap; }
+    SwapSelection& swapSelection() { return mSwap; }
+    // The bomb waiting to be matched and a pending detonation.
+    const Bombs& bombs() const { return mBombs; }
+    Bombs& bombs() { return mBombs; }
+    // Fog: a front layer of clouds over the towers, with its own music layer.
+    bool fogMode() const { return mFogMode; }
+    void setFogMode(bool on) { mFogMode = on; }
+    // The combo label of the latest scored batch while it rises, else none.
+    const std::shared_ptr<Combo>& combo() const { return mCombo; }
+    bool controlCombo() const { return mControlCombo; }  // the label waits for its floor's destruction
     bool playerWon() const { return mObjective.playerWon(); }
 
     // Every field is public to the world's own helpers and to tests: the world's state is its
@@ -155,28 +170,9 @@ public:
     int mWorldOrder = -1;
     int mCurrentGrowingTower = -1;  // the tower the latest addition grew, −1 when none could
 
-    // --- Swapping
-    std::shared_ptr<Floor> mOriginFloor, mDestinationFloor;
-    int mOriginTowerIndex = -1, mOriginFloorIndex = -1, mDestinationTowerIndex = -1, mDestinationFloorIndex = -1;
-    int mRoundSwapSound = 0;
-
-    // --- Modes (the world file may change them)
-    bool mManhattanMode = true;
-    bool mFogMode = false;
-
-    // --- Bombs
-    bool mBombActive = false;
-    bool mBombDetonated = false;
-    IntList mBombTargets;
-
     // --- Objective and end
     bool mRoofsDestroyed = false;
     bool mShowingVictoryScreen = false;
-
-    // --- Combo label
-    std::shared_ptr<Combo> mCombo;
-    bool mControlCombo = false;
-    int mBurstsMade = 0;  // picks each floor's burst drawing in turn
 
     // --- Display layers, bottom to top
     rt::ContainerPtr mSpriteBack, mSpriteCloudsBack, mSpriteBuildings, mSpriteEffects, mSpriteCloudsFront, mSpriteFront;
@@ -305,6 +301,13 @@ private:
     CloudLayer mCloudsFront{{DEFAULT_FRONT_CLOUD_WINDOW, DEFAULT_FRONT_CLOUD_SPEED, 6, 0.85, 50}};  // in fog only
     FloorGenerator mGenerator;
     Objective mObjective;
+    SwapSelection mSwap;
+    Bombs mBombs;
+    bool mManhattanMode = true;  // swaps across towers only along a row or a column
+    bool mFogMode = false;
+    std::shared_ptr<Combo> mCombo;
+    bool mControlCombo = false;  // the label waits to be shown over the first floor destroyed
+    int mBurstsMade = 0;         // picks each floor's burst drawing in turn
     friend class FloorCursor;  // it keeps a weak hold of mAlive
     void applyLine(const std::vector<std::string>& words);
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);  // lets a late file load find the world gone

@@ -185,7 +185,7 @@ void World::applyLine(const std::vector<std::string>& words) {
         if (auto v = integer()) o.setFloorsToDestroy(*v);
     }
     else if (key == "no_manhattan") {
-        mManhattanMode = false;
+        setManhattanMode(false);
         rt::Log::debug("World", "manhattan mode off.");
     } else if (key == "help_denials") {
         if (auto v = integer()) {
@@ -200,7 +200,7 @@ void World::applyLine(const std::vector<std::string>& words) {
         rt::Log::debug("World", "cripple mode off.");
     } else if (key == "wall_cover_chance") {
         if (auto v = real()) g.setWallCoverChance(*v);
-    } else if (key == "with_fog") mFogMode = true;
+    } else if (key == "with_fog") setFogMode(true);
     else if (key == "bomb_chance") {
         if (auto v = real()) g.setBombChance(*v);
     } else if (key == "bomb_requirement") {

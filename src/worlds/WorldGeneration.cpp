@@ -115,11 +115,11 @@ std::shared_ptr<Floor> World::createFloor(int floorNumber, int forbiddenFloorNum
 }
 
 void World::rollSpecialFloor(const std::shared_ptr<Floor>& floor) {
-    switch (mGenerator.rollSpecialFloor(mObjective.minimumReached(), mBombActive)) {
+    switch (mGenerator.rollSpecialFloor(mObjective.minimumReached(), mBombs.bombActive())) {
         case FloorGenerator::Special::Bomb:
             floor->setBomb(true);
             createEffect(VisualEffect::EFFECT_TYPE_BOMB_WICK, 100, 100, floor);
-            mBombActive = true;
+            mBombs.setBombActive(true);
             break;
         case FloorGenerator::Special::Wall:
             floor->setBeingCovered(true, 2);

@@ -43,7 +43,7 @@ IntList World::checkMatchingFloors(int towerIndex, int firstIndexToInclude, int 
     const int markedCount = static_cast<int>(marked.size());
     if (!marked.empty()) mScore.addToBatch(static_cast<int>(marked.size()));
     for (const TowerPiecePtr& piece : marked) {
-        if (piece == mOriginFloor || piece == mDestinationFloor) clearFloorProperties();
+        if (piece == mSwap.originFloor() || piece == mSwap.destinationFloor()) clearFloorProperties();
         piece->setBeingDestroyed(true);
         piece->startDestruction();
         if (auto* floor = dynamic_cast<Floor*>(piece.get())) floor->createFloorMask();

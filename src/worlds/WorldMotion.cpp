@@ -91,20 +91,9 @@ void World::removePiece(int towerIndex, int pieceIndex) {
             if (tower[k].get() == floor) return true;
         return false;
     };
-    if (mOriginFloor.get() == piece.get()) {
-        mOriginFloor.reset();
-        mOriginTowerIndex = -1;
-        mOriginFloorIndex = -1;
-    } else if (mOriginFloor && below(mOriginFloor.get())) {
-        --mOriginFloorIndex;
-    }
-    if (mDestinationFloor.get() == piece.get()) {
-        mDestinationFloor.reset();
-        mDestinationTowerIndex = -1;
-        mDestinationFloorIndex = -1;
-    } else if (mDestinationFloor && below(mDestinationFloor.get())) {
-        --mDestinationFloorIndex;
-    }
+    const TowerPiece* origin = mSwap.originFloor().get();
+    const TowerPiece* destination = mSwap.destinationFloor().get();
+    mSwap.pieceRemoved(piece.get(), origin && below(origin), destination && below(destination));
 
     tower.remove(p);
 }
@@ -161,7 +150,7 @@ void World::updatePiecePositions() {
     }
     mScore.countCombos(landed / 2);
     refreshObjectiveMeter();
-    if (mBombDetonated) destroyBombTargets();
+    if (mBombs.bombDetonated()) destroyBombTargets();
     if (mObjective.playerWon()) checkEndOfWorld();
     else updateFastGeneration();
 }

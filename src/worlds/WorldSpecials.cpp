@@ -16,22 +16,13 @@ namespace worlds {
 using sound::SoundManager;
 
 void World::registerBombDetonation(const TowerPiece& bomb) {
-    if (!mBombDetonated) {
-        mBombDetonated = true;
-        mBombTargets = std::vector<int>{};
-    }
-    if (std::find(mBombTargets->begin(), mBombTargets->end(), bomb.getFloorType()) == mBombTargets->end())
-        mBombTargets->push_back(bomb.getFloorType());
-    mBombActive = false;  // a new bomb may now be made
+    mBombs.detonate(bomb.getFloorType());
 }
 
 void World::destroyBombTargets() {
-    auto endDetonation = [this] {
-        mBombTargets.reset();
-        mBombDetonated = false;
-    };
+    auto endDetonation = [this] { mBombs.endDetonation(); };
     int size = blastSize(mObjective.numberOfFloorsLeft());
-    if (!mBombTargets || size == 0) {
+    if (!mBombs.bombTargets() || size == 0) {
         endDetonation();
         return;
     }
@@ -64,7 +55,7 @@ void World::destroyBombTargets() {
 
     // Blown floors count toward the objective but earn no points, no combo label and no combo.
     for (const TowerPiecePtr& victim : picked) {
-        if (victim == mOriginFloor || victim == mDestinationFloor) clearFloorProperties();
+        if (victim == mSwap.originFloor() || victim == mSwap.destinationFloor()) clearFloorProperties();
         victim->setBeingDestroyed(true);
         victim->startDestruction();
         if (auto* floor = dynamic_cast<Floor*>(victim.get())) floor->createFloorMask();

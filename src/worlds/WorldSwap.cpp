@@ -61,46 +61,43 @@ void World::connectTouch(const std::shared_ptr<Floor>& floor) {
 
 void World::touchBegin(const std::shared_ptr<Floor>& floor) {
     if (!floor) return;
-    if (!mOriginFloor) {
+    if (!mSwap.originFloor()) {
         Place at = findFloor(*this, floor.get());
         if (at.tower < 0 || floor->getBeingDestroyed() || floor->getBeingBuilt()) return;
-        mOriginFloor = floor;
-        mOriginTowerIndex = at.tower;
-        mOriginFloorIndex = at.index;
-        mOriginFloor->markSelected();
+        mSwap.pickOrigin(floor, at.tower, at.index);
+        floor->markSelected();
         return;
     }
-    if (mDestinationFloor) return;  // a swap is gliding
+    if (mSwap.destinationFloor()) return;  // a swap is gliding
 
-    bool inPosition = !mManhattanMode || std::fabs(mOriginFloor->x - floor->x) <= SWAP_X_TOLERANCE ||
-                      std::fabs(mOriginFloor->y - floor->y) <= SWAP_Y_TOLERANCE;
+    const Floor& origin = *mSwap.originFloor();
+    bool inPosition = !mManhattanMode || std::fabs(origin.x - floor->x) <= SWAP_X_TOLERANCE ||
+                      std::fabs(origin.y - floor->y) <= SWAP_Y_TOLERANCE;
     Place at = findFloor(*this, floor.get());
     if (at.tower < 0 || floor->getBeingDestroyed() || floor->getBeingBuilt() || !inPosition ||
-        !towersReachable(mOriginTowerIndex, at.tower))
+        !towersReachable(mSwap.originTowerIndex(), at.tower))
         return;
-    mDestinationFloor = floor;
-    mDestinationTowerIndex = at.tower;
-    mDestinationFloorIndex = at.index;
-    mDestinationFloor->markSelected();
-    if (mDestinationFloor == mOriginFloor) {
+    mSwap.pickDestination(floor, at.tower, at.index);
+    floor->markSelected();
+    if (mSwap.destinationFloor() == mSwap.originFloor()) {
         clearFloorProperties();  // the origin pressed again: deselected
         return;
     }
-    for (auto* f : {mOriginFloor.get(), mDestinationFloor.get()}) {
+    for (auto* f : {mSwap.originFloor().get(), mSwap.destinationFloor().get()}) {
         f->setBeingSwapped(true);
         f->setWaitingSwapEnd(false);
     }
 }
 
 void World::swapPiece(const TowerPiecePtr& piece) {
-    if (!piece || !mOriginFloor || !mDestinationFloor) return;
+    if (!piece || !mSwap.originFloor() || !mSwap.destinationFloor()) return;
     int targetTower, targetIndex;
-    if (piece == mOriginFloor) {
-        targetTower = mDestinationTowerIndex;
-        targetIndex = mDestinationFloorIndex;
-    } else if (piece == mDestinationFloor) {
-        targetTower = mOriginTowerIndex;
-        targetIndex = mOriginFloorIndex;
+    if (piece == mSwap.originFloor()) {
+        targetTower = mSwap.destinationTowerIndex();
+        targetIndex = mSwap.destinationFloorIndex();
+    } else if (piece == mSwap.destinationFloor()) {
+        targetTower = mSwap.originTowerIndex();
+        targetIndex = mSwap.originFloorIndex();
     } else {
         return;
     }
@@ -108,11 +105,11 @@ void World::swapPiece(const TowerPiecePtr& piece) {
     double targetX = tower(targetTower).x();
     double targetY = tower(targetTower).workY(static_cast<std::size_t>(targetIndex));
 
-    if (mRoundSwapSound == 0 && sound::soundOn(mParent)) {
-        mRoundSwapSound = 1 + static_cast<int>(std::floor(rt::random().next() * 3));
+    if (mSwap.roundSwapSound() == 0 && sound::soundOn(mParent)) {
+        mSwap.setRoundSwapSound(1 + static_cast<int>(std::floor(rt::random().next() * 3)));
         static constexpr int SWAP_SOUNDS[] = {SoundManager::SFX_SWAP1, SoundManager::SFX_SWAP2,
                                               SoundManager::SFX_SWAP3};
-        SoundManager::playSoundEffect(SWAP_SOUNDS[mRoundSwapSound - 1]);
+        SoundManager::playSoundEffect(SWAP_SOUNDS[mSwap.roundSwapSound() - 1]);
     }
 
     double stepX = glideStep(targetX - piece->x);
@@ -127,23 +124,22 @@ void World::swapPiece(const TowerPiecePtr& piece) {
 }
 
 void World::checkEndOfSwap() {
-    if (!mOriginFloor || !mDestinationFloor || !mOriginFloor->getWaitingSwapEnd() ||
-        !mDestinationFloor->getWaitingSwapEnd())
-        return;
+    const std::shared_ptr<Floor> origin = mSwap.originFloor(), destination = mSwap.destinationFloor();
+    if (!origin || !destination || !origin->getWaitingSwapEnd() || !destination->getWaitingSwapEnd()) return;
     // Bricks go first, so that a floor freed of its wall by this swap takes part in its scans.
-    for (Floor* f : {mOriginFloor.get(), mDestinationFloor.get()}) {
+    for (Floor* f : {origin.get(), destination.get()}) {
         f->setBeingSwapped(false);
         if (f->getBeingCovered()) knockBrickOff(*f);
     }
     mScore.countSwap();
-    mRoundSwapSound = 0;
+    mSwap.setRoundSwapSound(0);
 
-    int originTower = mOriginTowerIndex, originIndex = mOriginFloorIndex;
-    int destinationTower = mDestinationTowerIndex, destinationIndex = mDestinationFloorIndex;
+    int originTower = mSwap.originTowerIndex(), originIndex = mSwap.originFloorIndex();
+    int destinationTower = mSwap.destinationTowerIndex(), destinationIndex = mSwap.destinationFloorIndex();
     Tower& from = tower(originTower);
     Tower& to = tower(destinationTower);
-    from.put(static_cast<std::size_t>(originIndex), mDestinationFloor);
-    to.put(static_cast<std::size_t>(destinationIndex), mOriginFloor);
+    from.put(static_cast<std::size_t>(originIndex), destination);
+    to.put(static_cast<std::size_t>(destinationIndex), origin);
     clearFloorProperties();
 
     IntList first = originTower == destinationTower
@@ -167,11 +163,9 @@ void World::checkEndOfSwap() {
 }
 
 void World::clearFloorProperties() {
-    if (mOriginFloor) mOriginFloor->destroyFloorMask();
-    if (mDestinationFloor) mDestinationFloor->destroyFloorMask();
-    mOriginFloor.reset();
-    mDestinationFloor.reset();
-    mOriginTowerIndex = mOriginFloorIndex = mDestinationTowerIndex = mDestinationFloorIndex = -1;
+    if (mSwap.originFloor()) mSwap.originFloor()->destroyFloorMask();
+    if (mSwap.destinationFloor()) mSwap.destinationFloor()->destroyFloorMask();
+    mSwap.clear();
 }
 
 }  // namespace worlds

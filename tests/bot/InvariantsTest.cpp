@@ -39,11 +39,9 @@ TEST_F(InvariantsTest, SeeEachKindOfBreak) {
 
     auto floor = std::dynamic_pointer_cast<worlds::Floor>(world->tower(0)[1]);
     ASSERT_TRUE(floor);
-    world->mOriginFloor = floor;
-    world->mOriginTowerIndex = 1;
-    world->mOriginFloorIndex = 1;
+    world->swapSelection().pickOrigin(floor, 1, 1);
     EXPECT_TRUE(reports("origin: the floor is not where the selection says"));
-    world->mOriginTowerIndex = 0;
+    world->swapSelection().pickOrigin(floor, 0, 1);
     EXPECT_TRUE(check().empty());
     world->clearFloorProperties();
 

@@ -197,7 +197,7 @@ TEST_F(MainTest, FocusLossPausesAWorldAndTheCountResumes) {
     playOn(*m);  // the card takes the click, not a floor
     EXPECT_FALSE(m->isPauseUp());
     EXPECT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
-    EXPECT_EQ(m->getCurrentWorld()->mOriginFloor, nullptr);
+    EXPECT_EQ(m->getCurrentWorld()->originFloor(), nullptr);
     ticks(1);
     EXPECT_EQ(m->getFramesPassed(), before + 1);
     EXPECT_LE(timer->getGameTime() - paused, 42);  // the paused time is not counted

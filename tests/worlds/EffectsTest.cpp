@@ -131,7 +131,7 @@ TEST_F(EffectsTest, TheFuseRidesOnItsBombFloorThroughASwapAndGoesWhenTheFloorIsM
     w->generator().setPlannedTower(1, std::vector<int>{3, 4});
     w->generator().setPlannedTower(2, std::vector<int>{});
     w->setStageDependencies();
-    w->mManhattanMode = false;
+    w->setManhattanMode(false);
     auto bomb = std::dynamic_pointer_cast<worlds::Floor>(w->tower(0)[2]);
     auto partner = std::dynamic_pointer_cast<worlds::Floor>(w->tower(1)[1]);
     ASSERT_TRUE(bomb && partner);
@@ -155,14 +155,14 @@ TEST_F(EffectsTest, TheFuseRidesOnItsBombFloorThroughASwapAndGoesWhenTheFloorIsM
     ASSERT_TRUE(bomb->getBeingSwapped());
     const double startX = bomb->x, startY = bomb->y;
     std::set<int> frames;
-    for (int i = 0; i < 60 && w->mOriginFloor; ++i) {
+    for (int i = 0; i < 60 && w->originFloor(); ++i) {
         w->applyGravity();
         w->updateEffects();
         onItsFloor();
         w->updatePieceShapes();
         w->updatePiecePositions();
     }
-    ASSERT_FALSE(w->mOriginFloor) << "the swap did not end";
+    ASSERT_FALSE(w->originFloor()) << "the swap did not end";
     EXPECT_EQ(w->tower(1)[1], bomb);
     EXPECT_NE(bomb->x, startX);
     EXPECT_NE(bomb->y, startY);
@@ -196,7 +196,7 @@ class CloudsTest : public EffectsTest, public ::testing::WithParamInterface<Clou
 TEST_P(CloudsTest, OneCloudStartsInEachWindowLowOnTheStage) {
     const CloudSide side = GetParam();
     auto w = worldInMain();
-    w->mFogMode = side.fog;
+    w->setFogMode(side.fog);
     rt::Container& layer = side.fog ? *w->mSpriteCloudsFront : *w->mSpriteCloudsBack;
     const auto& clouds = (side.fog ? w->cloudsFront() : w->cloudsBack()).clouds();
     const int windows = 12;
@@ -267,7 +267,7 @@ TEST_F(EffectsTest, FogRaisesItsMusicLayerEveryTickAndClearSkiesNever) {
         SoundManager::resetForTests();
         auto w = worldInMain();
         SoundManager::setMusic(SoundManager::MUSIC_GAMEPLAY_CLOUD, MusicChannel::GameplayCloud, 0);
-        w->mFogMode = fog;
+        w->setFogMode(fog);
         w->updateClouds();
         EXPECT_DOUBLE_EQ(SoundManager::musicChannel(MusicChannel::GameplayCloud).targetVolume, fog ? 1 : 0);
         if (fog) {

@@ -60,7 +60,7 @@ protected:
     }
     // A rear and a front cloud start on the next cloud update.
     void cloudsDue() {
-        mWorld->mFogMode = true;
+        mWorld->setFogMode(true);
         mWorld->cloudsBack().startWindow(0);
         mWorld->cloudsFront().startWindow(0);
     }

@@ -60,8 +60,8 @@ TEST_P(FloorCursorTest, KeysMoveTheCursorAndPressFloorsAsClicksDo) {
     EXPECT_EQ(cursor->getTower(), GetParam().cursor.tower);
     EXPECT_EQ(cursor->floorUnder(), at(GetParam().cursor));
     EXPECT_EQ(cursor->visible, GetParam().shown);
-    EXPECT_EQ(world->mOriginFloor, at(GetParam().origin));
-    EXPECT_EQ(world->mDestinationFloor, at(GetParam().destination));
+    EXPECT_EQ(world->originFloor(), at(GetParam().origin));
+    EXPECT_EQ(world->destinationFloor(), at(GetParam().destination));
     // While the cursor plays, Enter never reaches the pause button.
     EXPECT_TRUE(runtime->stage().focus().suspended());
     EXPECT_FALSE(main->isPauseUp());

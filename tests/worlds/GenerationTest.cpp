@@ -272,7 +272,7 @@ TEST_F(GenerationTest, SpecialFloorsOnlyInPlayBeforeTheObjectiveOneKindEach) {
         w->generator().setFirstLoadFloor(c.firstLoad);
         w->objective().setMinimumReached(c.minimum);
         w->generator().setCrippleMode(c.cripple);
-        w->mBombActive = c.bombActive;
+        w->bombs().setBombActive(c.bombActive);
         for (double d : c.draws) rt::random().script({d});
         rt::random().script({SENTINEL});
         auto floor = w->createFloor(-1, -1);
@@ -285,7 +285,7 @@ TEST_F(GenerationTest, SpecialFloorsOnlyInPlayBeforeTheObjectiveOneKindEach) {
         EXPECT_EQ(floor->scaffoldSymbol(), c.scaffold ? "FloorConstruction01" : "");
         EXPECT_EQ(floor->getConstructionStage(), c.scaffold ? 3 : 0);
         if (c.bomb) {
-            EXPECT_TRUE(w->mBombActive);
+            EXPECT_TRUE(w->bombs().bombActive());
             ASSERT_TRUE(w->mVisualEffects);  // the burning fuse rides on the bomb
             EXPECT_EQ(w->mVisualEffects->size(), 1u);
         }

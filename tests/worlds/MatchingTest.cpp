@@ -161,13 +161,13 @@ TEST_F(MatchingTest, BatchesScoreDoublingPerFloorWithTheirLabelAndSound) {
         EXPECT_EQ(world->score().batch(), 0);
         EXPECT_EQ(world->mSymbolScore->getScore(), c.points);
         world->prepareCombo(points);
-        EXPECT_TRUE(world->mControlCombo);
+        EXPECT_TRUE(world->controlCombo());
         if (c.label) {
-            ASSERT_TRUE(world->mCombo);
-            EXPECT_EQ(world->mCombo->symbol(), c.label);
+            ASSERT_TRUE(world->combo());
+            EXPECT_EQ(world->combo()->symbol(), c.label);
             EXPECT_EQ(soundingEffects(), std::vector<int>{c.sound});
         } else {
-            EXPECT_FALSE(world->mCombo);
+            EXPECT_FALSE(world->combo());
             EXPECT_TRUE(soundingEffects().empty());
         }
     }
@@ -177,7 +177,7 @@ TEST_F(MatchingTest, NothingPendingSettlesToNothing) {
     EXPECT_EQ(world->settleScore(), 0);
     EXPECT_EQ(world->mSymbolScore->getScore(), 0);
     world->prepareCombo(0);
-    EXPECT_FALSE(world->mCombo);
+    EXPECT_FALSE(world->combo());
 }
 
 TEST_F(MatchingTest, PointsSettledAfterTheScoreDisplayWentAreDropped) {
@@ -198,15 +198,15 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     EXPECT_EQ(world->mSymbolScore->getScore(), 0);  // still stretching: nothing settled yet
     passes();                                         // the fifth shape step: the destruction moment
     EXPECT_EQ(world->mSymbolScore->getScore(), 100);
-    ASSERT_TRUE(world->mCombo);
-    EXPECT_EQ(world->mCombo->symbol(), "Combo100");
+    ASSERT_TRUE(world->combo());
+    EXPECT_EQ(world->combo()->symbol(), "Combo100");
     EXPECT_EQ(soundingEffects(), std::vector<int>{SoundManager::SFX_MATCH1});
-    EXPECT_FALSE(world->mControlCombo);
-    EXPECT_TRUE(world->mSpriteEffects->hasChild(world->mCombo.get()));
-    EXPECT_DOUBLE_EQ(world->mCombo->x, lower->x + lower->width() / 2 - world->mCombo->width() / 2);
-    EXPECT_DOUBLE_EQ(world->mCombo->y, lower->y);
+    EXPECT_FALSE(world->controlCombo());
+    EXPECT_TRUE(world->mSpriteEffects->hasChild(world->combo().get()));
+    EXPECT_DOUBLE_EQ(world->combo()->x, lower->x + lower->width() / 2 - world->combo()->width() / 2);
+    EXPECT_DOUBLE_EQ(world->combo()->y, lower->y);
     double startY = lower->y;
-    auto label = world->mCombo;
+    auto label = world->combo();
     runtime->runTick();
 
     // While the label rises, another run bursts: its points come in silently, with no label.
@@ -214,16 +214,16 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     silence();
     for (int f = 0; f < 5; ++f) frame();
     EXPECT_EQ(world->mSymbolScore->getScore(), 200);
-    EXPECT_EQ(world->mCombo, label);
+    EXPECT_EQ(world->combo(), label);
     EXPECT_FALSE(sounding(SoundManager::SFX_MATCH1));
     // A third of the way up it still reads at nearly full strength: it fades at the top.
     EXPECT_GT(label->alpha, 0.8);
 
     // The rise lasts 0.8 s: 20 ticks from the moment, the label is gone and may be made again.
     for (int f = 6; f < 19; ++f) frame();
-    EXPECT_EQ(world->mCombo, label);
+    EXPECT_EQ(world->combo(), label);
     frame();
-    EXPECT_FALSE(world->mCombo);
+    EXPECT_FALSE(world->combo());
     EXPECT_FALSE(world->mSpriteEffects->hasChild(label.get()));
     EXPECT_DOUBLE_EQ(label->y, startY - 50);
     EXPECT_DOUBLE_EQ(label->alpha, 0);
@@ -237,8 +237,8 @@ TEST_F(MatchingTest, ABatchsBurstsVaryAndItsLabelStaysOnTop) {
     std::vector<std::string> bursts;
     for (int f = 0; f < 30; ++f) {
         frame();
-        if (!world->mCombo || !world->mVisualEffects) continue;
-        const int label = world->mSpriteEffects->childIndex(world->mCombo.get());
+        if (!world->combo() || !world->mVisualEffects) continue;
+        const int label = world->mSpriteEffects->childIndex(world->combo().get());
         ASSERT_GE(label, 0);
         for (const auto& e : *world->mVisualEffects) {
             EXPECT_LT(world->mSpriteEffects->childIndex(e.get()), label) << "a burst over the label";
@@ -261,8 +261,8 @@ TEST_F(MatchingTest, RunsMarkedWithinFiveShapeStepsShareOneBatch) {
     frame();
     passes();  // the first tower's destruction moment
     EXPECT_EQ(world->mSymbolScore->getScore(), 400);
-    ASSERT_TRUE(world->mCombo);
-    EXPECT_EQ(world->mCombo->symbol(), "Combo400");
+    ASSERT_TRUE(world->combo());
+    EXPECT_EQ(world->combo()->symbol(), "Combo400");
     // One batch, one chime (the second run's selection blips may still be sounding).
     auto sounds = soundingEffects();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundManager::SFX_MATCH2), 1);

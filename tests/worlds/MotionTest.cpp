@@ -219,38 +219,35 @@ TEST_F(MotionTest, RemovalKeepsTheSelectionOnTheSameFloors) {
     auto w = world({{1, 2, 3, 4}, {5, 6}, {}});
     settle();
     auto select = [&](int originTower, int originIndex, int destinationTower, int destinationIndex) {
-        w->mOriginFloor = std::static_pointer_cast<Floor>(w->tower(originTower)[originIndex]);
-        w->mOriginTowerIndex = originTower;
-        w->mOriginFloorIndex = originIndex;
-        w->mDestinationFloor = std::static_pointer_cast<Floor>(w->tower(destinationTower)[destinationIndex]);
-        w->mDestinationTowerIndex = destinationTower;
-        w->mDestinationFloorIndex = destinationIndex;
+        auto floor = [&](int t, int i) { return std::static_pointer_cast<Floor>(w->tower(t)[i]); };
+        w->swapSelection().pickOrigin(floor(originTower, originIndex), originTower, originIndex);
+        w->swapSelection().pickDestination(floor(destinationTower, destinationIndex), destinationTower, destinationIndex);
     };
     auto remove = [&](int t, int index) {
         w->removePiece(t, index);
     };
     select(0, 3, 1, 1);
-    const auto origin = w->mOriginFloor, destination = w->mDestinationFloor;
+    const auto origin = w->originFloor(), destination = w->destinationFloor();
     const std::vector<double> rest = w->tower(0).restYs();
 
     remove(0, 4);  // below the origin: nothing changes
-    EXPECT_EQ(w->mOriginFloorIndex, 3);
+    EXPECT_EQ(w->swapSelection().originFloorIndex(), 3);
     remove(0, 1);  // above it: the origin moves up one index
-    EXPECT_EQ(w->mOriginFloor, origin);
-    EXPECT_EQ(w->mOriginFloorIndex, 2);
+    EXPECT_EQ(w->originFloor(), origin);
+    EXPECT_EQ(w->swapSelection().originFloorIndex(), 2);
     EXPECT_EQ(w->tower(0)[2], origin);
-    EXPECT_EQ(w->mDestinationFloorIndex, 1) << "another tower's selection is left alone";
+    EXPECT_EQ(w->swapSelection().destinationFloorIndex(), 1) << "another tower's selection is left alone";
     EXPECT_DOUBLE_EQ(w->tower(0).restY(0), rest[0] + 2 * 91);
     EXPECT_DOUBLE_EQ(w->tower(0).restY(1), rest[2] + 91);
     EXPECT_DOUBLE_EQ(w->tower(0).restY(2), rest[3] + 91);
 
     remove(1, 1);  // the destination itself
-    EXPECT_EQ(w->mDestinationFloor, nullptr);
-    EXPECT_EQ(w->mDestinationTowerIndex, -1);
-    EXPECT_EQ(w->mDestinationFloorIndex, -1);
+    EXPECT_EQ(w->destinationFloor(), nullptr);
+    EXPECT_EQ(w->swapSelection().destinationTowerIndex(), -1);
+    EXPECT_EQ(w->swapSelection().destinationFloorIndex(), -1);
     remove(0, 2);
-    EXPECT_EQ(w->mOriginFloor, nullptr);
-    EXPECT_EQ(w->mOriginFloorIndex, -1);
+    EXPECT_EQ(w->originFloor(), nullptr);
+    EXPECT_EQ(w->swapSelection().originFloorIndex(), -1);
 
     // Indices outside the tower change nothing.
     const auto size = w->tower(0).size();

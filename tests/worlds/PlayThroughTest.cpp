@@ -28,11 +28,11 @@ public:
     // Presses the two floors of a swap that makes a run, if there is one now. True when a swap
     // started.
     bool play(World& w) {
-        if (w.mOriginFloor || w.mDestinationFloor || !calm(w)) return false;
+        if (w.originFloor() || w.destinationFloor() || !calm(w)) return false;
         std::optional<std::pair<std::shared_ptr<Floor>, std::shared_ptr<Floor>>> swap = choose(w);
         if (!swap) return false;
         if (!press(*swap->first)) return false;
-        if (w.mOriginFloor != swap->first) {
+        if (w.originFloor() != swap->first) {
             ADD_FAILURE() << "a press on a floor did not pick it";
             return false;
         }
@@ -76,7 +76,7 @@ private:
                         auto fb = std::dynamic_pointer_cast<Floor>(b[static_cast<std::size_t>(ib)]);
                         if (!fa || !fb || !World::isFreeFloor(*fa) || !World::isFreeFloor(*fb)) continue;
                         if (fa->getFloorType() == fb->getFloorType()) continue;
-                        if (w.mManhattanMode && fa->x != fb->x && fa->y != fb->y) continue;
+                        if (w.manhattanMode() && fa->x != fb->x && fa->y != fb->y) continue;
                         std::vector<int> typesA = typesOf(a), typesB = typesOf(b);
                         if (ta == tb) {
                             std::swap(typesA[ia], typesA[ib]);

@@ -34,8 +34,7 @@ public:
         return out;
     }
     void armBomb() {
-        world->mBombDetonated = true;
-        world->mBombTargets = std::vector<int>{40};
+        world->bombs().setDetonation(true, std::vector<int>{40});
     }
 };
 
@@ -44,17 +43,17 @@ TEST_F(SpecialsTest, ABombInARunRegistersItsDetonationAndTheBlastFollowsInTheSam
     build({{1, 2, 3, 40, 40}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}});
     auto bomb = floorAt(0, 4);
     bomb->setBomb(true);
-    world->mBombActive = true;
+    world->bombs().setBombActive(true);
     world->checkMatchingFloors(0);
-    EXPECT_TRUE(world->mBombDetonated);
-    EXPECT_EQ(world->mBombTargets, (std::vector<int>{40}));
-    EXPECT_FALSE(world->mBombActive);
+    EXPECT_TRUE(world->bombs().bombDetonated());
+    EXPECT_EQ(world->bombs().bombTargets(), (std::vector<int>{40}));
+    EXPECT_FALSE(world->bombs().bombActive());
     EXPECT_EQ(world->objective().numberOfFloorsLeft(), 13);
     EXPECT_TRUE(exploding().empty());  // the bomb floor bursts like any floor of its run
 
     world->updatePiecePositions();
-    EXPECT_FALSE(world->mBombDetonated);
-    EXPECT_FALSE(world->mBombTargets);
+    EXPECT_FALSE(world->bombs().bombDetonated());
+    EXPECT_FALSE(world->bombs().bombTargets());
     EXPECT_EQ(exploding().size(), 4u);  // 13 left standing: 4 blown
     EXPECT_EQ(world->objective().numberOfFloorsLeft(), 9);
     EXPECT_EQ(world->objective().destroyedFloors(), 6);
@@ -80,8 +79,8 @@ TEST_F(SpecialsTest, TheBlastGrowsWithTheFloorsLeft) {
         world->destroyBombTargets();
         EXPECT_EQ(static_cast<int>(exploding().size()), blown);
         EXPECT_EQ(world->objective().numberOfFloorsLeft(), left - blown);
-        EXPECT_FALSE(world->mBombDetonated);
-        EXPECT_FALSE(world->mBombTargets);
+        EXPECT_FALSE(world->bombs().bombDetonated());
+        EXPECT_FALSE(world->bombs().bombTargets());
     }
 }
 
@@ -133,12 +132,11 @@ TEST_F(SpecialsTest, ABlastWithNothingToBlowEndsQuietly) {
     armBomb();
     world->destroyBombTargets();
     EXPECT_TRUE(exploding().empty());
-    EXPECT_FALSE(world->mBombDetonated);
+    EXPECT_FALSE(world->bombs().bombDetonated());
 
-    world->mBombDetonated = true;  // pending without a target list
-    world->mBombTargets.reset();
+    world->bombs().setDetonation(true, std::nullopt);  // pending without a target list
     world->destroyBombTargets();
-    EXPECT_FALSE(world->mBombDetonated);
+    EXPECT_FALSE(world->bombs().bombDetonated());
 }
 
 TEST_F(SpecialsTest, BlownFloorsCountTowardTheObjectiveButScoreNothing) {
@@ -153,8 +151,8 @@ TEST_F(SpecialsTest, BlownFloorsCountTowardTheObjectiveButScoreNothing) {
     world->destroyBombTargets();
     EXPECT_TRUE(floorAt(0, 1)->getShouldExplode());
     EXPECT_TRUE(origin->getShouldExplode());
-    EXPECT_FALSE(world->mOriginFloor);
-    EXPECT_EQ(world->mOriginTowerIndex, -1);
+    EXPECT_FALSE(world->originFloor());
+    EXPECT_EQ(world->swapSelection().originTowerIndex(), -1);
     EXPECT_TRUE(origin->hasMarker());  // marked for destruction, as every dying floor is
     EXPECT_TRUE(world->objective().minimumReached());
     EXPECT_TRUE(logged("Debug : World : minimum reached, world may end."));
@@ -229,7 +227,7 @@ TEST_F(SpecialsTest, AScaffoldNeedsThreeAdditionsToItsOwnTower) {
     scaffold->setBeingBuilt(true, 3);
     scaffold->setScaffoldingLevel(3);
     world->touchBegin(scaffold);
-    EXPECT_FALSE(world->mOriginFloor);
+    EXPECT_FALSE(world->originFloor());
     world->addPiece(false, 1, 8);
     world->addPiece(false, 2, 9);
     EXPECT_EQ(scaffold->getConstructionStage(), 3);
@@ -242,7 +240,7 @@ TEST_F(SpecialsTest, AScaffoldNeedsThreeAdditionsToItsOwnTower) {
     EXPECT_EQ(scaffold->scaffoldSymbol(), "");
     EXPECT_NE(std::ranges::count(soundingEffects(), SoundManager::SFX_CONSTRUCTION), 0);
     world->touchBegin(scaffold);
-    EXPECT_EQ(world->mOriginFloor, scaffold);
+    EXPECT_EQ(world->originFloor(), scaffold);
 }
 
 }  // namespace

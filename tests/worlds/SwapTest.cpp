@@ -36,9 +36,9 @@ TEST_F(SwapTest, AdjacentFloorsGlideAndTradePlacesOnTheEleventhPass) {
     SoundManager::checkInstance();
 
     pass();
-    EXPECT_GE(world->mRoundSwapSound, 1);
-    EXPECT_LE(world->mRoundSwapSound, 3);
-    EXPECT_TRUE(sounding(SoundManager::SFX_SWAP1 + world->mRoundSwapSound - 1));
+    EXPECT_GE(world->swapSelection().roundSwapSound(), 1);
+    EXPECT_LE(world->swapSelection().roundSwapSound(), 3);
+    EXPECT_TRUE(sounding(SoundManager::SFX_SWAP1 + world->swapSelection().roundSwapSound() - 1));
     for (int p = 2; p <= 10; ++p) pass();
     EXPECT_EQ(world->getSwapsMade(), 0);
     EXPECT_TRUE(upper->getBeingSwapped());
@@ -56,15 +56,15 @@ TEST_F(SwapTest, AdjacentFloorsGlideAndTradePlacesOnTheEleventhPass) {
     EXPECT_FALSE(upper->getBeingSwapped() || lower->getBeingSwapped());
     EXPECT_FALSE(upper->hasMarker() || lower->hasMarker());
     EXPECT_FALSE(upper->hasSelectionFrame() || lower->hasSelectionFrame());
-    EXPECT_FALSE(world->mOriginFloor || world->mDestinationFloor);
-    EXPECT_EQ(world->mRoundSwapSound, 0);
+    EXPECT_FALSE(world->originFloor() || world->destinationFloor());
+    EXPECT_EQ(world->swapSelection().roundSwapSound(), 0);
     EXPECT_EQ(world->getCombosMade(), 0);
 }
 
 TEST_F(SwapTest, FloorsOfNeighbouringTowersMeetAtEachOthersSlots) {
     build({{1, 2}, {3, 4}, {5}});
     auto a = floorAt(0, 2), b = floorAt(1, 1);  // different heights, with the position rule off
-    world->mManhattanMode = false;
+    world->setManhattanMode(false);
     press(0, 2);
     press(1, 1);
     int passes = 0;
@@ -95,7 +95,7 @@ TEST_F(SwapTest, PressesFollowThePositionRuleAndTheNeighbourTable) {
         return [t, i](World& w) { std::static_pointer_cast<Floor>(w.tower(t)[i])->setBeingBuilt(true, 3); };
     };
     auto destroyed = [](int t, int i) { return [t, i](World& w) { w.tower(t)[i]->setBeingDestroyed(true); }; };
-    auto noRule = [](World& w) { w.mManhattanMode = false; };
+    auto noRule = [](World& w) { w.setManhattanMode(false); };
     auto nothing = [](World&) {};
     const std::pair<int, int> none{-1, -1};
     const std::vector<PressCase> cases = {
@@ -135,15 +135,15 @@ TEST_F(SwapTest, PressesFollowThePositionRuleAndTheNeighbourTable) {
                 EXPECT_TRUE(f && f->hasMarker() && f->hasSelectionFrame());
             }
         };
-        expectPick(world->mOriginFloor, world->mOriginTowerIndex, world->mOriginFloorIndex, c.origin);
-        expectPick(world->mDestinationFloor, world->mDestinationTowerIndex, world->mDestinationFloorIndex,
+        expectPick(world->originFloor(), world->swapSelection().originTowerIndex(), world->swapSelection().originFloorIndex(), c.origin);
+        expectPick(world->destinationFloor(), world->swapSelection().destinationTowerIndex(), world->swapSelection().destinationFloorIndex(),
                    c.destination);
         int marked = 0;
         for (int t = 0; t < 3; ++t)
             for (std::size_t i = 1; i < world->tower(t).size(); ++i) marked += floorAt(t, int(i))->hasMarker();
         EXPECT_EQ(marked, (c.origin != none) + (c.destination != none));
         bool swapping = c.destination != none;
-        EXPECT_EQ(world->mOriginFloor && world->mOriginFloor->getBeingSwapped(), swapping);
+        EXPECT_EQ(world->originFloor() && world->originFloor()->getBeingSwapped(), swapping);
     }
 }
 
@@ -153,19 +153,19 @@ TEST_F(SwapTest, RoofsTakeNoPresses) {
     double pressY = roof->y + roof->height() / 2;
     ASSERT_LT(pressY, floorAt(0, 1)->y);  // over the roof itself, clear of the floor below it
     runtime->stage().pointerDown(roof->x + roof->width() / 2, pressY);
-    EXPECT_FALSE(world->mOriginFloor);
+    EXPECT_FALSE(world->originFloor());
 }
 
 TEST_F(SwapTest, OriginDestroyedByARunClearsTheSelection) {
     build({{1, 2, 2}, {3}, {4}});
     press(0, 2);
-    ASSERT_EQ(world->mOriginFloor, floorAt(0, 2));
+    ASSERT_EQ(world->originFloor(), floorAt(0, 2));
     world->checkMatchingFloors(0);
-    EXPECT_FALSE(world->mOriginFloor);
-    EXPECT_EQ(world->mOriginTowerIndex, -1);
+    EXPECT_FALSE(world->originFloor());
+    EXPECT_EQ(world->swapSelection().originTowerIndex(), -1);
     press(0, 1);  // the next press starts a new selection
-    EXPECT_EQ(world->mOriginFloor, floorAt(0, 1));
-    EXPECT_FALSE(world->mDestinationFloor);
+    EXPECT_EQ(world->originFloor(), floorAt(0, 1));
+    EXPECT_FALSE(world->destinationFloor());
 }
 
 // The combos of one swap: one for a run through a moved floor, and half of the other floors
@@ -193,7 +193,7 @@ TEST_F(SwapTest, ASwapCountsItsCombos) {
         world = std::make_shared<World>(main.get(), "", 1);
         runtime->stage().removeAllChildren();
         runtime->stage().addChild(world);
-        world->mManhattanMode = false;
+        world->setManhattanMode(false);
         build(c.towers);
         rt::Log::clearCaptured();
         press(c.from.first, c.from.second);

@@ -55,8 +55,8 @@ TEST_F(WorldFileTest, LinesKeysAndValues) {
              EXPECT_TRUE(w.generator().helpingLuck());
          }},
         {"switches ignore their values", "with_fog 0\nno_manhattan x\nno_tetris\nno_cripple", [](const World& w) {
-             EXPECT_TRUE(w.mFogMode);
-             EXPECT_FALSE(w.mManhattanMode);
+             EXPECT_TRUE(w.fogMode());
+             EXPECT_FALSE(w.manhattanMode());
              EXPECT_FALSE(w.generator().tetrisMode());
              EXPECT_FALSE(w.generator().crippleMode());
          }},
@@ -181,7 +181,7 @@ TEST_F(WorldFileTest, ShippedWorldsReadBackToTheirTable) {
         EXPECT_EQ(w.generator().plannedTower(1), s.second);
         EXPECT_EQ(w.generator().plannedTower(2), s.third);
         EXPECT_EQ(w.objective().floorsToDestroy(), s.minimum);
-        EXPECT_EQ(w.mFogMode, s.fog);
+        EXPECT_EQ(w.fogMode(), s.fog);
         EXPECT_EQ(w.generator().fastTriggerDuration(), s.fastTime);
         EXPECT_EQ(w.generator().fastTriggerQuantity(), s.fastCount);
         EXPECT_EQ(w.generator().fastEffectDuration(), s.fastEffect);
@@ -189,7 +189,7 @@ TEST_F(WorldFileTest, ShippedWorldsReadBackToTheirTable) {
         EXPECT_EQ(w.generator().bombChance(), s.bomb);
         EXPECT_EQ(w.generator().wallCoverChance(), s.wall);
         EXPECT_EQ(w.generator().constructionChance(), s.construction);
-        EXPECT_FALSE(w.mManhattanMode);
+        EXPECT_FALSE(w.manhattanMode());
         EXPECT_EQ(w.generator().helpDenials(), 0);
         EXPECT_TRUE(w.generator().helpingLuck());
         EXPECT_FALSE(w.objective().survivalMode());
@@ -201,7 +201,7 @@ TEST_F(WorldFileTest, ShippedSurvivalWorld) {
     World w(nullptr, "WorldSpecs11.txt", 11);
     ticks(1);
     EXPECT_TRUE(w.objective().survivalMode());
-    EXPECT_TRUE(w.mFogMode);
+    EXPECT_TRUE(w.fogMode());
     EXPECT_EQ(w.generator().floorTime(), 4);
     EXPECT_EQ(w.objective().survivalGroupSize(), 3);
     EXPECT_EQ(w.objective().survivalMaximumGroup(), 9);
