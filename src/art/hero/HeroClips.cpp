@@ -218,16 +218,16 @@ int evenBreathFrame(int f) {
     return std::min(f, mirror);
 }
 
-// Where Tobo and his shadow may paint in a clip whose post stays as it is: the full width of the
-// box, from above his highest tuft down to his feet or his shadow. The top lies on a multiple of
-// 32, so that at any pixel scale (a whole number of 32nds) the layer falls on the pixel grid just
-// as the whole box does.
-rt::Rect figureBox(int frames, const std::function<ToboLook(int)>& look) {
+// Where Tobo may paint in a clip whose post stays as it is: the full width of the box, from above
+// his highest tuft down to his feet, or to his shadow when it moves with him. The top lies on a
+// multiple of 32, so that at any pixel scale (a whole number of 32nds) the layer falls on the
+// pixel grid just as the whole box does.
+rt::Rect figureBox(int frames, const std::function<ToboLook(int)>& look, bool withShadow) {
     double top = BOX.h, bottom = 0;
     for (int f = 1; f <= frames; ++f) {
         const ToboLook l = look(f);
         top = std::min(top, l.y - Tobo::reachAbove(l));
-        bottom = std::max(bottom, Tobo::castsShadow(l) ? Tobo::GROUND + Tobo::SHADOW_BELOW : l.y + 8);
+        bottom = std::max(bottom, withShadow && Tobo::castsShadow(l) ? Tobo::GROUND + Tobo::SHADOW_BELOW : l.y + 8);
     }
     top = std::max(0.0, std::floor(top / 32) * 32);
     bottom = std::min(BOX.h, std::ceil(bottom));
@@ -236,16 +236,22 @@ rt::Rect figureBox(int frames, const std::function<ToboLook(int)>& look) {
 
 // A clip of Tobo. Where his lamp burns the same all through the clip (a hold, a change of mood),
 // the clip's own picture is the post, drawn once, and Tobo is a layer over it in a box of his
-// own: each new frame draws and keeps only the small picture of him. A move, whose lamp
-// brightens or dims on the way, is one picture a frame.
+// own: each new frame draws and keeps only the small picture of him. His shadow goes with the
+// post where he keeps his place (a calm or sad hold), else with him. A move, whose lamp brightens
+// or dims on the way, is one picture a frame.
 void addClip(std::string name, int frames, std::function<ToboLook(int)> look,
              std::function<int(int)> drawFrame = {}) {
     rt::SymbolDef d;
     d.name = std::move(name);
     d.bounds = BOX;
     d.frames = frames;
-    bool steadyLamp = true;
-    for (int f = 2; f <= frames; ++f) steadyLamp = steadyLamp && look(f).lantern == look(1).lantern;
+    bool steadyLamp = true, steadySpot = true;
+    const ToboLook first = look(1);
+    for (int f = 2; f <= frames; ++f) {
+        const ToboLook l = look(f);
+        steadyLamp = steadyLamp && l.lantern == first.lantern;
+        steadySpot = steadySpot && l.x == first.x && l.y == first.y;
+    }
     if (!steadyLamp) {
         d.drawFrame = std::move(drawFrame);
         d.draw = [look = std::move(look)](cairo_t* cr, int frame) { Tobo::draw(cr, look(frame)); };
@@ -254,15 +260,23 @@ void addClip(std::string name, int frames, std::function<ToboLook(int)> look,
     }
     rt::SymbolDef figure;
     figure.name = d.name + "Figure";
-    figure.bounds = figureBox(frames, look);
+    figure.bounds = figureBox(frames, look, !steadySpot);
     figure.frames = frames;
     figure.drawFrame = std::move(drawFrame);
-    figure.draw = [look](cairo_t* cr, int frame) { Tobo::drawAtPost(cr, look(frame)); };
+    figure.draw = [look, steadySpot](cairo_t* cr, int frame) {
+        const ToboLook l = look(frame);
+        if (!steadySpot) Tobo::drawShadow(cr, l);
+        Tobo::drawHimself(cr, l);
+    };
     rt::ChildPlacement layer = rt::placedChild(figure.name, "mFigure");
     layer.followsFrame = true;
     d.children.push_back(std::move(layer));
     d.drawFrame = [](int) { return 1; };
-    d.draw = [look = std::move(look)](cairo_t* cr, int frame) { Tobo::drawLampPost(cr, look(frame)); };
+    d.draw = [look = std::move(look), steadySpot](cairo_t* cr, int frame) {
+        const ToboLook l = look(frame);
+        Tobo::drawLampPost(cr, l);
+        if (steadySpot) Tobo::drawShadow(cr, l);
+    };
     rt::SymbolCatalog::add(std::move(figure));
     rt::SymbolCatalog::add(std::move(d));
 }

@@ -44,7 +44,8 @@ void arm(Pen& pen, double sx, double sy, double angle, double side, double stret
 
 void Tobo::draw(cairo_t* cr, const ToboLook& look) {
     drawLampPost(cr, look);
-    drawAtPost(cr, look);
+    drawShadow(cr, look);
+    drawBody(cr, look);
 }
 
 void Tobo::drawLampPost(cairo_t* cr, const ToboLook& look) {
@@ -54,7 +55,7 @@ void Tobo::drawLampPost(cairo_t* cr, const ToboLook& look) {
     paintMemoLayer(cr, key, POST_BOUNDS, [&look](cairo_t* layer) { drawPost(layer, look); });
 }
 
-void Tobo::drawAtPost(cairo_t* cr, const ToboLook& look) {
+void Tobo::drawShadow(cairo_t* cr, const ToboLook& look) {
     // His shadow on the paper edge, fainter the higher he has climbed.
     double height = std::max(0.0, GROUND - look.y);
     double shadow = clamp01(1 - height / SHADOW_HEIGHT);
@@ -67,7 +68,6 @@ void Tobo::drawAtPost(cairo_t* cr, const ToboLook& look) {
         Color::hex(pal::INK, 0.35 * shadow).use(cr);
         cairo_fill(cr);
     }
-    drawBody(cr, look);
 }
 
 double Tobo::reachAbove(const ToboLook& look) {

@@ -33,10 +33,11 @@ class Tobo {
 public:
     // The whole picture of one frame: the lamp post, its glow, his shadow and Tobo himself.
     static void draw(cairo_t* cr, const ToboLook& look);
-    // The same picture in two layers, the second painted over the first: the post with its lamp
-    // and glow (the same in every frame of a held pose), and Tobo with his shadow.
+    // The same picture in parts, painted in this order: the post with its lamp and glow (the
+    // same in every frame of a held pose), his shadow on the paper edge, and Tobo himself.
     static void drawLampPost(cairo_t* cr, const ToboLook& look);
-    static void drawAtPost(cairo_t* cr, const ToboLook& look);
+    static void drawShadow(cairo_t* cr, const ToboLook& look);
+    static void drawHimself(cairo_t* cr, const ToboLook& look) { drawBody(cr, look); }
     // How far above his feet the second layer may paint (his tuft, an arm flung up, a lean).
     static double reachAbove(const ToboLook& look);
     // How far below the paper edge his shadow may paint, when he stands low enough to cast one.
