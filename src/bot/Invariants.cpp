@@ -21,7 +21,7 @@ void walk(const rt::DisplayObject& node, int& count, int& worlds) {
     for (const auto& child : static_cast<const rt::Container&>(node).children()) walk(*child, count, worlds);
 }
 
-void checkWorld(worlds::World& w, std::vector<std::string>& out) {
+void checkWorld(const worlds::World& w, std::vector<std::string>& out) {
     using worlds::World;
     int standing = 0;
     for (int t = 0; t < 3; ++t) {
@@ -35,7 +35,7 @@ void checkWorld(worlds::World& w, std::vector<std::string>& out) {
             else if (!tower[i]->getBeingDestroyed()) ++standing;
         }
         for (const auto& p : tower)
-            if (p->parent() != w.mSpriteBuildings.get()) out.push_back(name + "a piece off the buildings layer");
+            if (p->parent() != w.spriteBuildings().get()) out.push_back(name + "a piece off the buildings layer");
     }
     if (w.objective().numberOfFloorsLeft() != standing)
         out.push_back("floors left " + std::to_string(w.objective().numberOfFloorsLeft()) + ", but " + std::to_string(standing) +

@@ -24,18 +24,19 @@ TrialResult runTrial(const TrialSetup& setup) {
     for (std::int64_t t = 0; t < setup.tickLimit; ++t) {
         session.tick();
         r.ticks = t + 1;
-        auto world = main.getCurrentWorld();
-        if (!world) continue;
+        auto current = main.getCurrentWorld();
+        if (!current) continue;
+        const worlds::World& world = *current;
         played = played || main.getState() == Main::STATE_STAGE_FLOW;
-        if (world->objective().survivalMode() && world->objective().survivalObjective() > objective) {
-            objective = world->objective().survivalObjective();
+        if (world.objective().survivalMode() && world.objective().survivalObjective() > objective) {
+            objective = world.objective().survivalObjective();
             ++r.survivalGroup;
         }
-        r.swaps = world->getSwapsMade();
-        r.combos = world->getCombosMade();
-        r.destroyed = world->objective().destroyedFloors();
-        if (world->mSymbolScore) r.points = world->mSymbolScore->getScore();
-        if (!world->objective().minimumReached() || world->objective().playerWon()) metAt = -1;
+        r.swaps = world.getSwapsMade();
+        r.combos = world.getCombosMade();
+        r.destroyed = world.objective().destroyedFloors();
+        if (world.symbolScore()) r.points = world.symbolScore()->getScore();
+        if (!world.objective().minimumReached() || world.objective().playerWon()) metAt = -1;
         else if (metAt < 0) metAt = r.ticks;
         if (metAt >= 0 && main.getState() == Main::STATE_STAGE_FLOW && r.ticks - metAt > STALL_TICKS) {
             r.stalled = true;
@@ -45,9 +46,9 @@ TrialResult runTrial(const TrialSetup& setup) {
         r.lost = main.isGameOverUp() || main.isEndSurvivalUp();
         if (setup.afterTick && !setup.afterTick(main, r.ticks)) break;
         if (r.won || r.lost) {
-            if (r.won || world->objective().survivalMode()) {
-                r.points = world->getPointsObtained();
-                r.seconds = world->getMinutesElapsed() * 60 + world->getSecondsElapsed();
+            if (r.won || world.objective().survivalMode()) {
+                r.points = world.getPointsObtained();
+                r.seconds = world.getMinutesElapsed() * 60 + world.getSecondsElapsed();
             }
             break;
         }

@@ -4,10 +4,12 @@
 // it read its world file, fades it in, asks it to build its towers and then advances it once a
 // tick.
 //
-// The class is large because a world is: its operations are split over several sources by
-// concern (World.cpp: set-up, layers, background, getters; WorldFile.cpp: the world file;
-// WorldSurvival.cpp: survival groups; and so on for generation, motion, swapping, matching,
-// special floors, the end of a world and the effects).
+// Its state lives in parts that keep their own data: the towers, the floor generator, the
+// objective, the score, the swap selection, the bombs and the clouds. The world ties them
+// together and owns the display layers and the HUD; everything is read through accessors. Its
+// operations are split over several sources by concern (World.cpp: set-up, layers, background,
+// getters; WorldFile.cpp: the world file; WorldSurvival.cpp: survival groups; and so on for
+// generation, motion, swapping, matching, special floors, the end of a world and the effects).
 #include <array>
 #include <memory>
 #include <optional>
@@ -162,40 +164,37 @@ public:
     const std::shared_ptr<Combo>& combo() const { return mCombo; }
     bool controlCombo() const { return mControlCombo; }  // the label waits for its floor's destruction
     bool playerWon() const { return mObjective.playerWon(); }
+    // The tower the latest addition grew, −1 when none could.
+    int currentGrowingTower() const { return mCurrentGrowingTower; }
 
-    // Every field is public to the world's own helpers and to tests: the world's state is its
-    // interface to the parts of the game that advance it.
-    // --- Owner and towers
-    WorldHost* mParent = nullptr;
-    int mWorldOrder = -1;
-    int mCurrentGrowingTower = -1;  // the tower the latest addition grew, −1 when none could
+    // --- Display layers, bottom to top: background, rear clouds, towers, effects, front clouds
+    // (in fog), HUD
+    const rt::ContainerPtr& spriteBack() const { return mSpriteBack; }
+    const rt::ContainerPtr& spriteCloudsBack() const { return mSpriteCloudsBack; }
+    const rt::ContainerPtr& spriteBuildings() const { return mSpriteBuildings; }
+    const rt::ContainerPtr& spriteEffects() const { return mSpriteEffects; }
+    const rt::ContainerPtr& spriteCloudsFront() const { return mSpriteCloudsFront; }
+    const rt::ContainerPtr& spriteFront() const { return mSpriteFront; }
+    // The background shown, and the next one while it fades in over it (survival's groups).
+    const std::shared_ptr<SymbolWorldBG>& symbolWorldBG() const { return mSymbolWorldBG; }
+    const std::shared_ptr<SymbolWorldBG>& symbolNextBG() const { return mSymbolNextBG; }
+    int backgroundNumber() const { return mBackgroundNumber; }
 
-    // --- Objective and end
-    bool mRoofsDestroyed = false;
-    bool mShowingVictoryScreen = false;
+    // --- HUD (gone once play has ended)
+    const rt::ClipPtr& symbolPaperFrame() const { return mSymbolPaperFrame; }
+    const std::shared_ptr<SymboHUDTobo>& symbolHUDTobo() const { return mSymbolHUDTobo; }
+    const std::shared_ptr<SymbolScore>& symbolScore() const { return mSymbolScore; }
+    const std::shared_ptr<SymbolBestScore>& symbolBestScore() const { return mSymbolBestScore; }
+    const std::shared_ptr<FloorCursor>& floorCursor() const { return mFloorCursor; }  // the keyboard's
+    const std::shared_ptr<SymbolObjectiveMeter>& symbolObjectiveMeter() const { return mSymbolObjectiveMeter; }
+    // The HUD leaves the stage: pause button, floor cursor, timer, hero, scores and meter.
+    void removeHud();
 
-    // --- Display layers, bottom to top
-    rt::ContainerPtr mSpriteBack, mSpriteCloudsBack, mSpriteBuildings, mSpriteEffects, mSpriteCloudsFront, mSpriteFront;
-    std::shared_ptr<SymbolWorldBG> mSymbolWorldBG, mSymbolNextBG;
-    int mBackgroundNumber = -1;
-
-    // --- HUD
-    rt::ClipPtr mSymbolPaperFrame;
-    std::shared_ptr<rt::DisplayObject> mButtonPause;
-    std::shared_ptr<SymboHUDTobo> mSymbolHUDTobo;
-    std::shared_ptr<SymbolTimer> mSymbolTimer;
-    std::shared_ptr<SymbolScore> mSymbolScore;
-    std::shared_ptr<SymbolBestScore> mSymbolBestScore;
-    std::shared_ptr<FloorCursor> mFloorCursor;  // the keyboard's floor cursor
-    std::shared_ptr<SymbolObjectiveMeter> mSymbolObjectiveMeter;
-
-    // --- Clouds and effects
-    std::optional<std::vector<std::shared_ptr<VisualEffect>>> mVisualEffects;
-    std::shared_ptr<VisualEffect> mConstellationEffect;
-
-    // --- Loading
-    bool mWorldReady = false;
-    bool mTextLoader = false;  // a file load is running
+    // --- Effects, and the end of a world
+    const std::optional<std::vector<std::shared_ptr<VisualEffect>>>& visualEffects() const { return mVisualEffects; }
+    const std::shared_ptr<VisualEffect>& constellationEffect() const { return mConstellationEffect; }
+    bool roofsDestroyed() const { return mRoofsDestroyed; }
+    bool showingVictoryScreen() const { return mShowingVictoryScreen; }
 
     // ===== Floor generation, tower motion, survival groups (WorldGeneration.cpp, WorldMotion.cpp,
     // WorldSurvival.cpp) =====
@@ -295,6 +294,34 @@ public:
     void recordStatistics();
 
 private:
+    enum class Ending { GameOver, Victory, EndSurvival };
+    // Leaving play: the HUD and clouds go, Main is asked for its overlay, the state is set.
+    void leavePlay(Ending ending);
+
+    WorldHost* mParent = nullptr;
+    int mWorldOrder = -1;
+    int mCurrentGrowingTower = -1;
+    bool mWorldReady = false;
+    bool mTextLoader = false;  // a file load is running
+
+    rt::ContainerPtr mSpriteBack, mSpriteCloudsBack, mSpriteBuildings, mSpriteEffects, mSpriteCloudsFront, mSpriteFront;
+    std::shared_ptr<SymbolWorldBG> mSymbolWorldBG, mSymbolNextBG;
+    int mBackgroundNumber = -1;
+
+    rt::ClipPtr mSymbolPaperFrame;
+    std::shared_ptr<rt::DisplayObject> mButtonPause;
+    std::shared_ptr<SymboHUDTobo> mSymbolHUDTobo;
+    std::shared_ptr<SymbolTimer> mSymbolTimer;
+    std::shared_ptr<SymbolScore> mSymbolScore;
+    std::shared_ptr<SymbolBestScore> mSymbolBestScore;
+    std::shared_ptr<FloorCursor> mFloorCursor;
+    std::shared_ptr<SymbolObjectiveMeter> mSymbolObjectiveMeter;
+
+    std::optional<std::vector<std::shared_ptr<VisualEffect>>> mVisualEffects;
+    std::shared_ptr<VisualEffect> mConstellationEffect;
+    bool mRoofsDestroyed = false;
+    bool mShowingVictoryScreen = false;
+
     std::array<Tower, DEFAULT_TOWER_AMOUNT> mTowers;  // left, middle, right
     Score mScore;
     CloudLayer mCloudsBack{{DEFAULT_BACK_CLOUD_WINDOW, DEFAULT_BACK_CLOUD_SPEED, 4, 0.39, 100}};

@@ -14,7 +14,7 @@
 
 namespace worlds {
 namespace {
-bool soundOn(const World& w) { return sound::soundOn(w.mParent); }
+bool soundOn(const World& w) { return sound::soundOn(w.getParent()); }
 }  // namespace
 
 void World::checkEndOfWorld() {
@@ -39,44 +39,44 @@ void World::checkEndOfWorld() {
     if (soundOn(*this)) sound::SoundManager::playSoundEffect(sound::SoundManager::SFX_VICTORYSTARS);
 }
 
-namespace {
-enum class Ending { GameOver, Victory, EndSurvival };
-
-void leavePlay(World& w, Ending ending) {
-    WorldHost* main = w.mParent;
-    if (!main) return;
+void World::removeHud() {
     auto drop = [&](auto& ref, auto&& detach) {
         if (!ref) return;
         detach();
-        if (w.mSpriteFront->hasChild(ref.get())) w.mSpriteFront->removeChild(ref);
+        if (mSpriteFront->hasChild(ref.get())) mSpriteFront->removeChild(ref);
         ref.reset();
     };
-    drop(w.mButtonPause, [] {});
-    drop(w.mFloorCursor, [] {});
-    drop(w.mSymbolTimer, [&] { w.mSymbolTimer->removeAllEventListeners(); });
-    drop(w.mSymbolHUDTobo, [&] { w.mSymbolHUDTobo->removeAllEventListeners(); });
-    drop(w.mSymbolScore, [&] { w.mSymbolScore->removeAllEventListeners(); });
-    drop(w.mSymbolBestScore, [&] { w.mSymbolBestScore->removeAllEventListeners(); });
-    drop(w.mSymbolObjectiveMeter, [] {});
-    w.cloudsBack().clear();
-    w.cloudsFront().clear();
+    drop(mButtonPause, [] {});
+    drop(mFloorCursor, [] {});
+    drop(mSymbolTimer, [&] { mSymbolTimer->removeAllEventListeners(); });
+    drop(mSymbolHUDTobo, [&] { mSymbolHUDTobo->removeAllEventListeners(); });
+    drop(mSymbolScore, [&] { mSymbolScore->removeAllEventListeners(); });
+    drop(mSymbolBestScore, [&] { mSymbolBestScore->removeAllEventListeners(); });
+    drop(mSymbolObjectiveMeter, [] {});
+}
+
+void World::leavePlay(Ending ending) {
+    WorldHost* main = mParent;
+    if (!main) return;
+    removeHud();
+    mCloudsBack.clear();
+    mCloudsFront.clear();
     switch (ending) {
         case Ending::GameOver: main->showGameOverScreen(true); break;
         case Ending::Victory: main->showVictoryScreen(true); break;
         case Ending::EndSurvival: main->showEndSurvivalScreen(true); break;
     }
-    if (ending == Ending::Victory) w.mShowingVictoryScreen = true;
+    if (ending == Ending::Victory) mShowingVictoryScreen = true;
     main->setState(ending == Ending::Victory ? WorldHost::STATE_STAGE_WIN : WorldHost::STATE_STAGE_LOSE);
 }
-}  // namespace
 
 void World::recordStatistics() {
     if (mSymbolTimer) mScore.recordTime(mSymbolTimer->getMinutes(), mSymbolTimer->getSeconds());
     if (mSymbolScore) mScore.recordPoints(mSymbolScore->getScore());
 }
 
-void World::showGameOverScreen() { leavePlay(*this, Ending::GameOver); }
-void World::showVictoryScreen() { leavePlay(*this, Ending::Victory); }
-void World::showEndSurvivalScreen() { leavePlay(*this, Ending::EndSurvival); }
+void World::showGameOverScreen() { leavePlay(Ending::GameOver); }
+void World::showVictoryScreen() { leavePlay(Ending::Victory); }
+void World::showEndSurvivalScreen() { leavePlay(Ending::EndSurvival); }
 
 }  // namespace worlds

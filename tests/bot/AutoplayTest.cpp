@@ -72,7 +72,7 @@ protected:
         if (!world) return s;
         s.destroyed = world->objective().destroyedFloors();
         s.swaps = world->getSwapsMade();
-        if (world->mSymbolScore) s.score = world->mSymbolScore->getScore();
+        if (world->symbolScore()) s.score = world->symbolScore()->getScore();
         for (int t = 0; t < 3; ++t) {
             s.towers.emplace_back();
             for (const auto& p : world->tower(t)) s.towers.back().push_back(p->getFloorType());

@@ -36,7 +36,7 @@ void TowerFixture::build(const std::vector<std::vector<int>>& towers) {
             p->x = pieces.x() - p->getWidthExcess();
             p->y = y;
             pieces.add(p);
-            world->mSpriteBuildings->addChild(p);
+            world->spriteBuildings()->addChild(p);
         };
         place(std::make_shared<worlds::Roof>(1, 0, world.get()));
         for (int type : towers[t]) {
@@ -97,8 +97,8 @@ void TowerFixture::silence() {
 
 std::vector<int> TowerFixture::effectTypes() {
     std::vector<int> out;
-    if (world->mVisualEffects)
-        for (auto& e : *world->mVisualEffects) out.push_back(e->getEffectType());
+    if (world->visualEffects())
+        for (auto& e : *world->visualEffects()) out.push_back(e->getEffectType());
     return out;
 }
 

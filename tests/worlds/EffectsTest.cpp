@@ -47,8 +47,8 @@ protected:
         return w;
     }
     static VisualEffect* only(World& w) {
-        if (!w.mVisualEffects || w.mVisualEffects->size() != 1) return nullptr;
-        return w.mVisualEffects->front().get();
+        if (!w.visualEffects() || w.visualEffects()->size() != 1) return nullptr;
+        return w.visualEffects()->front().get();
     }
     std::shared_ptr<Main> mMain;
 };
@@ -76,7 +76,7 @@ TEST_F(EffectsTest, EachEffectShowsItsFramesTwiceAndIsGoneAtItsLastUpdate) {
         w->createEffect(c.type, 300, 200);
         VisualEffect* effect = only(*w);
         ASSERT_NE(effect, nullptr);
-        auto held = w->mVisualEffects->front();
+        auto held = w->visualEffects()->front();
         EXPECT_EQ(effect->symbol(), c.symbol);
         if (c.type != VisualEffect::EFFECT_TYPE_CONSTELLATION) {
             EXPECT_EQ(effect->getEffectType(), c.type);
@@ -85,9 +85,9 @@ TEST_F(EffectsTest, EachEffectShowsItsFramesTwiceAndIsGoneAtItsLastUpdate) {
         EXPECT_DOUBLE_EQ(effect->x, 300 - c.width / 2);
         EXPECT_DOUBLE_EQ(effect->y, 200 - c.height / 2);
         EXPECT_FALSE(effect->mouseEnabled);
-        EXPECT_EQ(w->mSpriteEffects->childIndex(effect), w->mSpriteEffects->numChildren() - 1);
+        EXPECT_EQ(w->spriteEffects()->childIndex(effect), w->spriteEffects()->numChildren() - 1);
         EXPECT_EQ(effect->currentFrame(), 1);
-        EXPECT_EQ(w->mConstellationEffect != nullptr, c.type == VisualEffect::EFFECT_TYPE_CONSTELLATION);
+        EXPECT_EQ(w->constellationEffect() != nullptr, c.type == VisualEffect::EFFECT_TYPE_CONSTELLATION);
 
         for (int update = 1; update < c.goneAt; ++update) {
             w->updateEffects();
@@ -96,9 +96,9 @@ TEST_F(EffectsTest, EachEffectShowsItsFramesTwiceAndIsGoneAtItsLastUpdate) {
         }
         EXPECT_EQ(effect->currentFrame(), c.frames);
         w->updateEffects();
-        EXPECT_FALSE(w->mVisualEffects) << "the list is dropped with its last effect";
-        EXPECT_FALSE(w->mConstellationEffect);
-        EXPECT_FALSE(w->mSpriteEffects->hasChild(held.get()));
+        EXPECT_FALSE(w->visualEffects()) << "the list is dropped with its last effect";
+        EXPECT_FALSE(w->constellationEffect());
+        EXPECT_FALSE(w->spriteEffects()->hasChild(held.get()));
         runtime->stage().removeChild(w);
     }
 }
@@ -109,20 +109,20 @@ TEST_F(EffectsTest, EffectsInOneListEndInTheirOwnTime) {
     for (int i = 0; i < 4; ++i) w->updateEffects();
     w->createEffect(VisualEffect::EFFECT_TYPE_DESTRUCTION, 0, 0);
     for (int i = 0; i < 13; ++i) w->updateEffects();  // explosion 17 updates, destruction 13
-    ASSERT_TRUE(w->mVisualEffects);
-    EXPECT_EQ(w->mVisualEffects->size(), 2u);
+    ASSERT_TRUE(w->visualEffects());
+    EXPECT_EQ(w->visualEffects()->size(), 2u);
     w->updateEffects();  // both end in this update: the one behind the first is not skipped
-    EXPECT_FALSE(w->mVisualEffects);
+    EXPECT_FALSE(w->visualEffects());
 }
 
 TEST_F(EffectsTest, TypesOutsideOneToSixAndAFuseWithoutItsFloorMakeNothing) {
     auto w = bareWorld();
-    const int before = w->mSpriteEffects->numChildren();
+    const int before = w->spriteEffects()->numChildren();
     for (int type : {0, 7, -1})
         w->createEffect(type, 100, 100);
     w->createEffect(VisualEffect::EFFECT_TYPE_BOMB_WICK, 100, 100);
-    EXPECT_FALSE(w->mVisualEffects);
-    EXPECT_EQ(w->mSpriteEffects->numChildren(), before);
+    EXPECT_FALSE(w->visualEffects());
+    EXPECT_EQ(w->spriteEffects()->numChildren(), before);
 }
 
 TEST_F(EffectsTest, TheFuseRidesOnItsBombFloorThroughASwapAndGoesWhenTheFloorIsMarked) {
@@ -139,7 +139,7 @@ TEST_F(EffectsTest, TheFuseRidesOnItsBombFloorThroughASwapAndGoesWhenTheFloorIsM
     w->createEffect(VisualEffect::EFFECT_TYPE_BOMB_WICK, 100, 100, bomb);  // as a new bomb floor does
     VisualEffect* fuse = only(*w);
     ASSERT_NE(fuse, nullptr);
-    auto held = w->mVisualEffects->front();
+    auto held = w->visualEffects()->front();
     EXPECT_DOUBLE_EQ(fuse->x, 100 - 22);
     EXPECT_DOUBLE_EQ(fuse->y, 100 - 25);
     auto onItsFloor = [&] {
@@ -175,7 +175,7 @@ TEST_F(EffectsTest, TheFuseRidesOnItsBombFloorThroughASwapAndGoesWhenTheFloorIsM
 
     bomb->setBeingDestroyed(true);
     w->updateEffects();
-    EXPECT_FALSE(w->mVisualEffects);
+    EXPECT_FALSE(w->visualEffects());
     EXPECT_FALSE(fuse->parent());
 }
 
@@ -197,7 +197,7 @@ TEST_P(CloudsTest, OneCloudStartsInEachWindowLowOnTheStage) {
     const CloudSide side = GetParam();
     auto w = worldInMain();
     w->setFogMode(side.fog);
-    rt::Container& layer = side.fog ? *w->mSpriteCloudsFront : *w->mSpriteCloudsBack;
+    rt::Container& layer = side.fog ? *w->spriteCloudsFront() : *w->spriteCloudsBack();
     const auto& clouds = (side.fog ? w->cloudsFront() : w->cloudsBack()).clouds();
     const int windows = 12;
     std::vector<int> startTicks;
@@ -293,7 +293,7 @@ TEST_F(EffectsTest, ACloudGoesOnlyOnceItsLeftEdgeHasPassedTheRightEdge) {
     w->updateClouds();
     EXPECT_DOUBLE_EQ(cloud->x, STAGE_WIDTH);
     EXPECT_EQ(w->cloudsBack().clouds()->size(), 1u) << "its left edge on the right edge: still there";
-    EXPECT_TRUE(w->mSpriteCloudsBack->hasChild(cloud.get()));
+    EXPECT_TRUE(w->spriteCloudsBack()->hasChild(cloud.get()));
     w->updateClouds();
     EXPECT_TRUE(w->cloudsBack().clouds()->empty());
     EXPECT_FALSE(cloud->parent());

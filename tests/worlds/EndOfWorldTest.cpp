@@ -71,17 +71,17 @@ protected:
     }
     void expectPlayLeft() {
         EXPECT_FALSE(mWorld->getSymbolTimer());
-        EXPECT_FALSE(mWorld->mSymbolScore);
-        EXPECT_FALSE(mWorld->mSymbolBestScore);
+        EXPECT_FALSE(mWorld->symbolScore());
+        EXPECT_FALSE(mWorld->symbolBestScore());
         EXPECT_FALSE(mWorld->getButtonPause());
-        EXPECT_FALSE(mWorld->mSymbolHUDTobo);
-        EXPECT_FALSE(mWorld->mSymbolObjectiveMeter);
-        EXPECT_EQ(mWorld->mSpriteFront->numChildren(), 1) << "only the paper frame stays";
-        EXPECT_TRUE(mWorld->mSpriteFront->hasChild(mWorld->mSymbolPaperFrame.get()));
+        EXPECT_FALSE(mWorld->symbolHUDTobo());
+        EXPECT_FALSE(mWorld->symbolObjectiveMeter());
+        EXPECT_EQ(mWorld->spriteFront()->numChildren(), 1) << "only the paper frame stays";
+        EXPECT_TRUE(mWorld->spriteFront()->hasChild(mWorld->symbolPaperFrame().get()));
         EXPECT_TRUE(mWorld->cloudsBack().clouds() && mWorld->cloudsBack().clouds()->empty());
         EXPECT_TRUE(mWorld->cloudsFront().clouds() && mWorld->cloudsFront().clouds()->empty());
-        EXPECT_EQ(mWorld->mSpriteCloudsBack->numChildren(), 0);
-        EXPECT_EQ(mWorld->mSpriteCloudsFront->numChildren(), 0);
+        EXPECT_EQ(mWorld->spriteCloudsBack()->numChildren(), 0);
+        EXPECT_EQ(mWorld->spriteCloudsFront()->numChildren(), 0);
     }
 
     std::shared_ptr<Main> mMain;
@@ -109,7 +109,7 @@ TEST_F(EndOfWorldTest, RoofsVanishOnlyWhenAllThreeStandAloneOnSolidGround) {
         w->checkEndOfWorld();
         noteVictoryStars();
         const bool vanish = board == Board::Bare;
-        EXPECT_EQ(w->mRoofsDestroyed, vanish);
+        EXPECT_EQ(w->roofsDestroyed(), vanish);
         EXPECT_EQ(mStarVoices.size(), vanish ? 1u : 0u);
         for (int t = 0; t < 2; ++t) {
             EXPECT_EQ(w->tower(t)[0]->getBeingDestroyed(), vanish) << t;
@@ -126,17 +126,17 @@ TEST_F(EndOfWorldTest, AWonWorldPlaysItsEndingAndHandsItsFiguresToMain) {
     w->objective().setFloorsToDestroy(2);
     cloudsDue();
     auto timer = w->getSymbolTimer();
-    auto score = w->mSymbolScore;
+    auto score = w->symbolScore();
 
     int ticks = 0;
-    for (; ticks < 200 && !w->mRoofsDestroyed; ++ticks) {
+    for (; ticks < 200 && !w->roofsDestroyed(); ++ticks) {
         tick();
-        if (!w->mRoofsDestroyed) {
+        if (!w->roofsDestroyed()) {
             EXPECT_FALSE(w->objective().playerWon() && roofsAloneOnTheGround()) << "waited too long";
         }
     }
     ASSERT_TRUE(w->objective().playerWon());
-    ASSERT_TRUE(w->mRoofsDestroyed);
+    ASSERT_TRUE(w->roofsDestroyed());
     EXPECT_TRUE(roofsAloneOnTheGround());
     for (int t = 0; t < 3; ++t) EXPECT_EQ(w->tower(t)[0]->getShapeState(), TowerPiece::SHAPE_STATE_STRETCH);
     EXPECT_EQ(mStarVoices.size(), 1u);
@@ -144,18 +144,18 @@ TEST_F(EndOfWorldTest, AWonWorldPlaysItsEndingAndHandsItsFiguresToMain) {
     ASSERT_TRUE(w->cloudsFront().clouds() && !w->cloudsFront().clouds()->empty());
 
     // The roofs collapse and their bursts play out before the sky lights up, and not a tick later.
-    for (ticks = 0; ticks < 100 && !w->mConstellationEffect; ++ticks) {
+    for (ticks = 0; ticks < 100 && !w->constellationEffect(); ++ticks) {
         tick();
         const bool towersBare = w->tower(0).empty() && w->tower(1).empty() && w->tower(2).empty();
-        if (!w->mConstellationEffect) {
-            EXPECT_FALSE(towersBare && !w->mVisualEffects) << "waited too long";
+        if (!w->constellationEffect()) {
+            EXPECT_FALSE(towersBare && !w->visualEffects()) << "waited too long";
         }
     }
-    ASSERT_TRUE(w->mConstellationEffect);
+    ASSERT_TRUE(w->constellationEffect());
     for (int t = 0; t < 3; ++t) EXPECT_TRUE(w->tower(t).empty());
-    ASSERT_TRUE(w->mVisualEffects);
-    ASSERT_EQ(w->mVisualEffects->size(), 1u) << "no other effect runs with it";
-    auto constellation = w->mConstellationEffect;
+    ASSERT_TRUE(w->visualEffects());
+    ASSERT_EQ(w->visualEffects()->size(), 1u) << "no other effect runs with it";
+    auto constellation = w->constellationEffect();
     EXPECT_DOUBLE_EQ(constellation->x, 960.0 / 2 - 418.0 / 2);
     EXPECT_DOUBLE_EQ(constellation->y, 720.0 / 2 - 417.0 / 2);
     EXPECT_EQ(mStarVoices.size(), 2u);
@@ -166,14 +166,14 @@ TEST_F(EndOfWorldTest, AWonWorldPlaysItsEndingAndHandsItsFiguresToMain) {
     passSeconds(75);
     for (int update = 1; update < 14; ++update) {
         tick();
-        ASSERT_EQ(w->mConstellationEffect, constellation) << update;
+        ASSERT_EQ(w->constellationEffect(), constellation) << update;
     }
     EXPECT_EQ(w->getMinutesElapsed(), 0);
     EXPECT_EQ(w->getPointsObtained(), 0);
     tick();
-    EXPECT_FALSE(w->mConstellationEffect);
-    EXPECT_FALSE(w->mVisualEffects) << "no second constellation in the tick of the victory";
-    EXPECT_TRUE(w->mShowingVictoryScreen);
+    EXPECT_FALSE(w->constellationEffect());
+    EXPECT_FALSE(w->visualEffects()) << "no second constellation in the tick of the victory";
+    EXPECT_TRUE(w->showingVictoryScreen());
     EXPECT_EQ(mMain->getState(), Main::STATE_STAGE_WIN);
     EXPECT_GE(timer->getMinutes(), 1);
     EXPECT_EQ(w->getMinutesElapsed(), timer->getMinutes());
@@ -199,7 +199,7 @@ TEST_F(EndOfWorldTest, AFullTowerEndsPlayWithFiguresOnlyInSurvival) {
         cloudsDue();
         passSeconds(65);
         tick();
-        w->mSymbolScore->updateScore(500);
+        w->symbolScore()->updateScore(500);
         auto timer = w->getSymbolTimer();
         ASSERT_EQ(timer->getMinutes(), 1);
         ASSERT_EQ(w->tower(0).size(), static_cast<std::size_t>(World::MAX_FLOORS));
@@ -208,7 +208,7 @@ TEST_F(EndOfWorldTest, AFullTowerEndsPlayWithFiguresOnlyInSurvival) {
         w->addPiece(false, 0);
         EXPECT_EQ(w->tower(0).size(), static_cast<std::size_t>(World::MAX_FLOORS)) << "no eighth piece";
         EXPECT_EQ(mMain->getState(), Main::STATE_STAGE_LOSE);
-        EXPECT_FALSE(w->mShowingVictoryScreen);
+        EXPECT_FALSE(w->showingVictoryScreen());
         expectPlayLeft();
         EXPECT_EQ(w->getMinutesElapsed(), survival ? 1 : 0);
         EXPECT_EQ(w->getSecondsElapsed(), survival ? timer->getSeconds() : 0);
@@ -226,9 +226,9 @@ TEST_F(EndOfWorldTest, LeavingPlayWithoutMainChangesNothing) {
     w->showVictoryScreen();
     w->showEndSurvivalScreen();
     EXPECT_TRUE(w->getSymbolTimer());
-    EXPECT_TRUE(w->mSymbolScore);
-    EXPECT_TRUE(w->mSymbolBestScore);
-    EXPECT_FALSE(w->mShowingVictoryScreen);
+    EXPECT_TRUE(w->symbolScore());
+    EXPECT_TRUE(w->symbolBestScore());
+    EXPECT_FALSE(w->showingVictoryScreen());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_P(FloorCursorTest, KeysMoveTheCursorAndPressFloorsAsClicksDo) {
     for (int i = 0; i < 200 && main->getState() != Main::STATE_STAGE_FLOW; ++i) ticks(1);
     ASSERT_EQ(main->getState(), Main::STATE_STAGE_FLOW);
     auto world = main->getCurrentWorld();
-    auto cursor = world->mFloorCursor;
+    auto cursor = world->floorCursor();
     ASSERT_TRUE(cursor);
     for (int t = 0; t < 3; ++t) ASSERT_GE(world->tower(t).size(), 3u) << "the case table needs two floors a tower";
 
@@ -94,7 +94,7 @@ TEST_F(GameFixture, TheCursorKeepsOutOfTheWayOfCardsAndGivesTheKeysBack) {
     auto main = std::make_shared<Main>();
     runtime->stage().addChild(main);
     for (int i = 0; i < 200 && main->getState() != Main::STATE_STAGE_FLOW; ++i) ticks(1);
-    auto cursor = main->getCurrentWorld()->mFloorCursor;
+    auto cursor = main->getCurrentWorld()->floorCursor();
     runtime->stage().keyDown("up");
     ticks(1);
     EXPECT_TRUE(cursor->visible);

@@ -286,8 +286,8 @@ TEST_F(GenerationTest, SpecialFloorsOnlyInPlayBeforeTheObjectiveOneKindEach) {
         EXPECT_EQ(floor->getConstructionStage(), c.scaffold ? 3 : 0);
         if (c.bomb) {
             EXPECT_TRUE(w->bombs().bombActive());
-            ASSERT_TRUE(w->mVisualEffects);  // the burning fuse rides on the bomb
-            EXPECT_EQ(w->mVisualEffects->size(), 1u);
+            ASSERT_TRUE(w->visualEffects());  // the burning fuse rides on the bomb
+            EXPECT_EQ(w->visualEffects()->size(), 1u);
         }
         runtime->stage().removeChild(w);
     }
@@ -367,10 +367,10 @@ TEST_F(GenerationTest, AddingPlacesCountsAndBuildsScaffolds) {
     EXPECT_DOUBLE_EQ(fresh->y, 720 - 25);
     EXPECT_DOUBLE_EQ(w->tower(1).restYs().back(), 720 - 25 - 91);
     EXPECT_DOUBLE_EQ(w->tower(1).restY(1), 720 - 25 - 2 * 91);
-    EXPECT_EQ(w->mCurrentGrowingTower, 1);
+    EXPECT_EQ(w->currentGrowingTower(), 1);
     EXPECT_EQ(w->objective().numberOfFloorsLeft(), 2);
     EXPECT_FALSE(w->objective().oneFloorLeft());
-    EXPECT_TRUE(w->mSpriteBuildings->hasChild(fresh.get()));
+    EXPECT_TRUE(w->spriteBuildings()->hasChild(fresh.get()));
 
     // Each addition to its own tower builds one stage of a scaffold; others don't.
     auto built = std::static_pointer_cast<Floor>(fresh);
@@ -391,7 +391,7 @@ TEST_F(GenerationTest, NoPieceWhenWonOrWhenEveryTowerIsClosed) {
     w->objective().setMinimumReached(true);
     w->addPiece(false);
     EXPECT_TRUE(logged("Debug : World : invalid tower number obtained."));
-    EXPECT_EQ(w->mCurrentGrowingTower, -1);
+    EXPECT_EQ(w->currentGrowingTower(), -1);
 
     w->objective().setMinimumReached(false);
     w->objective().setPlayerWon(true);

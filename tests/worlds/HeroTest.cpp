@@ -100,21 +100,21 @@ class HeroInWorldTest : public TowerFixture {};
 
 // Every new floor asks for a mood by the floors standing before it: the last request counts.
 TEST_F(HeroInWorldTest, TheWorldsFloorsSetTheMood) {
-    ASSERT_TRUE(world->mSymbolHUDTobo);
-    EXPECT_EQ(world->mSymbolHUDTobo->x, 875);
-    EXPECT_EQ(world->mSymbolHUDTobo->y, 455);
+    ASSERT_TRUE(world->symbolHUDTobo());
+    EXPECT_EQ(world->symbolHUDTobo()->x, 875);
+    EXPECT_EQ(world->symbolHUDTobo()->y, 455);
     for (auto [standing, want] : std::vector<std::pair<int, int>>{{6, SymboHUDTobo::TRANSITION_TO_HAPPY},
                                                                    {7, SymboHUDTobo::TRANSITION_TO_NEUTRAL},
                                                                    {10, SymboHUDTobo::TRANSITION_TO_NEUTRAL},
                                                                    {11, SymboHUDTobo::TRANSITION_TO_SAD}}) {
         SCOPED_TRACE(standing);
-        world->mSymbolHUDTobo->changeControlAnimation(SymboHUDTobo::NEUTRAL_TOP_LEFT_ANIMATED);
+        world->symbolHUDTobo()->changeControlAnimation(SymboHUDTobo::NEUTRAL_TOP_LEFT_ANIMATED);
         world->objective().setNumberOfFloorsLeft(standing);
         world->requestMood();
-        EXPECT_TRUE(world->mSymbolHUDTobo->getVerifyTransition());
+        EXPECT_TRUE(world->symbolHUDTobo()->getVerifyTransition());
         // The request plays out when the neutral animation ends.
-        world->mSymbolHUDTobo->changeControlAnimation(SymboHUDTobo::NEUTRAL_TOP_LEFT_STATIC);
-        std::string s = world->mSymbolHUDTobo->mCurrentAnimation->symbol();
+        world->symbolHUDTobo()->changeControlAnimation(SymboHUDTobo::NEUTRAL_TOP_LEFT_STATIC);
+        std::string s = world->symbolHUDTobo()->mCurrentAnimation->symbol();
         if (want == SymboHUDTobo::TRANSITION_TO_HAPPY) { EXPECT_EQ(s, "TransitionNeutralHappyTopLeft"); }
         if (want == SymboHUDTobo::TRANSITION_TO_NEUTRAL) { EXPECT_EQ(s, "SymbolNeutralToboTopLeftS"); }
         if (want == SymboHUDTobo::TRANSITION_TO_SAD) { EXPECT_EQ(s, "TransitionNeutralSadTopLeft"); }

@@ -64,9 +64,9 @@ TEST_F(HudTest, TheBestScoreIsTheWorldsRecordedPoints) {
     }
     auto main = std::make_shared<maingame::Main>();
     main->setState(maingame::Main::STATE_INVALID);
-    EXPECT_EQ(worlds::World(main.get(), "", 1).mSymbolBestScore->text(), "Best: 0");
-    EXPECT_EQ(worlds::World(main.get(), "", 2).mSymbolBestScore->text(), "Best: 2400");
-    EXPECT_EQ(worlds::World(nullptr, "", 3).mSymbolBestScore->text(), "Best: 0");
+    EXPECT_EQ(worlds::World(main.get(), "", 1).symbolBestScore()->text(), "Best: 0");
+    EXPECT_EQ(worlds::World(main.get(), "", 2).symbolBestScore()->text(), "Best: 2400");
+    EXPECT_EQ(worlds::World(nullptr, "", 3).symbolBestScore()->text(), "Best: 0");
 }
 
 }  // namespace

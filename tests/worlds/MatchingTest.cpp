@@ -159,7 +159,7 @@ TEST_F(MatchingTest, BatchesScoreDoublingPerFloorWithTheirLabelAndSound) {
         int points = world->settleScore();
         EXPECT_EQ(points, c.points);
         EXPECT_EQ(world->score().batch(), 0);
-        EXPECT_EQ(world->mSymbolScore->getScore(), c.points);
+        EXPECT_EQ(world->symbolScore()->getScore(), c.points);
         world->prepareCombo(points);
         EXPECT_TRUE(world->controlCombo());
         if (c.label) {
@@ -175,13 +175,13 @@ TEST_F(MatchingTest, BatchesScoreDoublingPerFloorWithTheirLabelAndSound) {
 
 TEST_F(MatchingTest, NothingPendingSettlesToNothing) {
     EXPECT_EQ(world->settleScore(), 0);
-    EXPECT_EQ(world->mSymbolScore->getScore(), 0);
+    EXPECT_EQ(world->symbolScore()->getScore(), 0);
     world->prepareCombo(0);
     EXPECT_FALSE(world->combo());
 }
 
 TEST_F(MatchingTest, PointsSettledAfterTheScoreDisplayWentAreDropped) {
-    world->mSymbolScore.reset();
+    world->removeHud();
     world->score().addToBatch(3);
     EXPECT_EQ(world->settleScore(), 200);
     EXPECT_EQ(world->score().batch(), 0);
@@ -195,14 +195,14 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     world->checkMatchingFloors(0);
     silence();
     for (int f = 1; f <= 4; ++f) frame();
-    EXPECT_EQ(world->mSymbolScore->getScore(), 0);  // still stretching: nothing settled yet
+    EXPECT_EQ(world->symbolScore()->getScore(), 0);  // still stretching: nothing settled yet
     passes();                                         // the fifth shape step: the destruction moment
-    EXPECT_EQ(world->mSymbolScore->getScore(), 100);
+    EXPECT_EQ(world->symbolScore()->getScore(), 100);
     ASSERT_TRUE(world->combo());
     EXPECT_EQ(world->combo()->symbol(), "Combo100");
     EXPECT_EQ(soundingEffects(), std::vector<int>{SoundManager::SFX_MATCH1});
     EXPECT_FALSE(world->controlCombo());
-    EXPECT_TRUE(world->mSpriteEffects->hasChild(world->combo().get()));
+    EXPECT_TRUE(world->spriteEffects()->hasChild(world->combo().get()));
     EXPECT_DOUBLE_EQ(world->combo()->x, lower->x + lower->width() / 2 - world->combo()->width() / 2);
     EXPECT_DOUBLE_EQ(world->combo()->y, lower->y);
     double startY = lower->y;
@@ -213,7 +213,7 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     world->checkMatchingFloors(1);
     silence();
     for (int f = 0; f < 5; ++f) frame();
-    EXPECT_EQ(world->mSymbolScore->getScore(), 200);
+    EXPECT_EQ(world->symbolScore()->getScore(), 200);
     EXPECT_EQ(world->combo(), label);
     EXPECT_FALSE(sounding(SoundManager::SFX_MATCH1));
     // A third of the way up it still reads at nearly full strength: it fades at the top.
@@ -224,7 +224,7 @@ TEST_F(MatchingTest, ARunBurstsScoresAndShowsItsRisingLabel) {
     EXPECT_EQ(world->combo(), label);
     frame();
     EXPECT_FALSE(world->combo());
-    EXPECT_FALSE(world->mSpriteEffects->hasChild(label.get()));
+    EXPECT_FALSE(world->spriteEffects()->hasChild(label.get()));
     EXPECT_DOUBLE_EQ(label->y, startY - 50);
     EXPECT_DOUBLE_EQ(label->alpha, 0);
 }
@@ -237,11 +237,11 @@ TEST_F(MatchingTest, ABatchsBurstsVaryAndItsLabelStaysOnTop) {
     std::vector<std::string> bursts;
     for (int f = 0; f < 30; ++f) {
         frame();
-        if (!world->combo() || !world->mVisualEffects) continue;
-        const int label = world->mSpriteEffects->childIndex(world->combo().get());
+        if (!world->combo() || !world->visualEffects()) continue;
+        const int label = world->spriteEffects()->childIndex(world->combo().get());
         ASSERT_GE(label, 0);
-        for (const auto& e : *world->mVisualEffects) {
-            EXPECT_LT(world->mSpriteEffects->childIndex(e.get()), label) << "a burst over the label";
+        for (const auto& e : *world->visualEffects()) {
+            EXPECT_LT(world->spriteEffects()->childIndex(e.get()), label) << "a burst over the label";
             EXPECT_EQ(e->className(), "VisualEffectDestruction");
             if (std::find(bursts.begin(), bursts.end(), e->symbol()) == bursts.end()) bursts.push_back(e->symbol());
         }
@@ -260,7 +260,7 @@ TEST_F(MatchingTest, RunsMarkedWithinFiveShapeStepsShareOneBatch) {
     frame();
     frame();
     passes();  // the first tower's destruction moment
-    EXPECT_EQ(world->mSymbolScore->getScore(), 400);
+    EXPECT_EQ(world->symbolScore()->getScore(), 400);
     ASSERT_TRUE(world->combo());
     EXPECT_EQ(world->combo()->symbol(), "Combo400");
     // One batch, one chime (the second run's selection blips may still be sounding).
@@ -269,7 +269,7 @@ TEST_F(MatchingTest, RunsMarkedWithinFiveShapeStepsShareOneBatch) {
     EXPECT_FALSE(sounding(SoundManager::SFX_MATCH1) || sounding(SoundManager::SFX_MATCH3));
     runtime->runTick();
     for (int f = 0; f < 10; ++f) frame();
-    EXPECT_EQ(world->mSymbolScore->getScore(), 400);  // the second tower's moment settles nothing more
+    EXPECT_EQ(world->symbolScore()->getScore(), 400);  // the second tower's moment settles nothing more
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(MotionTest, ADestroyedFloorLiftsThePiecesAboveThenTheyHopAndDropIntoTheGa
     EXPECT_NEAR(doomed->height(), doomed->getOriginalHeight() - 88, 1e-9);
     tick();  // the seventh collapse step ends in oblivion: the piece goes in the same pass
     ASSERT_EQ(tower.size(), 3u);
-    EXPECT_FALSE(w->mSpriteBuildings->hasChild(doomed.get()));
+    EXPECT_FALSE(w->spriteBuildings()->hasChild(doomed.get()));
     EXPECT_DOUBLE_EQ(w->tower(0).restY(1), rest[1] + 91);
     EXPECT_DOUBLE_EQ(w->tower(0).restY(0), rest[0] + 91);
     EXPECT_DOUBLE_EQ(w->tower(0).restY(2), rest[3]);
@@ -331,7 +331,7 @@ TEST_F(AlertTest, TheAlertFollowsTheHeightOfItsTower) {
     ASSERT_NE(alert(0), nullptr);
     EXPECT_DOUBLE_EQ(alert(0)->y, 118);
     EXPECT_DOUBLE_EQ(alert(0)->x, mWorld->tower(0)[0]->x - 37);
-    EXPECT_TRUE(mWorld->mSpriteEffects->hasChild(alert(0)));
+    EXPECT_TRUE(mWorld->spriteEffects()->hasChild(alert(0)));
     EXPECT_FALSE(alert(0)->mouseEnabled);
     EXPECT_EQ(dangerSounds(), 1);
 
@@ -340,7 +340,7 @@ TEST_F(AlertTest, TheAlertFollowsTheHeightOfItsTower) {
     ASSERT_NE(alert(0), nullptr);
     EXPECT_NE(alert(0), lower);
     EXPECT_DOUBLE_EQ(alert(0)->y, 27);
-    EXPECT_EQ(mWorld->mSpriteEffects->numChildren(), 1);
+    EXPECT_EQ(mWorld->spriteEffects()->numChildren(), 1);
     EXPECT_EQ(dangerSounds(), 1);
 
     destroy(0, 6);  // the bottom floor of seven pieces: the lower warning comes back
@@ -351,7 +351,7 @@ TEST_F(AlertTest, TheAlertFollowsTheHeightOfItsTower) {
     destroy(0, 3);  // any floor from index 1 to 5: the alert goes
     EXPECT_EQ(alert(0), nullptr);
     EXPECT_EQ(dangerSounds(), 0);
-    EXPECT_EQ(mWorld->mSpriteEffects->numChildren(), 0);
+    EXPECT_EQ(mWorld->spriteEffects()->numChildren(), 0);
 }
 
 TEST_F(AlertTest, TwoAlertsSoundTwiceAndPauseTogether) {

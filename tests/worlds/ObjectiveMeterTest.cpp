@@ -11,8 +11,8 @@ namespace {
 
 class ObjectiveMeterTest : public TowerFixture {
 protected:
-    std::string shown() { return world->mSymbolObjectiveMeter->shownText(); }
-    int meterFrame() { return world->mSymbolObjectiveMeter->currentFrame(); }
+    std::string shown() { return world->symbolObjectiveMeter()->shownText(); }
+    int meterFrame() { return world->symbolObjectiveMeter()->currentFrame(); }
 };
 
 TEST_F(ObjectiveMeterTest, ItCountsClearedFloorsThenTheFloorsLeft) {
@@ -40,14 +40,14 @@ TEST_F(ObjectiveMeterTest, InSurvivalItShowsTheGroupReached) {
     world->objective().setFloorsToDestroy(2);
     build({{3, 3}, {}, {}});
     passes();
-    EXPECT_EQ(world->mSymbolObjectiveMeter->groupText(), "1");
+    EXPECT_EQ(world->symbolObjectiveMeter()->groupText(), "1");
     EXPECT_EQ(meterFrame(), 3);
     EXPECT_EQ(shown(), "0 / 2");
 
     world->checkMatchingFloors(0);  // clears the board: the next group
     passes();
     EXPECT_EQ(world->objective().survivalGroupNumber(), 2);
-    EXPECT_EQ(world->mSymbolObjectiveMeter->groupText(), "2");
+    EXPECT_EQ(world->symbolObjectiveMeter()->groupText(), "2");
     EXPECT_EQ(shown(), "0 / " + std::to_string(world->objective().floorsToDestroy()));
 }
 

@@ -154,15 +154,15 @@ TEST_F(PlayThroughTest, LeftAloneWorldOneIsLostToAFullTower) {
 TEST_F(PlayThroughTest, SwappingFloorsIntoRunsWinsWorldOne) {
     RunMaker player(runtime->stage());
     auto timer = world->getSymbolTimer();
-    auto score = world->mSymbolScore;
+    auto score = world->symbolScore();
     int swaps = 0;
     bool roofsVanished = false, constellationShown = false;
     int ticksPlayed = 0;
     for (; ticksPlayed < 30000 && !ended(); ++ticksPlayed) {
         if (main->getState() == Main::STATE_STAGE_FLOW && player.play(*world)) ++swaps;
         ticks(1);
-        roofsVanished = roofsVanished || world->mRoofsDestroyed;
-        constellationShown = constellationShown || world->mConstellationEffect;
+        roofsVanished = roofsVanished || world->roofsDestroyed();
+        constellationShown = constellationShown || world->constellationEffect();
         if (HasFailure()) return;
     }
     ASSERT_EQ(main->getState(), Main::STATE_STAGE_WIN)
@@ -173,7 +173,7 @@ TEST_F(PlayThroughTest, SwappingFloorsIntoRunsWinsWorldOne) {
     EXPECT_TRUE(roofsVanished);
     EXPECT_TRUE(constellationShown);
     for (int t = 0; t < 3; ++t) EXPECT_TRUE(world->tower(t).empty()) << t;
-    EXPECT_TRUE(world->mShowingVictoryScreen);
+    EXPECT_TRUE(world->showingVictoryScreen());
 
     // The figures of the run, as the victory overlay and the level record will read them.
     EXPECT_EQ(world->getSwapsMade(), swaps);

@@ -174,7 +174,7 @@ TEST_F(SpecialsTest, BlownFloorsExplodeWithTheBombSoundTheBombFloorBurstsPlainly
     EXPECT_EQ(effectTypes(),
               (std::vector<int>{VisualEffect::EFFECT_TYPE_DESTRUCTION, VisualEffect::EFFECT_TYPE_EXPLOSION}));
     EXPECT_EQ(soundingEffects(), std::vector<int>{SoundManager::SFX_BOMB});
-    auto& explosion = world->mVisualEffects->back();
+    auto& explosion = world->visualEffects()->back();
     EXPECT_DOUBLE_EQ(explosion->x + explosion->getFrameWidth() / 2, victim->x + victim->width() / 2);
     EXPECT_DOUBLE_EQ(explosion->y + explosion->getFrameHeight() / 2, victim->y + victim->height() / 2);
 }
@@ -193,8 +193,8 @@ TEST_F(SpecialsTest, AWallTakesTwoSwapsAndThenMatchesInTheSecondSwapsScan) {
     EXPECT_TRUE(std::ranges::count(soundingEffects(), SoundManager::SFX_BRICK1) == 1);
     EXPECT_EQ(effectTypes(),
               (std::vector<int>{VisualEffect::EFFECT_TYPE_BRICKS_LEFT, VisualEffect::EFFECT_TYPE_BRICKS_RIGHT}));
-    auto& left = world->mVisualEffects->at(0);
-    auto& right = world->mVisualEffects->at(1);
+    auto& left = world->visualEffects()->at(0);
+    auto& right = world->visualEffects()->at(1);
     EXPECT_DOUBLE_EQ(left->x + left->getFrameWidth() / 2, walled->x);
     EXPECT_DOUBLE_EQ(right->x + right->getFrameWidth() / 2, walled->x + walled->width());
     EXPECT_DOUBLE_EQ(left->y + left->getFrameHeight() / 2, walled->y + walled->height() + 150);

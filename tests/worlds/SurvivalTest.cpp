@@ -92,8 +92,8 @@ TEST_F(SurvivalTest, WorldElevenGroupsFollowTheProgressTable) {
             EXPECT_EQ(w->objective().destroyedFloors(), 0);
             EXPECT_FALSE(w->objective().minimumReached());
             EXPECT_FALSE(w->generator().pendingTypes());
-            EXPECT_EQ(w->mBackgroundNumber, table[g].background);
-            EXPECT_TRUE(w->mSymbolNextBG) << "the new background fades in behind the old";
+            EXPECT_EQ(w->backgroundNumber(), table[g].background);
+            EXPECT_TRUE(w->symbolNextBG()) << "the new background fades in behind the old";
         }
         expectFreshPool(*w, table[g].types);
         EXPECT_EQ(w->objective().survivalGroupSize(), table[g].types);
@@ -162,7 +162,7 @@ TEST_F(SurvivalTest, OverflowEndsTheRunWithItsStatistics) {
     auto timer = w->getSymbolTimer();
     m->setState(Main::STATE_STAGE_FLOW);
     ticks(24 * 3 + 2);  // the timer counts real play time
-    w->mSymbolScore->updateScore(350);
+    w->symbolScore()->updateScore(350);
 
     w->addPiece(false, 0);
     EXPECT_EQ(w->tower(0).size(), 7u);

@@ -78,8 +78,8 @@ TEST_F(WorldSetupTest, BackgroundOfEachWorldNumber) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.world);
         World w(nullptr, "", r.world);
-        ASSERT_TRUE(w.mSymbolWorldBG);
-        const SymbolWorldBG& bg = *w.mSymbolWorldBG;
+        ASSERT_TRUE(w.symbolWorldBG());
+        const SymbolWorldBG& bg = *w.symbolWorldBG();
         EXPECT_EQ(bg.symbol(), r.background);
         EXPECT_EQ(bg.mTickWindow, r.window);
         EXPECT_EQ(bg.mShootingStarX, r.window == 2160 ? 50 : 0);
@@ -90,38 +90,38 @@ TEST_F(WorldSetupTest, BackgroundOfEachWorldNumber) {
         EXPECT_EQ(stars->symbol(), r.stars);
         EXPECT_EQ(stars->x, 0);
         EXPECT_EQ(stars->y, 0);
-        EXPECT_EQ(w.mBackgroundNumber, r.world);
-        EXPECT_FALSE(w.mSymbolNextBG);
+        EXPECT_EQ(w.backgroundNumber(), r.world);
+        EXPECT_FALSE(w.symbolNextBG());
     }
 }
 
 TEST_F(WorldSetupTest, ANewBackgroundComesInBehindAndTheOldOneFadesOutOverOneHundredTicks) {
     auto w = onStage(1);
-    auto old = w->mSymbolWorldBG;
+    auto old = w->symbolWorldBG();
     w->createBackground(3);
-    auto incoming = w->mSymbolNextBG;
+    auto incoming = w->symbolNextBG();
     ASSERT_TRUE(incoming);
-    EXPECT_EQ(w->mSymbolWorldBG, old);
-    EXPECT_EQ(w->mBackgroundNumber, 3);
-    EXPECT_EQ(w->mSpriteBack->children().front(), incoming) << "behind the current one";
+    EXPECT_EQ(w->symbolWorldBG(), old);
+    EXPECT_EQ(w->backgroundNumber(), 3);
+    EXPECT_EQ(w->spriteBack()->children().front(), incoming) << "behind the current one";
 
     // A second change before the first is done replaces the incoming background.
     w->createBackground(2);
-    ASSERT_TRUE(w->mSymbolNextBG);
-    EXPECT_NE(w->mSymbolNextBG, incoming);
-    EXPECT_FALSE(w->mSpriteBack->hasChild(incoming.get()));
-    incoming = w->mSymbolNextBG;
-    EXPECT_EQ(w->mSpriteBack->numChildren(), 2);
+    ASSERT_TRUE(w->symbolNextBG());
+    EXPECT_NE(w->symbolNextBG(), incoming);
+    EXPECT_FALSE(w->spriteBack()->hasChild(incoming.get()));
+    incoming = w->symbolNextBG();
+    EXPECT_EQ(w->spriteBack()->numChildren(), 2);
 
     for (int tick = 1; tick < 100; ++tick) w->updateBackground();
-    EXPECT_EQ(w->mSymbolWorldBG, old);
+    EXPECT_EQ(w->symbolWorldBG(), old);
     EXPECT_NEAR(old->alpha, 0.01, 1e-9);
     EXPECT_EQ(incoming->alpha, 1);
     w->updateBackground();
-    EXPECT_EQ(w->mSymbolWorldBG, incoming);
-    EXPECT_FALSE(w->mSymbolNextBG);
-    EXPECT_FALSE(w->mSpriteBack->hasChild(old.get()));
-    EXPECT_EQ(w->mSpriteBack->numChildren(), 1);
+    EXPECT_EQ(w->symbolWorldBG(), incoming);
+    EXPECT_FALSE(w->symbolNextBG());
+    EXPECT_FALSE(w->spriteBack()->hasChild(old.get()));
+    EXPECT_EQ(w->spriteBack()->numChildren(), 1);
 }
 
 TEST_F(WorldSetupTest, AShootingStarHoldsItsLastFrameAndIsOverAtItsTenthUpdate) {
