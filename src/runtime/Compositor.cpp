@@ -87,6 +87,7 @@ const Raster* Compositor::raster(const Shown& shown) {
     } else {
         s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         ++mRasterized;
+        mEverRasterized.insert(full);
         cairo_t* cr = cairo_create(s);
         cairo_translate(cr, 1, 1);
         cairo_scale(cr, shown.qsx, shown.qsy);
@@ -154,9 +155,69 @@ void Compositor::dropStale() {
 #endif
 }
 
-void Compositor::collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha) {
-    if (!drawn(node)) return;
+Compositor::Shown Compositor::placed(const DisplayObject& node, std::uint64_t key, const Transform& t) {
+    Shown s{&node, node.weak_from_this(), key};
+    s.qsx = quantize(t.sx);
+    s.qsy = quantize(t.sy);
+    Rect b = node.contentBounds();
+    s.rx = t.sx / s.qsx;
+    s.ry = t.sy / s.qsy;
+    s.dx = t.tx + b.x * t.sx - s.rx;
+    s.dy = t.ty + b.y * t.sy - s.ry;
+    s.exact = std::fabs(s.rx - 1) < 1e-6 && std::fabs(s.ry - 1) < 1e-6;
+    return s;
+}
+
+void Compositor::collectHidden(const DisplayObject& node, const Transform& parent) {
+    if (node.scaleX == 0 || node.scaleY == 0) return;
     Transform t = parent.then(node.x, node.y, node.scaleX, node.scaleY);
+    if (std::uint64_t key = node.contentId(); key && !node.contentTurn()) {
+        Shown s = placed(node, key, t);
+        s.rasterKey = rasterKeyOf(s);
+        if (auto it = mEntries.find(s.rasterKey); it != mEntries.end()) {
+            if (it->second.ahead) {  // prepared for a scene still to come: it stays
+                it->second.usedInFrame = mFrameNo;
+                mLru.splice(mLru.begin(), mLru, it->second.lru);
+            }
+        } else if (!mEverRasterized.count(s.rasterKey)) {
+            mHidden.push_back(std::move(s));
+        }
+    }
+    if (node.isContainer())
+        for (auto& c : static_cast<const Container&>(node).children()) collectHidden(*c, t);
+}
+
+// The first hidden drawing of the frame that fits in the cache without pushing out a picture
+// shown in the last two seconds (a scene gone makes room for the next).
+void Compositor::prepareOneHidden() {
+    if (mHidden.empty()) return;
+    std::size_t room = mBudget > mBytes ? mBudget - mBytes : 0;
+    for (auto it = mLru.rbegin(); it != mLru.rend(); ++it) {
+        const Entry& e = mEntries.find(*it)->second;
+        if (e.usedInFrame + RECENT_FRAMES > mFrameNo) break;
+        room += e.raster->bytes();
+    }
+    for (const Shown& s : mHidden) {
+        if (mEverRasterized.count(s.rasterKey) || mEntries.count(s.rasterKey)) continue;
+        Rect b = s.node->contentBounds();
+        const double w = std::ceil(b.w * s.qsx) + 2, h = std::ceil(b.h * s.qsy) + 2;
+        if (w > 8192 || h > 8192 || w * h * 4 > static_cast<double>(room)) continue;
+        const std::uint64_t before = mRasterized;
+        raster(s);
+        if (mRasterized == before) return;
+        ++mPreparedAhead;
+        mEntries.find(s.rasterKey)->second.ahead = true;
+        return;
+    }
+}
+
+void Compositor::collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha) {
+    if (!drawn(node)) {
+        if (mPreparing > 0 || node.prepareHidden) collectHidden(node, parent);
+        return;
+    }
+    Transform t = parent.then(node.x, node.y, node.scaleX, node.scaleY);
+    if (node.prepareHidden) ++mPreparing;
     double alpha = std::min(1.0, node.alpha);
     bool group = isGroup(node);
     double ownAlpha = group ? 1.0 : paintAlpha * alpha;
@@ -171,18 +232,12 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
     if (std::uint64_t key = node.contentId()) {
         // The raster is drawn at the quantized scale with a one-pixel margin, then painted
         // stretched to the node's true scale.
-        Shown s{&node, node.weak_from_this(), key};
-        s.qsx = quantize(t.sx);
-        s.qsy = quantize(t.sy);
+        Shown s = placed(node, key, t);
         Rect b = node.contentBounds();
         int w = static_cast<int>(std::ceil(b.w * s.qsx)) + 2, h = static_cast<int>(std::ceil(b.h * s.qsy)) + 2;
-        s.rx = t.sx / s.qsx;
-        s.ry = t.sy / s.qsy;
-        s.dx = t.tx + b.x * t.sx - s.rx;
-        s.dy = t.ty + b.y * t.sy - s.ry;
         std::optional<Turn> turn = node.contentTurn();
         // A turned drawing is filtered, and never tiled: a turned tile would show its seams.
-        s.exact = !turn && std::fabs(s.rx - 1) < 1e-6 && std::fabs(s.ry - 1) < 1e-6;
+        s.exact = s.exact && !turn;
         if (s.exact) {
             s.dx = std::round(s.dx);
             s.dy = std::round(s.dy);
@@ -201,6 +256,7 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         // Shown counts as used, painted again or not: a still background must not go stale.
         if (auto it = mEntries.find(s.rasterKey); it != mEntries.end()) {
             it->second.usedInFrame = mFrameNo;
+            it->second.ahead = false;
             mLru.splice(mLru.begin(), mLru, it->second.lru);
         }
         mSteps.push_back({Step::Paint, mShown.size()});
@@ -214,6 +270,7 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         mSteps[open].close = mSteps.size();
         mSteps.push_back({Step::Close, 0, {}, paintAlpha * alpha});
     }
+    if (node.prepareHidden) --mPreparing;
 }
 
 // The turn in device pixels: about the pivot's device point, by the angle as the node's own
@@ -431,6 +488,7 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
     mShown.clear();
     mShown.reserve(before.size() + 16);
     mSteps.clear();
+    mHidden.clear();
     Transform base{ox, oy, scale, scale};
     // The root's own placement is ignored: it is the stage.
     if (root.isContainer())
@@ -444,7 +502,10 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
     if (whole) mDamage.add(frame);
     else findDamage(before);
     before.clear();
-    if (mDamage.empty()) return mDamage;
+    if (mDamage.empty()) {
+        prepareOneHidden();
+        return mDamage;
+    }
 
     DamageRegion clipped;
     for (const PixelRect& r : mDamage.rects()) clipped.add(r.clipped(frame));
@@ -456,6 +517,7 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
     for (const PixelRect& r : mDamage.rects()) play(cr, r, stage);
     cairo_destroy(cr);
     cairo_surface_flush(target);
+    prepareOneHidden();
     return mDamage;
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/Container.h"
@@ -65,6 +66,7 @@ public:
     std::size_t cacheBudget() const { return mBudget; }  // at the scale of the frame last composed
     std::uint64_t rasterized() const { return mRasterized; }  // drawings rasterized so far
     std::uint64_t unpacked() const { return mUnpacked; }      // pictures unpacked instead
+    std::uint64_t preparedAhead() const { return mPreparedAhead; }  // of those rasterized: while hidden
     std::size_t packedBytes() const { return mPacked.bytes(); }
     void clearCache();
 
@@ -73,6 +75,7 @@ private:
         std::unique_ptr<Raster> raster;
         std::list<std::uint64_t>::iterator lru;
         std::uint64_t usedInFrame;
+        bool ahead = false;  // prepared while hidden and not shown yet: kept for when it shows
     };
     // A drawing as it is shown: which raster, where, how faded.
     struct Shown {
@@ -113,6 +116,12 @@ private:
     static constexpr std::size_t TRIM_BYTES = 512u << 10;  // let go before the heap is trimmed
 
     void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);
+    // A drawing of that key as shown under t: its raster's scale and place, before any turn,
+    // alpha or rounding.
+    static Shown placed(const DisplayObject& node, std::uint64_t key, const Transform& t);
+    // Notes the hidden drawings of node's subtree that were never rasterized, to prepare.
+    void collectHidden(const DisplayObject& node, const Transform& parent);
+    void prepareOneHidden();
     static void placeTurned(Shown& s, const Turn& turn, const Transform& t, int w, int h);
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
@@ -131,7 +140,10 @@ private:
     const std::size_t mBaseBudget;
     std::size_t mPackableBytes = PackedRasters::MAX_PICTURE_BYTES;
     double mScale = 0;  // the stage's scale the budgets are set for
-    std::uint64_t mFrameNo = 0, mRasterized = 0, mUnpacked = 0;
+    std::uint64_t mFrameNo = 0, mRasterized = 0, mUnpacked = 0, mPreparedAhead = 0;
+    int mPreparing = 0;  // while collecting: the subtrees around the node whose hidden drawings are prepared
+    std::vector<Shown> mHidden;                 // this frame's hidden drawings to prepare, in drawing order
+    std::unordered_set<std::uint64_t> mEverRasterized;  // raster keys: a hidden one already drawn is not prepared again
     PackedRasters mPacked;
 
     std::vector<Shown> mShown;  // the drawings of the frame last composed, in drawing order

@@ -41,6 +41,10 @@ public:
     bool mouseEnabled = true;     // false: the object itself never takes clicks (children still may)
     BlendMode blendMode = BlendMode::Normal;
     std::string name;             // instance name, as placed in the editor
+    // The drawings of this object and its children that are hidden now (a film's later scenes,
+    // a layer that shows later in its scene) are rasterized ahead, one a frame while the
+    // raster cache has room, so that the frame they first show in does not pay for them.
+    bool prepareHidden = false;
 
     // Drawn size: the bounds of the drawing and of all children, scaled. Setting one changes
     // the matching scale so that the drawn size becomes the value given.

@@ -284,4 +284,39 @@ TEST_F(CompositorTest, AStageShownBiggerKeepsAsManyPicturesAsAtItsOwnSize) {
     EXPECT_EQ(rt::Compositor::scaledBudget(budget, 0.5), budget) << "never below the budget itself";
 }
 
+TEST_F(CompositorTest, HiddenDrawingsOfAPreparingTreeAreRasterizedAheadOneAFrame) {
+    auto film = std::make_shared<rt::Container>();
+    film->prepareHidden = true;
+    stage.addChild(film);
+    auto later = add("RtGrey", 100, 100, film.get());
+    later->visible = false;
+    auto faded = add("RtBlue", 300, 100, film.get());
+    faded->alpha = 0;
+    auto elsewhere = add("RtWhite", 500, 100);  // hidden outside the film: left alone
+    elsewhere->visible = false;
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    auto frame = [&](bool whole = false) { comp.composeChanges(stage, 960, 720, target, whole); };
+    frame(true);
+    EXPECT_EQ(comp.preparedAhead(), 1u);
+    frame();
+    EXPECT_EQ(comp.preparedAhead(), 2u);
+    frame();
+    EXPECT_EQ(comp.preparedAhead(), 2u) << "nothing outside the film, nothing twice";
+    const std::uint64_t drawn = comp.rasterized();
+    later->visible = true;
+    faded->alpha = 1;
+    frame();
+    EXPECT_EQ(comp.rasterized(), drawn) << "shown from the rasters prepared";
+    cairo_surface_destroy(target);
+
+    // Preparing never pushes a shown picture out of the cache.
+    rt::Compositor small(60000);  // about one 100 × 100 raster
+    add("RtWhite", 600, 300);
+    later->visible = false;
+    cairo_surface_t* other = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    for (int i = 0; i < 3; ++i) small.composeChanges(stage, 960, 720, other, i == 0);
+    EXPECT_EQ(small.preparedAhead(), 0u);
+    cairo_surface_destroy(other);
+}
+
 }  // namespace

@@ -284,10 +284,11 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         }
         if (verbose)
             std::fprintf(stderr,
-                         "tobo-towers: %llu drawings rasterized (%llu after the first 30 s), %llu unpacked, %zu rasters "
-                         "(%.1f MiB) cached, %.1f MiB packed, slowest frame %.1f ms\n",
+                         "tobo-towers: %llu drawings rasterized (%llu after the first 30 s, %llu ahead of showing), "
+                         "%llu unpacked, %zu rasters (%.1f MiB) cached, %.1f MiB packed, slowest frame %.1f ms\n",
                          static_cast<unsigned long long>(comp.rasterized()),
                          static_cast<unsigned long long>(early ? 0 : comp.rasterized() - rasterizedEarly),
+                         static_cast<unsigned long long>(comp.preparedAhead()),
                          static_cast<unsigned long long>(comp.unpacked()), comp.cachedEntries(),
                          comp.cachedBytes() / 1048576.0, comp.packedBytes() / 1048576.0, slowestMs);
         if (!cfg.screenshot.empty() && !writeScreenshot(runtime, cfg.screenshot)) code = 1;

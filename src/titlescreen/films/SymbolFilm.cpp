@@ -15,6 +15,8 @@ namespace titlescreen {
 SymbolFilm::SymbolFilm(const std::string& symbol, MenuHost* parent, bool cutscene,
                        const std::string& scenePrefix, int scenes, std::span<const SceneCue> cues, int length)
     : rt::Clip(symbol), mParent(parent), mCutscene(cutscene), mCues(cues), mLength(length) {
+    // A scene's pictures are drawn while the scenes before it play, not in its first frame.
+    prepareHidden = true;
     for (int n = 1; n <= scenes; ++n) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%02d", n);
