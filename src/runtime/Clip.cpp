@@ -92,6 +92,16 @@ void Clip::paintContent(cairo_t* cr) const {
     mDef->draw(cr, drawnFrame());
 }
 
+int Clip::contentParts() const { return mDef && mDef->draw && mDef->drawPart && mDef->parts > 1 ? mDef->parts : 1; }
+
+void Clip::paintContentPart(cairo_t* cr, int part) const {
+    if (contentParts() == 1) {
+        if (part == 0) paintContent(cr);
+        return;
+    }
+    if (part >= 0 && part < mDef->parts) mDef->drawPart(cr, drawnFrame(), part);
+}
+
 std::optional<Turn> Clip::contentTurn() const {
     if (!mDef || !mDef->draw || !mDef->turn) return std::nullopt;
     return mDef->turn(currentFrame());

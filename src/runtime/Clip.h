@@ -31,6 +31,8 @@ public:
     std::uint64_t contentId() const override;
     void paintContent(cairo_t* cr) const override;
     std::optional<Turn> contentTurn() const override;
+    int contentParts() const override;
+    void paintContentPart(cairo_t* cr, int part) const override;
     bool hitsContent(double lx, double ly) const override;
 
     // Called by the stage once per tick while the clip is shown and playing.

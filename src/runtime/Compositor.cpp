@@ -54,7 +54,13 @@ std::size_t Compositor::scaledBudget(std::size_t bytes, double scale) {
 }
 Compositor::~Compositor() { clearCache(); }
 
+void Compositor::dropPending() {
+    if (mPending.picture) cairo_surface_destroy(mPending.picture);
+    mPending = {};
+}
+
 void Compositor::clearCache() {
+    dropPending();
     mEntries.clear();
     mLru.clear();
     mDiffs.clear();
@@ -84,19 +90,36 @@ const Raster* Compositor::raster(const Shown& shown) {
     cairo_surface_t* s = mPacked.unpack(full);
     if (s) {
         ++mUnpacked;
+    } else if (mPending.picture && mPending.key == full) {
+        // Shown before it was all prepared: the rest of its parts now.
+        s = mPending.picture;
+        paintParts(node, shown.qsx, shown.qsy, s, mPending.next, mPending.parts);
+        mPending = {};
     } else {
         s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         ++mRasterized;
         mEverRasterized.insert(full);
+        paintParts(node, shown.qsx, shown.qsy, s, 0, node.contentParts());
+    }
+    return keep(full, s, shown.exact);
+}
+
+void Compositor::paintParts(const DisplayObject& node, double qsx, double qsy, cairo_surface_t* s, int from, int to) {
+    Rect b = node.contentBounds();
+    for (int part = from; part < to; ++part) {
         cairo_t* cr = cairo_create(s);
         cairo_translate(cr, 1, 1);
-        cairo_scale(cr, shown.qsx, shown.qsy);
+        cairo_scale(cr, qsx, qsy);
         cairo_translate(cr, -b.x, -b.y);
-        node.paintContent(cr);
+        if (to - from == 1 && node.contentParts() == 1) node.paintContent(cr);
+        else node.paintContentPart(cr, part);
         cairo_destroy(cr);
-        cairo_surface_flush(s);
     }
-    auto raster = std::make_unique<Raster>(s, shown.exact);
+    cairo_surface_flush(s);
+}
+
+const Raster* Compositor::keep(std::uint64_t full, cairo_surface_t* s, bool exact) {
+    auto raster = std::make_unique<Raster>(s, exact);
 
     std::size_t bytes = raster->bytes();
     // Rasters shown in the last two seconds stay even over budget, up to half as much again:
@@ -179,7 +202,7 @@ void Compositor::collectHidden(const DisplayObject& node, const Transform& paren
                 it->second.usedInFrame = mFrameNo;
                 mLru.splice(mLru.begin(), mLru, it->second.lru);
             }
-        } else if (!mEverRasterized.count(s.rasterKey)) {
+        } else if (!mEverRasterized.count(s.rasterKey) || (mPending.picture && s.rasterKey == mPending.key)) {
             mHidden.push_back(std::move(s));
         }
     }
@@ -190,6 +213,20 @@ void Compositor::collectHidden(const DisplayObject& node, const Transform& paren
 // The first hidden drawing of the frame that fits in the cache without pushing out a picture
 // shown in the last two seconds (a scene gone makes room for the next).
 void Compositor::prepareOneHidden() {
+    if (mPending.picture) {
+        // The drawing in parts being prepared: its next part, while it is still hidden as it was.
+        auto it = std::find_if(mHidden.begin(), mHidden.end(), [&](const Shown& s) { return s.rasterKey == mPending.key; });
+        if (it == mHidden.end()) return dropPending();
+        paintParts(*it->node, mPending.qsx, mPending.qsy, mPending.picture, mPending.next, mPending.next + 1);
+        if (++mPending.next < mPending.parts) return;
+        cairo_surface_t* done = mPending.picture;
+        const std::uint64_t key = mPending.key;
+        const bool exact = mPending.exact;
+        mPending = {};
+        keep(key, done, exact);
+        mEntries.find(key)->second.ahead = true;
+        return;
+    }
     if (mHidden.empty()) return;
     std::size_t room = mBudget > mBytes ? mBudget - mBytes : 0;
     for (auto it = mLru.rbegin(); it != mLru.rend(); ++it) {
@@ -202,10 +239,23 @@ void Compositor::prepareOneHidden() {
         Rect b = s.node->contentBounds();
         const double w = std::ceil(b.w * s.qsx) + 2, h = std::ceil(b.h * s.qsy) + 2;
         if (w > 8192 || h > 8192 || w * h * 4 > static_cast<double>(room)) continue;
+        ++mPreparedAhead;
+        if (const int parts = s.node->contentParts(); parts > 1) {
+            // Too slow for one frame: a part now, the others in the frames after.
+            mPending = {s.rasterKey, s.node->weak_from_this(),
+                        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h)),
+                        1, parts, s.qsx, s.qsy, s.exact};
+            ++mRasterized;
+            mEverRasterized.insert(s.rasterKey);
+            paintParts(*s.node, s.qsx, s.qsy, mPending.picture, 0, 1);
+            return;
+        }
         const std::uint64_t before = mRasterized;
         raster(s);
-        if (mRasterized == before) return;
-        ++mPreparedAhead;
+        if (mRasterized == before) {
+            --mPreparedAhead;
+            return;
+        }
         mEntries.find(s.rasterKey)->second.ahead = true;
         return;
     }

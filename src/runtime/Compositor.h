@@ -122,6 +122,10 @@ private:
     // Notes the hidden drawings of node's subtree that were never rasterized, to prepare.
     void collectHidden(const DisplayObject& node, const Transform& parent);
     void prepareOneHidden();
+    // Paints parts [from, to) of a drawing into its raster's picture at its raster's scale.
+    static void paintParts(const DisplayObject& node, double qsx, double qsy, cairo_surface_t* s, int from, int to);
+    // Takes a drawn picture into the cache as the raster of key.
+    const Raster* keep(std::uint64_t key, cairo_surface_t* s, bool exact);
     static void placeTurned(Shown& s, const Turn& turn, const Transform& t, int w, int h);
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
@@ -142,6 +146,17 @@ private:
     double mScale = 0;  // the stage's scale the budgets are set for
     std::uint64_t mFrameNo = 0, mRasterized = 0, mUnpacked = 0, mPreparedAhead = 0;
     int mPreparing = 0;  // while collecting: the subtrees around the node whose hidden drawings are prepared
+    // A drawing in parts being prepared, a part a frame.
+    struct Pending {
+        std::uint64_t key = 0;
+        std::weak_ptr<const DisplayObject> node;
+        cairo_surface_t* picture = nullptr;
+        int next = 0, parts = 0;
+        double qsx = 1, qsy = 1;
+        bool exact = false;
+    };
+    Pending mPending;
+    void dropPending();
     std::vector<Shown> mHidden;                 // this frame's hidden drawings to prepare, in drawing order
     std::unordered_set<std::uint64_t> mEverRasterized;  // raster keys: a hidden one already drawn is not prepared again
     PackedRasters mPacked;

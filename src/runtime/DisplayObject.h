@@ -70,6 +70,12 @@ public:
     // How the drawing is shown turned about a point of it (none: as drawn, which may be pixel
     // for pixel; a turn, even of no angle, is painted filtered). contentBounds stay unturned.
     virtual std::optional<Turn> contentTurn() const { return std::nullopt; }
+    // A drawing painted in parts, one after another on the same picture (see SymbolDef::parts):
+    // how many, and one of them.
+    virtual int contentParts() const { return 1; }
+    virtual void paintContentPart(cairo_t* cr, int part) const {
+        if (part == 0) paintContent(cr);
+    }
     // Where a press hits the object itself; by default its drawing's bounds.
     virtual bool hitsContent(double lx, double ly) const { return contentBounds().contains(lx, ly); }
 

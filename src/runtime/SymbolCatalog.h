@@ -54,6 +54,11 @@ struct SymbolDef {
     // Frames that show one picture turned: frame f is the drawing turned by turn(f). Together with
     // drawFrame a swinging sign keeps one raster that the compositor paints turned.
     std::function<Turn(int frame)> turn = {};
+    // A drawing too slow for one frame may come in parts painted one after another: drawPart
+    // paints part i (0-based) of `parts`, and draw paints them all in turn. A raster prepared
+    // ahead is then drawn a part a frame, to the same pixels.
+    int parts = 0;
+    std::function<void(cairo_t*, int frame, int part)> drawPart = {};
 };
 
 class SymbolCatalog {

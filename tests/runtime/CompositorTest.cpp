@@ -319,4 +319,57 @@ TEST_F(CompositorTest, HiddenDrawingsOfAPreparingTreeAreRasterizedAheadOneAFrame
     cairo_surface_destroy(other);
 }
 
+TEST_F(CompositorTest, AHiddenDrawingInPartsIsPreparedAPartAFrameToTheSamePixels) {
+    // Three overlapping translucent squares, painted one after another.
+    rt::SymbolDef parts;
+    parts.name = "RtThreeParts";
+    parts.bounds = {0, 0, 100, 100};
+    parts.parts = 3;
+    parts.drawPart = [](cairo_t* cr, int, int part) {
+        cairo_set_source_rgba(cr, part == 0, part == 1, part == 2, 0.6);
+        cairo_rectangle(cr, part * 20, part * 20, 60, 60);
+        cairo_fill(cr);
+    };
+    parts.draw = [part = parts.drawPart](cairo_t* cr, int f) {
+        for (int i = 0; i < 3; ++i) part(cr, f, i);
+    };
+    rt::SymbolCatalog::add(parts);
+    add("RtGround", 0, 0);
+    auto film = std::make_shared<rt::Container>();
+    film->prepareHidden = true;
+    stage.addChild(film);
+    auto later = add("RtThreeParts", 100, 100, film.get());
+    render(1440, 1080);  // drawn at once, for comparison
+    const Rgb mixed = at(150 + 60, 150 + 60), blue = at(150 + 130, 150 + 130);
+    later->visible = false;
+
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1440, 1080);
+    auto pixel = [&](int x, int y) {
+        std::uint32_t p = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target) +
+                                                                 y * cairo_image_surface_get_stride(target))[x];
+        return Rgb{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+    };
+    auto same = [](Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (bool halfway : {false, true}) {
+        SCOPED_TRACE(halfway ? "shown after its first part" : "shown once prepared");
+        rt::Compositor c;
+        later->visible = false;
+        c.composeChanges(stage, 960, 720, target, true);
+        EXPECT_EQ(c.preparedAhead(), 1u);
+        EXPECT_EQ(c.cachedEntries(), 1u) << "the ground only: one part drawn, no raster yet";
+        if (!halfway) {
+            c.composeChanges(stage, 960, 720, target, false);
+            c.composeChanges(stage, 960, 720, target, false);
+            EXPECT_EQ(c.cachedEntries(), 2u);
+        }
+        const std::uint64_t drawn = c.rasterized();
+        later->visible = true;
+        c.composeChanges(stage, 960, 720, target, false);
+        EXPECT_EQ(c.rasterized(), drawn) << "not drawn again";
+        EXPECT_TRUE(same(pixel(150 + 60, 150 + 60), mixed));
+        EXPECT_TRUE(same(pixel(150 + 130, 150 + 130), blue));
+    }
+    cairo_surface_destroy(target);
+}
+
 }  // namespace

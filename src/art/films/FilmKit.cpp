@@ -13,20 +13,42 @@
 
 namespace art::films {
 
+namespace {
+// Gives d its drawing as parts painted in turn, each clipped to the picture when asked.
+void giveParts(rt::SymbolDef& d, std::vector<Paint> parts, bool clip) {
+    auto all = std::make_shared<const std::vector<Paint>>(std::move(parts));
+    d.parts = static_cast<int>(all->size());
+    d.drawPart = [all, clip](cairo_t* cr, int, int part) {
+        cairo_save(cr);
+        if (clip) {
+            cairo_rectangle(cr, 0, 0, W, H);
+            cairo_clip(cr);
+        }
+        (*all)[static_cast<std::size_t>(part)](cr);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+    };
+    d.draw = [all, part = d.drawPart](cairo_t* cr, int frame) {
+        for (int i = 0; i < static_cast<int>(all->size()); ++i) part(cr, frame, i);
+    };
+}
+}  // namespace
+
 void addPicture(const std::string& symbol, int frames, std::function<void(cairo_t*)> backdrop,
                 std::vector<Layer> layers, Motion motion) {
+    std::vector<Paint> parts;
+    if (backdrop) parts.push_back(std::move(backdrop));
+    addPictureInParts(symbol, frames, std::move(parts), std::move(layers), std::move(motion));
+}
+
+void addPictureInParts(const std::string& symbol, int frames, std::vector<Paint> backdrop, std::vector<Layer> layers,
+                       Motion motion) {
     rt::SymbolDef d;
     d.name = symbol;
     d.bounds = {0, 0, W, H};
     d.frames = frames;
-    if (backdrop) {
-        d.draw = [backdrop](cairo_t* cr, int) {
-            cairo_save(cr);
-            cairo_rectangle(cr, 0, 0, W, H);
-            cairo_clip(cr);
-            backdrop(cr);
-            cairo_restore(cr);
-        };
+    if (!backdrop.empty()) {
+        giveParts(d, std::move(backdrop), true);
         d.drawFrame = [](int) { return 1; };  // the backdrop stands still: one raster
     }
     for (const Layer& l : layers) {
@@ -39,6 +61,12 @@ void addPicture(const std::string& symbol, int frames, std::function<void(cairo_
 
 void addStill(const std::string& symbol, double w, double h, std::function<void(cairo_t*)> paint) {
     rt::SymbolCatalog::add({symbol, {0, 0, w, h}, 1, [paint](cairo_t* cr, int) { paint(cr); }, {}, {}, {}});
+}
+
+void addStillInParts(const std::string& symbol, double w, double h, std::vector<Paint> parts) {
+    rt::SymbolDef d{symbol, {0, 0, w, h}, 1, {}, {}, {}, {}};
+    giveParts(d, std::move(parts), false);
+    rt::SymbolCatalog::add(std::move(d));
 }
 
 void addBand(const std::string& symbol, double y0, std::function<void(cairo_t*)> paint) {
@@ -200,17 +228,30 @@ void drawSymbol(cairo_t* cr, const std::string& symbol, double x, double y, doub
     cairo_restore(cr);
 }
 
-double tower(cairo_t* cr, double cx, double baseY, double scale, int roof, const std::vector<int>& floors) {
+std::vector<Paint> towerParts(double cx, double baseY, double scale, int roof, const std::vector<int>& floors) {
+    std::vector<Paint> parts;
     double y = baseY;
     char name[16];
     for (auto it = floors.rbegin(); it != floors.rend(); ++it) {
         y -= FLOOR_H * scale;
         std::snprintf(name, sizeof name, "Floor%02d", *it);
-        drawSymbol(cr, name, cx - FLOOR_W * scale / 2, y, scale);
+        parts.push_back([symbol = std::string(name), x = cx - FLOOR_W * scale / 2, y, scale](cairo_t* cr) {
+            drawSymbol(cr, symbol, x, y, scale);
+        });
     }
     std::snprintf(name, sizeof name, "Roof%02d", roof);
     y -= (ROOF_H - 4) * scale;
-    drawSymbol(cr, name, cx - ROOF_W * scale / 2, y, scale);
+    parts.push_back([symbol = std::string(name), x = cx - ROOF_W * scale / 2, y, scale](cairo_t* cr) {
+        drawSymbol(cr, symbol, x, y, scale);
+    });
+    return parts;
+}
+
+double tower(cairo_t* cr, double cx, double baseY, double scale, int roof, const std::vector<int>& floors) {
+    double y = baseY;
+    for (std::size_t i = 0; i < floors.size(); ++i) y -= FLOOR_H * scale;
+    y -= (ROOF_H - 4) * scale;
+    for (const Paint& part : towerParts(cx, baseY, scale, roof, floors)) part(cr);
     return y;
 }
 

@@ -37,6 +37,12 @@ void addPicture(const std::string& symbol, int frames, std::function<void(cairo_
                 std::vector<Layer> layers, Motion motion);
 // Registers a small drawing of one picture (a layer).
 void addStill(const std::string& symbol, double w, double h, std::function<void(cairo_t*)> paint);
+// The same two for a drawing too slow to draw in one frame (towers of many floors), given as
+// parts painted in turn: a picture drawn before it shows is then drawn a part a frame.
+using Paint = std::function<void(cairo_t*)>;
+void addPictureInParts(const std::string& symbol, int frames, std::vector<Paint> backdrop, std::vector<Layer> layers,
+                       Motion motion);
+void addStillInParts(const std::string& symbol, double w, double h, std::vector<Paint> parts);
 // The same for a layer of the picture's size whose drawing keeps to the band from y0 down: its
 // raster covers only that band.
 void addBand(const std::string& symbol, double y0, std::function<void(cairo_t*)> paint);
@@ -81,6 +87,8 @@ void drawSymbol(cairo_t* cr, const std::string& symbol, double x, double y, doub
 // A tower of the game standing on (cx, baseY): its roof on top of the floors, listed from the
 // top down, each floor `scale` times its game size. Returns the y of the roof's top.
 double tower(cairo_t* cr, double cx, double baseY, double scale, int roof, const std::vector<int>& floors);
+// The same tower as parts to paint in turn: its floors from the bottom up, then its roof.
+std::vector<Paint> towerParts(double cx, double baseY, double scale, int roof, const std::vector<int>& floors);
 constexpr double FLOOR_W = 128, FLOOR_H = 91, ROOF_W = 150, ROOF_H = 122;
 // A paper card with a torn edge and a soft shadow.
 void paperCard(cairo_t* cr, const char* seed, double x, double y, double w, double h);

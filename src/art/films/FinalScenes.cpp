@@ -26,7 +26,7 @@ std::string floorName(int type) {
 
 // --- 1: the storm clears over the cliffs; the last and tallest tower, Tobo small at its foot.
 void addScene1() {
-    addStill("FilmLastTower", 120, 900, [](cairo_t* cr) { tower(cr, 60, 900, LT_SCALE, 2, LAST_TOWER); });
+    addStillInParts("FilmLastTower", 120, 900, towerParts(60, 900, LT_SCALE, 2, LAST_TOWER));
     addCaption("FilmCaptionFinal01", N_("As the storm passed, one last tower stood against the sky."));
     addPicture("SymbolFinalScene01", 110, nullptr,
                {{"SymbolWorld09BG", "mCliffs"}, {"FilmLastTower", "mTower"}, {"FilmGroundStrip", "mGround"},

@@ -77,17 +77,25 @@ void addScene3() {
 }
 ART_SYMBOLS(addScene3)
 
+// The backdrop of the towers lost in the fog, in parts: the sky, each floor, then the fog.
+std::vector<Paint> foggyTowers() {
+    std::vector<Paint> parts = {
+        [](cairo_t* cr) { scenery::sky(cr, {{0, 0x5E6477}, {0.55, 0x9CA2B2}, {1, 0xB9BECB}}); }};
+    // Towers lost in the fog: their floors grey, no light left in them.
+    const std::vector<int> floors[] = {{4, 11, 25, 8, 33, 16}, {19, 6, 40, 13, 27}, {22, 9, 30, 5, 38, 15}};
+    for (int t = 0; t < 3; ++t)
+        for (Paint& p : towerParts(180 + t * 300, 760 - (t % 2) * 30, 0.85, t + 1, floors[t])) parts.push_back(std::move(p));
+    parts.push_back([](cairo_t* cr) {
+        Color::hex(0x9CA2B2, 0.72).use(cr);
+        cairo_paint(cr);
+        scenery::mist(cr, "FilmInter04", 380, 340, Color::hex(0xD5D8E0), 0.8);
+    });
+    return parts;
+}
+
 void addScene4() {
-    addPicture("SymbolIntermissionScene04", 72,
-               [](cairo_t* cr) {
-                   scenery::sky(cr, {{0, 0x5E6477}, {0.55, 0x9CA2B2}, {1, 0xB9BECB}});
-                   // Towers lost in the fog: their floors grey, no light left in them.
-                   const std::vector<int> floors[] = {{4, 11, 25, 8, 33, 16}, {19, 6, 40, 13, 27}, {22, 9, 30, 5, 38, 15}};
-                   for (int t = 0; t < 3; ++t) tower(cr, 180 + t * 300, 760 - (t % 2) * 30, 0.85, t + 1, floors[t]);
-                   Color::hex(0x9CA2B2, 0.72).use(cr);
-                   cairo_paint(cr);
-                   scenery::mist(cr, "FilmInter04", 380, 340, Color::hex(0xD5D8E0), 0.8);
-               },
+    addPictureInParts("SymbolIntermissionScene04", 72,
+               foggyTowers(),
                {{"FilmFogThin", "mFog"}}, [](rt::Container& p, int f) {
                    place(p, "mFog", -300 - 4 * f, 260, 0.8);
                });

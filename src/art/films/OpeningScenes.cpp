@@ -241,8 +241,11 @@ void paintPostCorner(cairo_t* cr) {
     nightSky(cr, "FilmOpening04", pal::SKY_MID, 1.4);
 }
 
-void paintTallTowers(cairo_t* cr) {
-    for (int t = 0; t < 3; ++t) tower(cr, 170 + t * 230, 900, 0.8, t + 1, TALL[t]);
+std::vector<Paint> tallTowers() {
+    std::vector<Paint> parts;
+    for (int t = 0; t < 3; ++t)
+        for (Paint& p : towerParts(170 + t * 230, 900, 0.8, t + 1, TALL[t])) parts.push_back(std::move(p));
+    return parts;
 }
 
 void paintGroundStrip(cairo_t* cr) {
@@ -265,7 +268,7 @@ void paintPostGround(cairo_t* cr) {
 }
 
 void addScene4() {
-    addStill("FilmTallTowers", 760, 900, paintTallTowers);
+    addStillInParts("FilmTallTowers", 760, 900, tallTowers());
     addBand("FilmPostGround", 360, paintPostGround);
     addBand("FilmGroundStrip", 600, paintGroundStrip);
     addCaption("FilmCaptionOpening04", N_("Night after night they grew, and the stars went out."));
@@ -297,11 +300,10 @@ void addScene5() {
     addStill("FilmPairTower", 200, 760, [](cairo_t* cr) { tower(cr, 100, 760, FS, 2, {19, 6, 40}); });
     addStill("FilmPairTowerBase", 200, 200, [](cairo_t* cr) { tower(cr, 100, 200, FS, 0, {1, 35}); });
     addCaption("FilmCaptionOpening05", N_("Two equal dreams side by side fly home as stars!"));
-    addPicture("SymbolOpeningScene05", 216,
-               [](cairo_t* cr) {
-                   nightSky(cr, "FilmOpening05", pal::SKY_MID, 0.3);
-                   for (int t : {0, 2}) tower(cr, 170 + t * 230, 700, FS, t + 1, TALL[t]);
-               },
+    std::vector<Paint> backdrop = {[](cairo_t* cr) { nightSky(cr, "FilmOpening05", pal::SKY_MID, 0.3); }};
+    for (int t : {0, 2})
+        for (Paint& p : towerParts(170 + t * 230, 700, FS, t + 1, TALL[t])) backdrop.push_back(std::move(p));
+    addPictureInParts("SymbolOpeningScene05", 216, std::move(backdrop),
                {{"SymbolWorldBGStars01", "mStars"},
                 {"FilmPairTower", "mTop"},
                 {"FilmPairTowerBase", "mBase"},
