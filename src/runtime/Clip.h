@@ -31,6 +31,7 @@ public:
     std::uint64_t contentId() const override;
     void paintContent(cairo_t* cr) const override;
     std::optional<Turn> contentTurn() const override;
+    bool paintsDirect() const override { return mDef && mDef->draw && mDef->direct; }
     int contentParts() const override;
     void paintContentPart(cairo_t* cr, int part) const override;
     bool hitsContent(double lx, double ly) const override;

@@ -194,7 +194,7 @@ Compositor::Shown Compositor::placed(const DisplayObject& node, std::uint64_t ke
 void Compositor::collectHidden(const DisplayObject& node, const Transform& parent) {
     if (node.scaleX == 0 || node.scaleY == 0) return;
     Transform t = parent.then(node.x, node.y, node.scaleX, node.scaleY);
-    if (std::uint64_t key = node.contentId(); key && !node.contentTurn()) {
+    if (std::uint64_t key = node.contentId(); key && !node.contentTurn() && !node.paintsDirect()) {
         Shown s = placed(node, key, t);
         s.rasterKey = rasterKeyOf(s);
         if (auto it = mEntries.find(s.rasterKey); it != mEntries.end()) {
@@ -287,7 +287,9 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         int w = static_cast<int>(std::ceil(b.w * s.qsx)) + 2, h = static_cast<int>(std::ceil(b.h * s.qsy)) + 2;
         std::optional<Turn> turn = node.contentTurn();
         // A turned drawing is filtered, and never tiled: a turned tile would show its seams.
-        s.exact = s.exact && !turn;
+        s.direct = node.paintsDirect() && !turn;
+        s.place = t;
+        s.exact = s.exact && !turn && !s.direct;
         if (s.exact) {
             s.dx = std::round(s.dx);
             s.dy = std::round(s.dy);
@@ -393,6 +395,10 @@ void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
         } else {
             const Shown& s = mShown[step.shown];
             if (!s.rect.intersects(area)) continue;
+            if (s.direct) {
+                paintDirect(cr, s);
+                continue;
+            }
             const Raster* r = raster(s);
             if (!r) continue;
             if (s.turned && s.blend == BlendMode::Normal && r->whole()) {
@@ -418,6 +424,25 @@ void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
                      static_cast<int>(s.dy), area, i == cover);
             cairo_restore(cr);
         }
+    }
+    cairo_restore(cr);
+}
+
+// A plain fill or gradient painted where it lies, within its bounds, as its raster would show.
+void Compositor::paintDirect(cairo_t* cr, const Shown& s) {
+    cairo_save(cr);
+    cairo_translate(cr, s.place.tx, s.place.ty);
+    cairo_scale(cr, s.place.sx, s.place.sy);
+    Rect b = s.node->contentBounds();
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_clip(cr);
+    const bool plain = s.paintAlpha >= 1 && s.blend == BlendMode::Normal;
+    if (!plain) cairo_push_group(cr);
+    s.node->paintContent(cr);
+    if (!plain) {
+        cairo_pop_group_to_source(cr);
+        if (s.blend == BlendMode::Multiply) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_paint_with_alpha(cr, s.paintAlpha);
     }
     cairo_restore(cr);
 }

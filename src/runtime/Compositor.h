@@ -93,6 +93,9 @@ private:
         // x0, y0) as cairo takes it.
         bool turned = false;
         double turn[6] = {};
+        // Painted straight into the frame under its placement, with no raster.
+        bool direct = false;
+        Transform place{};
         bool samePlace(const Shown& o) const;
     };
     // The frame as a list of steps: paint a drawing, or open / close a faded group.
@@ -131,6 +134,7 @@ private:
     bool addChangedSpots(const Shown& old, const Shown& now);
     void addDrawn(const Shown& s, bool current);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
+    static void paintDirect(cairo_t* cr, const Shown& s);
     std::size_t coveringStep(const PixelRect& area, const Rect& stage);
     static std::uint64_t rasterKeyOf(const Shown& s);
     void dropStale();

@@ -70,6 +70,9 @@ public:
     // How the drawing is shown turned about a point of it (none: as drawn, which may be pixel
     // for pixel; a turn, even of no angle, is painted filtered). contentBounds stay unturned.
     virtual std::optional<Turn> contentTurn() const { return std::nullopt; }
+    // Whether the drawing is painted straight into the frame (a plain fill or gradient, as
+    // cheap as a raster to paint) rather than rasterized and cached.
+    virtual bool paintsDirect() const { return false; }
     // A drawing painted in parts, one after another on the same picture (see SymbolDef::parts):
     // how many, and one of them.
     virtual int contentParts() const { return 1; }

@@ -59,6 +59,9 @@ struct SymbolDef {
     // ahead is then drawn a part a frame, to the same pixels.
     int parts = 0;
     std::function<void(cairo_t*, int frame, int part)> drawPart = {};
+    // The drawing is a plain fill or gradient: painted straight into the frame wherever it
+    // shows, which costs about what copying its raster would, and keeps no raster at all.
+    bool direct = false;
 };
 
 class SymbolCatalog {

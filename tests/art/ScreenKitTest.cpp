@@ -81,12 +81,23 @@ void drawSymbol(cairo_t* cr, const std::string& name, int frame) {
     d->draw(cr, frame);
 }
 
+// A symbol as the stage shows it: its own drawing, then the drawings placed in it.
+void drawWithChildren(cairo_t* cr, const std::string& name) {
+    drawSymbol(cr, name, 1);
+    for (const rt::ChildPlacement& p : rt::SymbolCatalog::find(name)->children) {
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        drawSymbol(cr, p.className, 1);
+        cairo_restore(cr);
+    }
+}
+
 TEST(ScreenKit, VeilDarkensTheSceneButKeepsThePaperFrame) {
     // A bright scene under the world's paper frame, with and without the veil on top.
     auto scene = [](bool veiled) {
         return [veiled](cairo_t* cr) {
             drawSymbol(cr, "SymbolPaperFrame", 1);
-            if (veiled) drawSymbol(cr, art::screens::SCREEN_DIM, 1);
+            if (veiled) drawWithChildren(cr, art::screens::SCREEN_DIM);
         };
     };
     Picture bare(960, 720, 0, 0xFFE9A0, scene(false));

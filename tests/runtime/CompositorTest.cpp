@@ -372,4 +372,51 @@ TEST_F(CompositorTest, AHiddenDrawingInPartsIsPreparedAPartAFrameToTheSamePixels
     cairo_surface_destroy(target);
 }
 
+TEST_F(CompositorTest, APlainGradientPaintedStraightIntoTheFrameLooksAsItsRasterWouldAndKeepsNone) {
+    rttest::addDrawing("RtSkyRaster", 960, 720, [](cairo_t* cr) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 720);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.05, 0.08, 0.2);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.9, 0.6, 0.4);
+        cairo_set_source(cr, g);
+        cairo_rectangle(cr, 0, 0, 960, 720);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    });
+    rt::SymbolDef direct = *rt::SymbolCatalog::find("RtSkyRaster");
+    direct.name = "RtSkyDirect";
+    direct.direct = true;
+    rt::SymbolCatalog::add(direct);
+    // The sky half faded over the ground, fullscreen, and a square that moves over it between
+    // two frames: the second frame draws only where the square was and is.
+    auto shown = [&](const char* sky, std::size_t& cached) {
+        rt::Stage st;
+        for (const char* s : {"RtGround", sky, "RtWhite"}) st.addChild(std::make_shared<rt::Clip>(s));
+        st.childAt(1)->alpha = 0.5;
+        auto square = st.childAt(2);
+        square->x = square->y = 100;
+        rt::Compositor c;
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+        c.composeChanges(st, 960, 720, target, true);
+        square->x = 400;
+        square->y = 300;
+        c.composeChanges(st, 960, 720, target, false);
+        cached = c.cachedEntries();
+        std::vector<std::uint32_t> px;
+        for (int y = 0; y < 1080; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target) +
+                                                               y * cairo_image_surface_get_stride(target));
+            px.insert(px.end(), row, row + 1920);
+        }
+        cairo_surface_destroy(target);
+        return px;
+    };
+    std::size_t viaRaster = 0, straight = 0;
+    const auto a = shown("RtSkyRaster", viaRaster), b = shown("RtSkyDirect", straight);
+    ASSERT_EQ(a.size(), b.size());
+    int off = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) off += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+    EXPECT_EQ(off, 0);
+    EXPECT_EQ(straight + 1, viaRaster) << "no raster of the sky";
+}
+
 }  // namespace
