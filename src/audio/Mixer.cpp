@@ -150,6 +150,11 @@ VoiceId Mixer::start(SoundPtr sound, double startMs, int loops, bool looping, do
     return id;
 }
 
+void Mixer::putInFront(VoiceId id) {
+    std::lock_guard lock(mLock);
+    if (Voice* v = find(id)) v->inFront = true;
+}
+
 void Mixer::stop(VoiceId id) {
     std::lock_guard lock(mLock);
     Voice* v = find(id);
@@ -333,15 +338,40 @@ void Mixer::render(float* out, std::size_t frames) {
 
 void Mixer::renderBlock(float* out, std::size_t frames) {
     std::memset(out, 0, frames * 2 * sizeof(float));
-    float* effects = mChain == Chain::Game ? mEffects.data() : out;
-    if (mChain == Chain::Game) std::memset(effects, 0, frames * 2 * sizeof(float));
+    const bool game = mChain == Chain::Game;
+    float* effects = game ? mEffects.data() : out;
+    float* front = game ? mFront.data() : out;
+    if (game) {
+        std::memset(effects, 0, frames * 2 * sizeof(float));
+        std::memset(front, 0, frames * 2 * sizeof(float));
+    }
+    bool ducked = false;
     {
         std::lock_guard lock(mLock);
         shareStacks();
-        for (Voice& v : mVoices)
-            if (v.output != Output::Quiet && !v.pending) mixVoice(v, v.sound->streamed() ? out : effects, frames);
+        for (Voice& v : mVoices) {
+            if (v.output == Output::Quiet || v.pending) continue;
+            ducked = ducked || v.inFront;
+            mixVoice(v, v.sound->streamed() ? out : v.inFront ? front : effects, frames);
+        }
     }
-    if (mChain == Chain::Voices) return;
+    if (!game) return;
+    if (ducked || mDuck < 1) {
+        // The rest of the mix steps back quickly and returns slowly; the voices in front join
+        // the effects bus after it.
+        static const float low = fromDb(DUCK_DB);
+        const float target = ducked ? low : 1.0f;
+        const float step = ducked ? (1 - low) / DUCK_ATTACK_FRAMES : (1 - low) / DUCK_RELEASE_FRAMES;
+        for (std::size_t f = 0; f < frames; ++f) {
+            mDuck = mDuck > target ? std::max(target, mDuck - step) : std::min(target, mDuck + step);
+            for (std::size_t c = 2 * f; c < 2 * f + 2; ++c) {
+                out[c] *= mDuck;
+                effects[c] = effects[c] * mDuck + front[c];
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < 2 * frames; ++i) effects[i] += front[i];
+    }
     mEffectsHighPass.process(effects, frames);
     static const float effectsGain = fromDb(EFFECTS_BUS_DB), masterGain = fromDb(MASTER_DB);
     for (std::size_t i = 0; i < 2 * frames; ++i) out[i] = (out[i] + effects[i] * effectsGain) * masterGain;

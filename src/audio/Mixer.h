@@ -18,7 +18,8 @@
 // What is heard goes through two buses: the music as it is, the effects with some headroom and
 // a high-pass. Copies of one effect that sound together, started on the same tick or repeating
 // (the tower alerts), are heard as one voice a little louder (never more than STACK_MAX_DB).
-// The master ends in a true-peak limiter at -1 dBTP.
+// The master ends in a true-peak limiter at -1 dBTP. An interface click is heard over whatever
+// plays: while it sounds, the rest of the mix steps back by DUCK_DB.
 //
 // When the timeline ends a voice, the heard side may finish its last few milliseconds; if it
 // lags further than that (a stalled device), it fades out instead of sounding late. Volume
@@ -63,6 +64,11 @@ public:
     static constexpr double EFFECTS_BUS_DB = -3.5;
     static constexpr double EFFECTS_HIGH_PASS_HZ = 90.0;
     static constexpr double MASTER_DB = 0.0;
+    // While a voice in front sounds, every other voice is this much quieter; the mix steps back
+    // over DUCK_ATTACK_FRAMES (about 3 ms) and comes back over DUCK_RELEASE_FRAMES (about 150 ms).
+    static constexpr double DUCK_DB = -10.0;
+    static constexpr int DUCK_ATTACK_FRAMES = 128;
+    static constexpr int DUCK_RELEASE_FRAMES = 6615;
     // How far the heard side may trail the timeline's end of a voice and still play it out
     // (about 93 ms: more than a device buffer and a tick of jitter together). Further behind, it
     // fades out over EDGE_FRAMES.
@@ -90,6 +96,9 @@ public:
     // Plays `sound` from `startMs` to its end, then from its beginning again without a gap, for
     // ever: each time it reaches its end it posts an end notice and goes on.
     VoiceId playLooping(SoundPtr sound, double startMs, double volume);
+    // Puts the voice in front: while it sounds the rest of the mix steps back (an interface
+    // click heard over the music and a jingle). Only what is heard changes.
+    void putInFront(VoiceId id);
     // Silences the voice at once (with a short fade) and drops any end notice it has queued.
     void stop(VoiceId id);
     // The new volume is reached over RAMP_FRAMES.
@@ -176,6 +185,7 @@ private:
         Ramp share;                  // its part of a stack of copies (1 alone, 0 when another carries it)
         Ramp cover;                  // 0 over a gap in the decoded music, 1 otherwise
         bool grouped = false;        // scratch of shareStacks()
+        bool inFront = false;        // the rest of the mix steps back while it sounds
     };
     VoiceId start(SoundPtr sound, double startMs, int loops, bool looping, double volume);
     Voice* find(VoiceId id);
@@ -211,6 +221,8 @@ private:
     const Chain mChain;
     static constexpr std::size_t BLOCK = 512;  // frames mixed at a time
     std::array<float, 2 * BLOCK> mEffects{};
+    std::array<float, 2 * BLOCK> mFront{};  // the effects in front
+    float mDuck = 1;                         // the gain of the rest of the mix now
     HighPass mEffectsHighPass{EFFECTS_HIGH_PASS_HZ};
     TruePeakLimiter mLimiter;
 

@@ -23,6 +23,9 @@ bool reached(double v, double goal) { return std::fabs(v - goal) < 1e-9; }
 }  // namespace
 
 namespace {
+constexpr int INTERFACE_CLICKS[] = {SoundManager::SFX_CLICK, SoundManager::SFX_RETURN, SoundManager::SFX_SELECTSTAGE,
+                                    SoundManager::SFX_TOGGLE};
+
 std::vector<std::string> effectPaths() {
     std::vector<std::string> paths;
     const std::string dir = gameDir();
@@ -267,6 +270,10 @@ void SoundManager::playSoundEffect(int soundCode, int loops, double volumeFracti
     if (!(volumeFraction >= 0 && volumeFraction <= 1)) volumeFraction = 1;
     m.mSoundChannels[slot] = m.mixer().play(m.mSounds.get(static_cast<std::size_t>(soundCode), m.mixer().listening()), 0, loops,
                                                  volumeFraction);
+    // The interface's clicks are short and soft: the rest of the mix steps back to let them
+    // through the music and a jingle.
+    if (std::find(std::begin(INTERFACE_CLICKS), std::end(INTERFACE_CLICKS), soundCode) != std::end(INTERFACE_CLICKS))
+        m.mixer().putInFront(m.mSoundChannels[slot]);
     m.mCurrentSounds[slot] = soundCode;
 }
 
