@@ -98,7 +98,8 @@ DisplayObjectPtr Stage::hit(const DisplayObjectPtr& node, const Transform& paren
     Transform t = parentT.then(node->x, node->y, node->scaleX, node->scaleY);
     if (node->isContainer()) {
         auto* c = static_cast<Container*>(node.get());
-        auto kids = c->children();
+        // A hit test only looks: the children stay as they are while it runs.
+        const auto& kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             if (auto h = hit(*it, t, x, y)) {
                 if (!c->mouseChildren) return c->mouseEnabled ? node : nullptr;
@@ -112,7 +113,7 @@ DisplayObjectPtr Stage::hit(const DisplayObjectPtr& node, const Transform& paren
 }
 
 DisplayObjectPtr Stage::hitTest(double x, double y) {
-    auto kids = children();
+    const auto& kids = children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (auto h = hit(*it, Transform{}, x, y)) return h;
     return nullptr;
