@@ -63,6 +63,12 @@ void addStill(const std::string& symbol, double w, double h, std::function<void(
     rt::SymbolCatalog::add({symbol, {0, 0, w, h}, 1, [paint](cairo_t* cr, int) { paint(cr); }, {}, {}, {}});
 }
 
+void addPlainStill(const std::string& symbol, double w, double h, std::function<void(cairo_t*)> paint) {
+    rt::SymbolDef d{symbol, {0, 0, w, h}, 1, [paint](cairo_t* cr, int) { paint(cr); }, {}, {}, {}};
+    d.direct = true;
+    rt::SymbolCatalog::add(std::move(d));
+}
+
 void addStillInParts(const std::string& symbol, double w, double h, std::vector<Paint> parts) {
     rt::SymbolDef d{symbol, {0, 0, w, h}, 1, {}, {}, {}, {}};
     giveParts(d, std::move(parts), false);

@@ -37,6 +37,8 @@ void addPicture(const std::string& symbol, int frames, std::function<void(cairo_
                 std::vector<Layer> layers, Motion motion);
 // Registers a small drawing of one picture (a layer).
 void addStill(const std::string& symbol, double w, double h, std::function<void(cairo_t*)> paint);
+// The same for a plain fill or gradient, painted straight into the frame (no raster of it).
+void addPlainStill(const std::string& symbol, double w, double h, std::function<void(cairo_t*)> paint);
 // The same two for a drawing too slow to draw in one frame (towers of many floors), given as
 // parts painted in turn: a picture drawn before it shows is then drawn a part a frame.
 using Paint = std::function<void(cairo_t*)>;

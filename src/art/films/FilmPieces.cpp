@@ -85,7 +85,7 @@ void addPieces() {
         scenery::sky(cr, {{0, 0x6F7587}, {0.6, 0xA9AFBE}, {1, 0xC9CED8}});
     });
     // The dark falling over the sky as the towers crowd it out.
-    addStill("FilmDarkSky", W, H, [](cairo_t* cr) {
+    addPlainStill("FilmDarkSky", W, H, [](cairo_t* cr) {
         scenery::sky(cr, {{0, 0x04060F}, {0.55, 0x080C1C}, {1, 0x0E1430}}, 0, H);
     });
     // Morning: the first light rising behind the hills.
