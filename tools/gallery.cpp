@@ -29,6 +29,20 @@ void greyscale(cairo_surface_t* s) {
     cairo_surface_mark_dirty(s);
 }
 
+// A frame of a symbol as the game shows it: its own drawing and the layers over it that show
+// its frame (Tobo over his lamp post).
+void paint(cairo_t* cr, const rt::SymbolDef& d, int f) {
+    if (d.draw) d.draw(cr, d.drawFrame ? d.drawFrame(f) : f);
+    for (const rt::ChildPlacement& c : d.children) {
+        const rt::SymbolDef* layer = c.followsFrame ? rt::SymbolCatalog::find(c.className) : nullptr;
+        if (!layer) continue;
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        paint(cr, *layer, f);
+        cairo_restore(cr);
+    }
+}
+
 // One sheet per symbol (all its frames), or one sheet for many one-frame symbols of a prefix.
 void sheet(const std::vector<std::pair<const rt::SymbolDef*, int>>& cells, const std::string& file, bool grey) {
     double cw = 0, ch = 0;
@@ -51,7 +65,7 @@ void sheet(const std::vector<std::pair<const rt::SymbolDef*, int>>& cells, const
         cairo_translate(cr, x, y);
         cairo_scale(cr, scale, scale);
         cairo_translate(cr, -d->bounds.x, -d->bounds.y);
-        if (d->draw) d->draw(cr, d->drawFrame ? d->drawFrame(f) : f);
+        paint(cr, *d, f);
         cairo_restore(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
