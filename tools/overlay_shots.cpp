@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         {"bomb", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showAnnoucementBomb(true); }},
         {"wall", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showAnnoucementWall(true); }},
         {"scaffold", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showAnnoucementScaffold(true); }},
+        {"goal", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showAnnoucementGoal(true); }},
+        {"fog", [](maingame::Main& m) { m.setState(maingame::Main::STATE_STAGE_PAUSE); m.showAnnoucementFog(true); }},
         {"survivalannouncement", [](maingame::Main& m) { m.showSurvivalAnnouncement(true); }},
     };
     art::registerAll();

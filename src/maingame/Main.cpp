@@ -168,6 +168,16 @@ void Main::explainGoalOnce() {
     info.updateAndSaveAnnouncements();
 }
 
+void Main::explainFogOnce() {
+    // Every player who has not seen it, a record from before the card included: fog comes late
+    // enough that a player may well have forgotten the manual's page on it.
+    player::PlayerInfo& info = *mPlayerInfo;
+    if (!mCurrentWorld || !mCurrentWorld->fogMode() || info.getAnnoucementFog() || mEnteredDirectly) return;
+    showAnnoucementFog(true);
+    info.setAnnoucementFog(true);
+    info.updateAndSaveAnnouncements();
+}
+
 void Main::destroyWorld() {
     if (!mCurrentWorld) return;
     mCurrentWorld->removeAllEventListeners();
@@ -186,10 +196,12 @@ void Main::onEffectFinish(const effects::EffectObject& e) {
         showLevelSelection(false);
         // Only a world still loading goes into play. One paused during its fade-in stays paused
         // until the player resumes it, and one quit during it (to the title) stays left.
-        // Otherwise only the wall announcement holds the world still.
+        // Otherwise only the wall announcement and the cards a world opens on hold it still.
         if (mCurrentState == STATE_STAGE_LOAD) {
             explainGoalOnce();
-            setState(isAnnouncementWallUp() || isAnnouncementGoalUp() ? STATE_STAGE_SELECT : STATE_STAGE_FLOW);
+            explainFogOnce();
+            setState(isAnnouncementWallUp() || isAnnouncementGoalUp() || isAnnouncementFogUp() ? STATE_STAGE_SELECT
+                                                                                               : STATE_STAGE_FLOW);
         }
     } else if (e.mType == "fadein" && isTitleUp() && e.mObject == mScreens.get(ScreenId::TitleBackground)) {
         destroyWorld();  // the world quit to the title goes once the title stands

@@ -89,6 +89,7 @@ public:
     void showAnnoucementBomb(bool show) override;
     void showAnnoucementScaffold(bool show) override;
     void showAnnoucementGoal(bool show) override;
+    void showAnnoucementFog(bool show) override;
     void showPause(bool show, bool pauseAllSounds = false) override;
     void showQuitScreen(bool show) override;
     void showRetryScreen(bool show) override;
@@ -112,7 +113,7 @@ public:
     }
     bool isWorldAnnouncementUp() const override {
         return mScreens.isAnyUp({ScreenId::AnnoucementWall, ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold,
-                                 ScreenId::AnnoucementGoal});
+                                 ScreenId::AnnoucementGoal, ScreenId::AnnoucementFog});
     }
     bool isSurvivalAnnouncementUp() const { return isUp(ScreenId::SurvivalAnnouncement); }
     bool isVictoryUp() const override { return isUp(ScreenId::Victory); }
@@ -122,6 +123,7 @@ public:
     bool isAnnouncementBombUp() const { return isUp(ScreenId::AnnoucementBomb); }
     bool isAnnouncementScaffoldUp() const { return isUp(ScreenId::AnnoucementScaffold); }
     bool isAnnouncementGoalUp() const { return isUp(ScreenId::AnnoucementGoal); }
+    bool isAnnouncementFogUp() const { return isUp(ScreenId::AnnoucementFog); }
     bool isTitleUp() const { return isUp(ScreenId::TitleBackground); }
     bool isMainMenuUp() const { return isUp(ScreenId::MainMenuBackground); }
     bool isLevelSelectionUp() const { return isUp(ScreenId::LevelSelection); }
@@ -146,8 +148,10 @@ public:
     int getScorePerLevel(int level) const override;
 
 private:
-    // The goal card on a new player's first entry to world 1, saved as seen.
+    // The goal card on a new player's first entry to world 1, and the fog card on the first entry
+    // to a world with fog, each saved as seen.
     void explainGoalOnce();
+    void explainFogOnce();
     bool mEnteredDirectly = false;  // started straight in a world (--world, tests): no first visit
     // What the screens' hosts ask that is the shell's display itself.
     bool isShowing(const rt::DisplayObject& screen) const override { return hasChild(&screen); }

@@ -45,8 +45,8 @@ void Main::refreshOverlayDim() {
     // The overlays that lie over a world, bottom to top as they can be stacked.
     constexpr ScreenId overlays[] = {ScreenId::Victory,         ScreenId::GameOver,        ScreenId::EndSurvival,
                                      ScreenId::AnnoucementWall, ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold,
-                                     ScreenId::AnnoucementGoal, ScreenId::Quit,            ScreenId::Retry,
-                                     ScreenId::Pause};
+                                     ScreenId::AnnoucementGoal, ScreenId::AnnoucementFog,  ScreenId::Quit,
+                                     ScreenId::Retry,           ScreenId::Pause};
     DisplayObject* top = nullptr;
     int topIndex = -1;
     for (ScreenId id : overlays)
@@ -73,7 +73,8 @@ void Main::refreshOverlayDim() {
 
 void Main::dropWorldOverlays() {
     for (ScreenId id : {ScreenId::Pause, ScreenId::Quit, ScreenId::Retry, ScreenId::AnnoucementWall,
-                        ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold, ScreenId::AnnoucementGoal})
+                        ScreenId::AnnoucementBomb, ScreenId::AnnoucementScaffold, ScreenId::AnnoucementGoal,
+                        ScreenId::AnnoucementFog})
         dropScreen(id);
     refreshOverlayDim();
 }
@@ -188,6 +189,9 @@ void Main::showAnnoucementScaffold(bool show) {
 }
 void Main::showAnnoucementGoal(bool show) {
     showWorldAnnouncement<worlds::AnnoucementGoal>(ScreenId::AnnoucementGoal, show);
+}
+void Main::showAnnoucementFog(bool show) {
+    showWorldAnnouncement<worlds::AnnoucementFog>(ScreenId::AnnoucementFog, show);
 }
 
 // Over the main menu, with a veil of its own: there is no world under it.

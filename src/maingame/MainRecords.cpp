@@ -23,7 +23,7 @@ const std::vector<std::string>& Main::recordKeys() {
     static const std::vector<std::string> keys = {
         "Level",        "Sound",        "Music",      "AnnoucementWall", "AnnoucementBomb", "AnnoucementScaffold",
         "Survival",     "LevelMinutes", "LevelSeconds", "LevelStars",    "LevelSwaps",      "LevelCombos",
-        "LevelPoints",  "AnnoucementGoal", LANGUAGE_KEY};
+        "LevelPoints",  "AnnoucementGoal", LANGUAGE_KEY, "AnnoucementFog"};
     return keys;
 }
 
@@ -85,6 +85,10 @@ void Main::savePlayerInformation(const player::InformationRecord& info) {
         d.setBool("AnnoucementGoal", *info.AnnoucementGoal);
         rt::Log::debug("Main", std::string("Player annoucementgoal Saved as : ") + text(*info.AnnoucementGoal));
     }
+    if (info.AnnoucementFog) {
+        d.setBool("AnnoucementFog", *info.AnnoucementFog);
+        rt::Log::debug("Main", std::string("Player annoucementfog Saved as : ") + text(*info.AnnoucementFog));
+    }
     // The language is a key of its own, added after the record's first keys; a record without it
     // follows the desktop.
     if (info.language) d.setString(LANGUAGE_KEY, *info.language);
@@ -129,6 +133,11 @@ void Main::loadPlayerInformation() {
         if (auto v = d.getBool("AnnoucementGoal")) {
             p.setAnnoucementGoal(*v);
             rt::Log::debug("Main", std::string("Player annoucement goal: ") + text(p.getAnnoucementGoal()));
+        }
+        // A record from before the fog card has no such key: the card is still to be shown.
+        if (auto v = d.getBool("AnnoucementFog")) {
+            p.setAnnoucementFog(*v);
+            rt::Log::debug("Main", std::string("Player annoucement fog: ") + text(p.getAnnoucementFog()));
         }
     }
     rt::Log::debug("Main", "Player information loaded.");

@@ -27,6 +27,7 @@ enum class ScreenId {
     AnnoucementBomb,
     AnnoucementScaffold,
     AnnoucementGoal,
+    AnnoucementFog,
     GameOver,
     Victory,
     EndSurvival,

@@ -15,6 +15,7 @@ void PlayerInfo::updateAndSaveAnnouncements() {
     r.AnnoucementBomb = mAnnoucementBomb;
     r.AnnoucementScaffold = mAnnoucementScaffold;
     r.AnnoucementGoal = mAnnoucementGoal;
+    r.AnnoucementFog = mAnnoucementFog;
     rt::Log::debug("PlayerInfo",
                    std::string("wall: ") + text(mAnnoucementWall) + "bomb: " + text(mAnnoucementBomb) +
                        "scaffold: " + text(mAnnoucementScaffold),
@@ -37,6 +38,7 @@ void PlayerInfo::updateAndSavePlayerInformation() {
     r.AnnoucementBomb = mAnnoucementBomb;
     r.AnnoucementScaffold = mAnnoucementScaffold;
     r.AnnoucementGoal = mAnnoucementGoal;
+    r.AnnoucementFog = mAnnoucementFog;
     r.Survival = mSurvivalMode;
     rt::Log::debug("PlayerInfo",
                    std::string("Sound: ") + text(mSoundOn) + " Music: " + text(mMusicOn) +

@@ -20,6 +20,7 @@ public:
     bool getAnnoucementScaffold() const { return mAnnoucementScaffold; }
     bool getSurvival() const { return mSurvivalMode; }
     bool getAnnoucementGoal() const { return mAnnoucementGoal; }
+    bool getAnnoucementFog() const { return mAnnoucementFog; }
     // The language the player chose ("fr"), or "" to follow the desktop.
     const std::string& getLanguage() const { return mLanguage; }
     void setLanguage(std::string v) { mLanguage = std::move(v); }
@@ -31,6 +32,7 @@ public:
     void setAnnoucementScaffold(bool v) { mAnnoucementScaffold = v; }
     void setSurvival(bool v) { mSurvivalMode = v; }
     void setAnnoucementGoal(bool v) { mAnnoucementGoal = v; }
+    void setAnnoucementFog(bool v) { mAnnoucementFog = v; }
 
     void updateAndSaveAnnouncements();
     void updateAndSavePlayerInformation();
@@ -46,6 +48,7 @@ private:
     bool mAnnoucementScaffold = false;
     bool mSurvivalMode = false;
     bool mAnnoucementGoal = false;
+    bool mAnnoucementFog = false;
     std::string mLanguage;
     PlayerInfoHost* mParent;
 };

@@ -56,6 +56,7 @@ public:
     virtual void showAnnoucementBomb(bool show) = 0;
     virtual void showAnnoucementScaffold(bool show) = 0;
     virtual void showAnnoucementGoal(bool show) = 0;
+    virtual void showAnnoucementFog(bool show) = 0;
     virtual bool isResultUp() const = 0;
     virtual bool isVictoryUp() const = 0;
     virtual bool isWorldAnnouncementUp() const = 0;

@@ -50,6 +50,7 @@ public:
     void showAnnoucementBomb(bool show) override { shown("showAnnoucementBomb", show); }
     void showAnnoucementScaffold(bool show) override { shown("showAnnoucementScaffold", show); }
     void showAnnoucementGoal(bool show) override { shown("showAnnoucementGoal", show); }
+    void showAnnoucementFog(bool show) override { shown("showAnnoucementFog", show); }
     bool isResultUp() const override { return false; }
     bool isVictoryUp() const override { return false; }
     bool isWorldAnnouncementUp() const override { return false; }

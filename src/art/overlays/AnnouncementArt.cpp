@@ -1,8 +1,9 @@
-// The five explanations, told as three pictures in a row like a strip in a picture book: what a
+// The six explanations, told as three pictures in a row like a strip in a picture book: what a
 // player sees first, what he does, what comes of it. A few words sit under the pictures, but the
 // pictures alone tell it: the bomb's lit fuse and the blast that takes floors from the tallest
 // tower; the wall that two swaps crack and knock off; the scaffold built up by three new floors;
-// survival's endless groups of floors, one world after another.
+// the fog a click goes through to the floor behind it; survival's endless groups of floors, one
+// world after another.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -107,6 +108,45 @@ void drawGoal(cairo_t* cr, int) {
             for (int k = 0; k < 2; ++k)
                 overlays::sparkle(cr, cx + (k ? 58 : -58), storeyMiddle(ground, 3, 1 + k), 20,
                                   "AnnoucementGoal-gone" + std::to_string(k));
+        }
+    });
+}
+
+// --- The fog, for a player's first world of the misty marshes
+// A bank of mist laid over a little tower at the height of its middle floors, as the front
+// clouds drift in front of the towers in play.
+void fogBank(cairo_t* cr, double cx, double cy, double alpha) {
+    overlays::drawSymbol(cr, "Cloud05", 1, cx - 460 * 0.62 / 2, cy - 160 * 0.62 / 2, 0.62, alpha);
+}
+
+void drawFog(cairo_t* cr, int) {
+    const Strip s{"AnnoucementFog",
+                  N_("Fog!"),
+                  {N_("fog hides some floors"), N_("click right through it"), N_("and swap as always")},
+                  N_("Fog only hides the floors: your clicks pass through it.")};
+    strip(cr, s, [&](int i, double x, double y) {
+        const double cx = panelCentre(x), ground = panelGround(y);
+        const double upper = storeyMiddle(ground, 3, 0), middle = storeyMiddle(ground, 3, 1);
+        if (i == 0) {
+            // Two banks, one over the other: the middle floors are gone from sight.
+            overlays::miniTower(cr, cx, ground, TOWER_SCALE, {{"Floor16"}, {"Floor31"}, {"Floor07"}}, "Roof02");
+            fogBank(cr, cx - 24, middle - 12, 0.95);
+            fogBank(cr, cx + 20, middle + 14, 0.95);
+        } else if (i == 1) {
+            // The picked floor lights up behind the mist; the pointing arrow goes into the fog.
+            overlays::miniTower(cr, cx, ground, TOWER_SCALE,
+                                {{"Floor16"}, {"Floor31", "", 1, false, 1, 0, 0, true}, {"Floor07"}}, "Roof02");
+            fogBank(cr, cx, middle + 8, 0.72);
+            overlays::inkArrow(cr, cx + 118, middle + 46, cx + 40, middle + 4, "AnnoucementFog-click", 0.2,
+                               Color::hex(pal::STAR), 4);
+            overlays::sparkle(cr, cx + 30, middle, 16, "AnnoucementFog-hit");
+        } else {
+            // The two floors have traded places, the fog drifting on over them.
+            Storey picked{"Floor31"};
+            picked.glow = true;
+            overlays::miniTower(cr, cx, ground, TOWER_SCALE, {picked, {"Floor16"}, {"Floor07"}}, "Roof02");
+            swapArrows(cr, cx, upper, middle, "AnnoucementFog-swap");
+            fogBank(cr, cx + 40, middle + 8, 0.6);
         }
     });
 }
@@ -289,6 +329,7 @@ void addAnnouncements() {
     rt::SymbolCatalog::add({"AnnoucementBomb", stage, 1, drawBomb, {}, {}, {}});
     rt::SymbolCatalog::add({"AnnoucementWall", stage, 1, drawWall, {}, {}, {}});
     rt::SymbolCatalog::add({"AnnoucementScaffold", stage, 1, drawScaffold, {}, {}, {}});
+    rt::SymbolCatalog::add({"AnnoucementFog", stage, 1, drawFog, {}, {}, {}});
     rt::SymbolCatalog::add({"SymbolSurvivalAnnouncement", stage, 1, drawSurvival, {}, {}, {}});
 }
 

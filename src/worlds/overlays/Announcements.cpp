@@ -40,6 +40,8 @@ AnnoucementBomb::AnnoucementBomb(WorldHost* main) : WorldAnnouncement(main, "Ann
 void AnnoucementBomb::takeDown() { mParent->showAnnoucementBomb(false); }
 AnnoucementGoal::AnnoucementGoal(WorldHost* main) : WorldAnnouncement(main, "AnnoucementGoal") {}
 void AnnoucementGoal::takeDown() { mParent->showAnnoucementGoal(false); }
+AnnoucementFog::AnnoucementFog(WorldHost* main) : WorldAnnouncement(main, "AnnoucementFog") {}
+void AnnoucementFog::takeDown() { mParent->showAnnoucementFog(false); }
 AnnoucementScaffold::AnnoucementScaffold(WorldHost* main) : WorldAnnouncement(main, "AnnoucementScaffold") {}
 void AnnoucementScaffold::takeDown() { mParent->showAnnoucementScaffold(false); }
 

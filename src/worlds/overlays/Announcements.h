@@ -1,6 +1,7 @@
 #pragma once
-// The one-time explanations: a new player's first world opens on its goal, and the first wall,
-// bomb and scaffold a player meets stop the world and show in pictures what the floor does; survival mode is explained over the main menu when it is
+// The one-time explanations: a new player's first world opens on its goal and the first world
+// with fog on what fog does; the first wall, bomb and scaffold a player meets stop the world and
+// show in pictures what the floor does; survival mode is explained over the main menu when it is
 // unlocked. Each has one button, "Got it", at the bottom left where the pause button stands.
 #include "runtime/Button.h"
 #include "runtime/Clip.h"
@@ -53,6 +54,15 @@ protected:
 class AnnoucementGoal : public WorldAnnouncement {
 public:
     explicit AnnoucementGoal(WorldHost* main);
+
+protected:
+    void takeDown() override;
+};
+
+// The first world with fog: it hides floors, and clicks go through it.
+class AnnoucementFog : public WorldAnnouncement {
+public:
+    explicit AnnoucementFog(WorldHost* main);
 
 protected:
     void takeDown() override;
