@@ -155,13 +155,13 @@ void Mixer::putInFront(VoiceId id) {
     if (Voice* v = find(id)) v->inFront = true;
 }
 
-void Mixer::stop(VoiceId id) {
+void Mixer::stop(VoiceId id, int fadeFrames) {
     std::lock_guard lock(mLock);
     Voice* v = find(id);
     if (!v) return;
     std::erase(mEnded, id);
     v->life = Life::Gone;
-    fadeOut(*v);
+    fadeOut(*v, fadeFrames);
     sweep();
 }
 
@@ -443,14 +443,14 @@ Mixer::Voice* Mixer::find(VoiceId id) {
 
 const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
 
-void Mixer::fadeOut(Voice& v) {
+void Mixer::fadeOut(Voice& v, int frames) {
     if (v.output != Output::Sounding) return;
     if (!v.begun) {
         v.output = Output::Quiet;  // never heard: nothing to fade
         return;
     }
     v.output = Output::Fading;
-    v.level.to(0, v.sound->streamed() ? MUSIC_STOP_FRAMES : EDGE_FRAMES);
+    v.level.to(0, frames > 0 ? frames : v.sound->streamed() ? MUSIC_STOP_FRAMES : EDGE_FRAMES);
 }
 
 void Mixer::advanceVoice(Voice& v, std::size_t frames) {

@@ -57,6 +57,9 @@ public:
     // (about 6 ms), and over which stopped music fades (about 46 ms: a cut, but no click).
     static constexpr int EDGE_FRAMES = 256;
     static constexpr int MUSIC_STOP_FRAMES = 2048;
+    // Frames over which an effect still sounding fades under the music of the scene that comes
+    // next (about 0.35 s: heard as a handover, not a cut; well inside LINGER_FRAMES).
+    static constexpr int HANDOVER_FRAMES = 15360;
     // Copies of one effect heard together are never louder than one by more than this.
     static constexpr double STACK_MAX_DB = 3.5;
     // The buses: the effects sit this far under the music's scale and lose what lies under
@@ -100,7 +103,8 @@ public:
     // click heard over the music and a jingle). Only what is heard changes.
     void putInFront(VoiceId id);
     // Silences the voice at once (with a short fade) and drops any end notice it has queued.
-    void stop(VoiceId id);
+    // With `fadeFrames` above 0 it fades away over that many frames instead.
+    void stop(VoiceId id, int fadeFrames = 0);
     // The new volume is reached over RAMP_FRAMES.
     void setVolume(VoiceId id, double volume);
     // The last volume asked for; 0 for an unknown or stopped voice.
@@ -201,8 +205,8 @@ private:
     void shareStacks();
     void renderBlock(float* out, std::size_t frames);
     // Lets the heard side go quiet without a click: at once if nothing was heard yet, else with
-    // a short fade.
-    void fadeOut(Voice& v);
+    // a short fade (or one of `frames`, above 0).
+    void fadeOut(Voice& v, int frames = 0);
     void advanceVoice(Voice& v, std::size_t frames);
     // Adds the voice's next `frames` to `out`; with no `out`, only moves its heard side on.
     void mixVoice(Voice& v, float* out, std::size_t frames);

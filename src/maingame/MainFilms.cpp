@@ -38,6 +38,9 @@ void Main::showSplashScreen(bool show) { showFading<titlescreen::SymbolSplashKor
 template <class Film>
 void Main::showFilm(ScreenId id, bool show, bool cutscene, int music) {
     if (show) {
+        // A victory jingle still sounding (the next world asked for before its end) fades under
+        // the film's first moments instead of running on over its music.
+        SoundManager::fadeOutSoundEffect(SoundManager::SFX_VICTORY);
         dropScreen(id);
         Effect::fadeIn(putUp<Film>(id, this, cutscene), this);
         if (sound::musicOn(mPlayerInfo.get())) {

@@ -291,6 +291,17 @@ void SoundManager::stopSoundEffect(int channel) {
     }
 }
 
+void SoundManager::fadeOutSoundEffect(int soundCode) {
+    checkInstance();
+    SoundManager& m = *instance();
+    for (int s = 0; s < NUMBER_SOUND_CHANNELS; ++s) {
+        if (m.mSoundChannels[s] == audio::NO_VOICE || m.mCurrentSounds[s] != soundCode) continue;
+        m.mixer().stop(m.mSoundChannels[s], audio::Mixer::HANDOVER_FRAMES);
+        m.mSoundChannels[s] = audio::NO_VOICE;
+        m.mCurrentSounds[s] = NO_SOUND;
+    }
+}
+
 // --- Tests
 
 void SoundManager::stopAll() {

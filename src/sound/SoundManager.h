@@ -93,6 +93,9 @@ public:
     static void playSoundEffect(int soundCode, int loops = 0, double volumeFraction = 1);
     // Stops the lowest slot playing that effect.
     static void stopSoundEffect(int soundCode);
+    // Every slot playing that effect lets it fade away over a third of a second and is free
+    // at once: an effect that must not run on over the next scene's music.
+    static void fadeOutSoundEffect(int soundCode);
 
     // --- Tests
     // Stops everything and forgets the instance; the next checkInstance starts afresh.

@@ -231,6 +231,21 @@ TEST(MixerTest, VolumeChangesAndStopsRampWithoutClicks) {
         EXPECT_TRUE(ends.ids.empty());
     }
     {
+        SCOPED_TRACE("stop with a handover fade");
+        Mixer m(Mixer::Chain::Voices);
+        VoiceId v = m.play(half, 0, 0, 1);
+        render(m, 10);
+        m.stop(v, Mixer::HANDOVER_FRAMES);
+        EXPECT_FALSE(m.isPlaying(v));
+        auto out = render(m, Mixer::HANDOVER_FRAMES + 10);
+        // A long float ramp gathers rounding; twice the ideal step is still far from the short edge.
+        EXPECT_LE(largestStep(out, 0.5f), 2 * 0.5f / Mixer::HANDOVER_FRAMES);
+        EXPECT_NEAR(out[Mixer::HANDOVER_FRAMES], 0.25f, 0.01f) << "half way down at half the fade";
+        EXPECT_EQ(out[2 * Mixer::HANDOVER_FRAMES], 0.0f);
+        m.deliverEnded();
+        EXPECT_EQ(m.activeVoices(), 0u);
+    }
+    {
         SCOPED_TRACE("start in the middle");
         Mixer m(Mixer::Chain::Voices);
         m.play(half, 500, 0, 1);

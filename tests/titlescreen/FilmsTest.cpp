@@ -64,12 +64,13 @@ protected:
         runtime->stage().pointerUp(x, y);
         ticks(17);
     }
-    static int korvelSlots() {
+    static int slotsPlaying(int effect) {
         int n = 0;
         for (int s = 0; s < SoundManager::NUMBER_SOUND_CHANNELS; ++s)
-            if (SoundManager::soundSlotCode(s) == SoundManager::SFX_KORVEL) ++n;
+            if (SoundManager::soundSlotCode(s) == effect) ++n;
         return n;
     }
+    static int korvelSlots() { return slotsPlaying(SoundManager::SFX_KORVEL); }
 };
 
 // How each film is shown and found, and where its story goes on.
@@ -397,9 +398,11 @@ TEST_F(FilmsTest, AWorld5VictoryLeadsThroughTheIntermissionIntoWorld6) {
     ASSERT_EQ(m->getState(), Main::STATE_STAGE_FLOW);
     m->getCurrentWorld()->showVictoryScreen();
     ticks(30);
+    ASSERT_EQ(slotsPlaying(SoundManager::SFX_VICTORY), 1) << "the jingle runs longer than the press takes";
     pressNext(*m);
     EXPECT_FALSE(m->getCurrentWorld());
     ASSERT_TRUE(up<SymbolIntermissionFilm>(*m));
+    EXPECT_EQ(slotsPlaying(SoundManager::SFX_VICTORY), 0) << "the film's music does not start over the jingle";
     ticks(200);
     click();
     EXPECT_FALSE(up<SymbolIntermissionFilm>(*m));
