@@ -6,30 +6,15 @@
 #include "runtime/FocusNavigator.h"
 #include "runtime/GameLoop.h"
 #include "worlds/overlays/PauseOverlays.h"
-#include "support/GameFixture.h"
+#include "support/MainFixture.h"
 #include "worlds/World.h"
 
 using maingame::Main;
-using testing_support::GameFixture;
+using testing_support::MainFixture;
 
 namespace {
 
-class MainKeysTest : public GameFixture {
-protected:
-    std::shared_ptr<Main> start() {
-        useAssetDir(TT_SOURCE_DIR "/assets");
-        auto m = std::make_shared<Main>();
-        runtime->stage().addChild(m);
-        return m;
-    }
-    bool untilFlow(Main& m) {
-        for (int i = 0; i < 200; ++i) {
-            ticks(1);
-            if (m.getState() == Main::STATE_STAGE_FLOW) return true;
-        }
-        return false;
-    }
-};
+class MainKeysTest : public MainFixture {};
 
 TEST_F(MainKeysTest, EscapeAndStartPauseAWorldInPlayAndCloseThePause) {
     for (const char* how : {"key escape", "pad start", "pad b"}) {
@@ -42,7 +27,7 @@ TEST_F(MainKeysTest, EscapeAndStartPauseAWorldInPlayAndCloseThePause) {
         };
         press();  // still loading: nothing to pause
         EXPECT_FALSE(m->isPauseUp());
-        ASSERT_TRUE(untilFlow(*m));
+        ASSERT_GT(untilFlow(*m), 0);
         ticks(5);
         double frames = m->getFramesPassed();
         press();
@@ -61,7 +46,7 @@ TEST_F(MainKeysTest, EscapeAndStartPauseAWorldInPlayAndCloseThePause) {
 
 TEST_F(MainKeysTest, EscapeOnTheQuitQuestionAnswersNo) {
     auto m = start();
-    ASSERT_TRUE(untilFlow(*m));
+    ASSERT_GT(untilFlow(*m), 0);
     runtime->stage().keyDown("escape");
     ticks(30);
     ASSERT_TRUE(m->getPauseScreen());

@@ -6,7 +6,7 @@
 #include "runtime/LocalStore.h"
 #include "runtime/Log.h"
 #include "sound/SoundManager.h"
-#include "support/GameFixture.h"
+#include "support/MainFixture.h"
 #include "worlds/SymbolTimer.h"
 #include "worlds/World.h"
 #include "worlds/overlays/PauseOverlays.h"
@@ -17,19 +17,13 @@ using sound::SoundManager;
 using sound::Fade;
 using sound::Loop;
 using sound::MusicChannel;
-using testing_support::GameFixture;
+using testing_support::MainFixture;
 using worlds::World;
 
 namespace {
 
-class MainTest : public GameFixture {
+class MainTest : public MainFixture {
 protected:
-    std::shared_ptr<Main> start() {
-        useAssetDir(TT_SOURCE_DIR "/assets");
-        auto m = std::make_shared<Main>();
-        runtime->stage().addChild(m);
-        return m;
-    }
     // A press and release in the middle of a named button of a screen of Main.
     void press(const rt::Container& screen, const std::string& button) {
         auto b = screen.getChildByName(button);
@@ -46,14 +40,6 @@ protected:
         press(*m.getPauseScreen(), "mButtonConfirm");
     }
     static constexpr int SLIDE_TICKS = 17;  // a result screen's slide, 0.7 s
-    // Ticks until the world is in play; returns how many it took.
-    int untilFlow(Main& m, int limit = 200) {
-        for (int i = 1; i <= limit; ++i) {
-            ticks(1);
-            if (m.getState() == Main::STATE_STAGE_FLOW) return i;
-        }
-        return -1;
-    }
 };
 
 TEST_F(MainTest, FirstStartLoadsDefaultsWithOnlyTheLoadedLine) {

@@ -6,24 +6,18 @@
 
 #include "maingame/Main.h"
 #include "runtime/LocalStore.h"
-#include "support/GameFixture.h"
+#include "support/MainFixture.h"
 #include "worlds/World.h"
 
 using maingame::Main;
-using testing_support::GameFixture;
+using testing_support::MainFixture;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SavedRecordTest : public GameFixture {
+class SavedRecordTest : public MainFixture {
 protected:
-    std::shared_ptr<Main> start() {
-        useAssetDir(TT_SOURCE_DIR "/assets");
-        auto m = std::make_shared<Main>();
-        runtime->stage().addChild(m);
-        return m;
-    }
     void stop(std::shared_ptr<Main>& m) {
         runtime->stage().removeChild(m);
         m.reset();
