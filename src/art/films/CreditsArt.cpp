@@ -29,6 +29,7 @@ const std::vector<Page> PAGES = {
     {{N_("Made with"), 26, true}, {N_("SDL2 — window, input and sound — zlib licence"), 21, false},
      {N_("cairo — drawing — LGPL 2.1 or MPL 1.1"), 21, false},
      {N_("nlohmann/json — the saved game — MIT licence"), 21, false},
+     {N_("CLI11 — the command line — BSD 3-clause licence"), 21, false},
      {N_("MuseScore General — sound font of the music — MIT licence"), 21, false}},
     {{N_("Lettering"), 26, true}, {N_("Quicksand — SIL Open Font Licence 1.1"), 22, false},
      {N_("Comic Neue — SIL Open Font Licence 1.1"), 22, false},

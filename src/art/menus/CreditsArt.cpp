@@ -26,6 +26,7 @@ constexpr Credit PARTS[] = {
     {N_("SDL2 (window, input, sound)"), N_("zlib licence")},
     {N_("cairo (drawing)"), N_("LGPL 2.1 or MPL 1.1")},
     {N_("nlohmann/json (the saved game)"), N_("MIT licence")},
+    {N_("CLI11 (the command line)"), N_("BSD 3-clause licence")},
     {N_("MuseScore General sound font"), N_("MIT licence")},
     {N_("Quicksand and Comic Neue typefaces"), N_("SIL Open Font Licence 1.1")},
     {N_("DejaVu Sans typeface"), N_("Bitstream Vera licence")},
