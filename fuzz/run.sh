@@ -3,7 +3,7 @@
 # saved record, a replay) and the inputs of every fault found so far (fuzz/regressions/).
 #
 #   fuzz/run.sh build                       only configures and builds the targets
-#   fuzz/run.sh smoke                       each target for a fixed number of runs, seed 1 (a test)
+#   fuzz/run.sh smoke                       each target for a fixed number of runs from fixed seeds (a test)
 #   fuzz/run.sh long [SECONDS] [TARGET...]  each target for SECONDS (default 600); the corpus grows
 #                                           in BUILD/corpus/TARGET, crashes land in BUILD/findings/
 #
@@ -43,23 +43,37 @@ seeds() {
   esac
 }
 
+# One smoke run: TARGET SEED RUNS. A failure prints the end of the run's log and the input.
+smoke_run() {
+  local t=$1 seed=$2 runs=${TT_FUZZ_RUNS:-$3} work
+  work=$(mktemp -d)
+  # shellcheck disable=SC2046
+  if ! "$build/fuzz_$t" -close_fd_mask=2 -seed="$seed" -runs="$runs" -max_len=65536 -artifact_prefix="$work/" \
+       "$work" $(seeds "$t") >"$work.log" 2>&1; then
+    {
+      tail -n 40 "$work.log"
+      for f in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
+        [ -e "$f" ] && { echo "fuzz: $t failed on this input (base64):"; base64 "$f" | head -c 4000; echo; }
+      done
+    } >&2
+    return 1
+  fi
+  echo "fuzz: $t (seed $seed): $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$work.log")"
+  rm -rf "$work" "$work.log"
+}
+
 case "$mode" in
   smoke)
-    for t in world_file record replay; do
-      case "$t" in world_file) runs=6000 ;; record) runs=8000 ;; *) runs=20000 ;; esac
-      work=$(mktemp -d)
-      # shellcheck disable=SC2046
-      if ! "$build/fuzz_$t" -close_fd_mask=2 -seed=1 -runs="${TT_FUZZ_RUNS:-$runs}" -max_len=65536 -artifact_prefix="$work/" \
-           "$work" $(seeds "$t") >"$work.log" 2>&1; then
-        tail -n 40 "$work.log" >&2
-        for f in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
-          [ -e "$f" ] && { echo "fuzz: $t failed on this input (base64):" >&2; base64 "$f" | head -c 4000 >&2; echo >&2; }
-        done
-        exit 1
-      fi
-      echo "fuzz: $t: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$work.log")"
-      rm -rf "$work" "$work.log"
-    done ;;
+    # The runs go side by side. The record reader takes by far the longest to fuzz: its 8000 runs
+    # are two halves from two seeds, so that the smoke lasts about as long as one half.
+    pids=()
+    smoke_run world_file 1 6000 & pids+=($!)
+    smoke_run record 1 4000 & pids+=($!)
+    smoke_run record 2 4000 & pids+=($!)
+    smoke_run replay 1 20000 & pids+=($!)
+    failed=0
+    for p in "${pids[@]}"; do wait "$p" || failed=1; done
+    exit "$failed" ;;
   long)
     seconds=${2:-600}
     shift $(( $# > 1 ? 2 : 1 ))
