@@ -34,7 +34,8 @@ SymbolLevelSelection::SymbolLevelSelection(MenuHost* main) : SlidingPanel(main, 
 
 std::string SymbolLevelSelection::timeText(int minutes, int seconds) {
     // Seconds with two figures, as on the clock during play and on the result cards.
-    std::string secs = (seconds >= 0 && seconds < 10 ? "0" : "") + std::to_string(seconds);
+    std::string secs = seconds >= 0 && seconds < 10 ? "0" : "";
+    secs += std::to_string(seconds);  // appended: g++ 12 at -O2 warns wrongly about "0" + string
     return rt::fillIn(rt::tr("time: %s'%s\""), {std::to_string(minutes), secs});
 }
 
