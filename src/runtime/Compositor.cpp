@@ -40,8 +40,14 @@ bool drawn(const DisplayObject& node) {
     return node.visible && node.alpha > 0 && node.scaleX != 0 && node.scaleY != 0;
 }
 
+// Whether the scale is one the rasters are drawn at, so that they are painted pixel for pixel.
+bool exactScale(double scale, double quantized) { return std::fabs(scale / quantized - 1) < 1e-6; }
+
 bool isGroup(const DisplayObject& node) {
-    return node.isContainer() && node.alpha < 1 && static_cast<const Container&>(node).numChildren() > 0;
+    if (node.alpha >= 1) return false;
+    // A faded text of glyphs fades as one picture: its ink does not show its outline through.
+    if (const auto* over = node.shownOver(); over && !over->empty()) return true;
+    return node.isContainer() && static_cast<const Container&>(node).numChildren() > 0;
 }
 }  // namespace
 
@@ -72,7 +78,14 @@ void Compositor::clearCache() {
 std::uint64_t Compositor::rasterKeyOf(const Shown& s) {
     // Scales are whole 32nds (see quantize): the key counts them.
     auto sx = static_cast<std::uint64_t>(std::lround(s.qsx * 32)), sy = static_cast<std::uint64_t>(std::lround(s.qsy * 32));
-    return combineIds(s.key, (sx << 33) | (sy << 1) | (s.exact ? 0 : 1));
+    return combineIds(s.key, ((sx << 33) | (sy << 1) | (s.exact ? 0 : 1)) ^ (std::uint64_t{s.phase} << 58));
+}
+
+void Compositor::rasterSize(const DisplayObject& node, double qsx, double qsy, int& w, int& h) {
+    const Rect b = node.contentBounds();
+    const int room = node.placedFinely() ? 3 : 2;
+    w = static_cast<int>(std::ceil(b.w * qsx)) + room;
+    h = static_cast<int>(std::ceil(b.h * qsy)) + room;
 }
 
 const Raster* Compositor::raster(const Shown& shown) {
@@ -83,9 +96,8 @@ const Raster* Compositor::raster(const Shown& shown) {
         return it->second.raster.get();
     }
     const DisplayObject& node = *shown.node;
-    Rect b = node.contentBounds();
-    int w = static_cast<int>(std::ceil(b.w * shown.qsx)) + 2;
-    int h = static_cast<int>(std::ceil(b.h * shown.qsy)) + 2;
+    int w = 0, h = 0;
+    rasterSize(node, shown.qsx, shown.qsy, w, h);
     if (w > 8192 || h > 8192) return nullptr;
     cairo_surface_t* s = mPacked.unpack(full);
     if (s) {
@@ -93,22 +105,23 @@ const Raster* Compositor::raster(const Shown& shown) {
     } else if (mPending.picture && mPending.key == full) {
         // Shown before it was all prepared: the rest of its parts now.
         s = mPending.picture;
-        paintParts(node, shown.qsx, shown.qsy, s, mPending.next, mPending.parts);
+        paintParts(node, shown.qsx, shown.qsy, shown.phase, s, mPending.next, mPending.parts);
         mPending = {};
     } else {
         s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         ++mRasterized;
         mEverRasterized.insert(full);
-        paintParts(node, shown.qsx, shown.qsy, s, 0, node.contentParts());
+        paintParts(node, shown.qsx, shown.qsy, shown.phase, s, 0, node.contentParts());
     }
     return keep(full, s, shown.exact);
 }
 
-void Compositor::paintParts(const DisplayObject& node, double qsx, double qsy, cairo_surface_t* s, int from, int to) {
+void Compositor::paintParts(const DisplayObject& node, double qsx, double qsy, int phase, cairo_surface_t* s, int from,
+                            int to) {
     Rect b = node.contentBounds();
     for (int part = from; part < to; ++part) {
         cairo_t* cr = cairo_create(s);
-        cairo_translate(cr, 1, 1);
+        cairo_translate(cr, 1 + (phase & 3) / 4.0, 1 + (phase >> 2) / 4.0);
         cairo_scale(cr, qsx, qsy);
         cairo_translate(cr, -b.x, -b.y);
         if (to - from == 1 && node.contentParts() == 1) node.paintContent(cr);
@@ -217,7 +230,7 @@ void Compositor::prepareOneHidden() {
         // The drawing in parts being prepared: its next part, while it is still hidden as it was.
         auto it = std::find_if(mHidden.begin(), mHidden.end(), [&](const Shown& s) { return s.rasterKey == mPending.key; });
         if (it == mHidden.end()) return dropPending();
-        paintParts(*it->node, mPending.qsx, mPending.qsy, mPending.picture, mPending.next, mPending.next + 1);
+        paintParts(*it->node, mPending.qsx, mPending.qsy, 0, mPending.picture, mPending.next, mPending.next + 1);
         if (++mPending.next < mPending.parts) return;
         cairo_surface_t* done = mPending.picture;
         const std::uint64_t key = mPending.key;
@@ -247,7 +260,7 @@ void Compositor::prepareOneHidden() {
                         1, parts, s.qsx, s.qsy, s.exact};
             ++mRasterized;
             mEverRasterized.insert(s.rasterKey);
-            paintParts(*s.node, s.qsx, s.qsy, mPending.picture, 0, 1);
+            paintParts(*s.node, s.qsx, s.qsy, 0, mPending.picture, 0, 1);
             return;
         }
         const std::uint64_t before = mRasterized;
@@ -283,14 +296,21 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         // The raster is drawn at the quantized scale with a one-pixel margin, then painted
         // stretched to the node's true scale.
         Shown s = placed(node, key, t);
-        Rect b = node.contentBounds();
-        int w = static_cast<int>(std::ceil(b.w * s.qsx)) + 2, h = static_cast<int>(std::ceil(b.h * s.qsy)) + 2;
+        int w = 0, h = 0;
+        rasterSize(node, s.qsx, s.qsy, w, h);
         std::optional<Turn> turn = node.contentTurn();
         // A turned drawing is filtered, and never tiled: a turned tile would show its seams.
         s.direct = node.paintsDirect() && !turn;
         s.place = t;
         s.exact = s.exact && !turn && !s.direct;
-        if (s.exact) {
+        if (s.exact && node.placedFinely()) {
+            // To the nearest quarter: the raster at the pixel below, the picture shifted in it.
+            const int qx = static_cast<int>(std::lround((s.dx - std::floor(s.dx)) * 4));
+            const int qy = static_cast<int>(std::lround((s.dy - std::floor(s.dy)) * 4));
+            s.dx = std::floor(s.dx) + (qx == 4 ? 1 : 0);
+            s.dy = std::floor(s.dy) + (qy == 4 ? 1 : 0);
+            s.phase = static_cast<std::uint8_t>((qx & 3) | (qy & 3) << 2);
+        } else if (s.exact) {
             s.dx = std::round(s.dx);
             s.dy = std::round(s.dy);
         }
@@ -313,6 +333,14 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         }
         mSteps.push_back({Step::Paint, mShown.size()});
         mShown.push_back(std::move(s));
+    }
+    if (const auto* over = node.shownOver()) {
+        Transform at = t;
+        if (exactScale(t.sx, quantize(t.sx)) && exactScale(t.sy, quantize(t.sy))) {
+            at.tx = std::round(at.tx);
+            at.ty = std::round(at.ty);
+        }
+        for (auto& p : *over) collect(*p, at, chainAlpha * alpha, ownAlpha);
     }
     if (node.isContainer())
         for (auto& c : static_cast<const Container&>(node).children()) collect(*c, t, chainAlpha * alpha, ownAlpha);
@@ -459,7 +487,7 @@ void Compositor::renderInto(const DisplayObject& root, double stageW, double sta
 }
 
 bool Compositor::Shown::samePlace(const Shown& o) const {
-    return dx == o.dx && dy == o.dy && rx == o.rx && ry == o.ry && qsx == o.qsx && qsy == o.qsy && alpha == o.alpha &&
+    return dx == o.dx && dy == o.dy && phase == o.phase && rx == o.rx && ry == o.ry && qsx == o.qsx && qsy == o.qsy && alpha == o.alpha &&
            groupAlpha == o.groupAlpha && paintAlpha == o.paintAlpha && blend == o.blend && turned == o.turned &&
            std::equal(turn, turn + 6, o.turn);
 }

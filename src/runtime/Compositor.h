@@ -89,6 +89,8 @@ private:
         BlendMode blend{};
         PixelRect rect{};    // device pixels the paint can touch
         bool exact = false;  // painted pixel for pixel, unscaled
+        // Placed finely: the quarter pixel (x + 4 y) the picture is drawn shifted by in its raster.
+        std::uint8_t phase = 0;
         // A turned drawing: device = turn × the unturned paint; a 2 × 3 matrix (xx, yx, xy, yy,
         // x0, y0) as cairo takes it.
         bool turned = false;
@@ -126,9 +128,12 @@ private:
     void collectHidden(const DisplayObject& node, const Transform& parent);
     void prepareOneHidden();
     // Paints parts [from, to) of a drawing into its raster's picture at its raster's scale.
-    static void paintParts(const DisplayObject& node, double qsx, double qsy, cairo_surface_t* s, int from, int to);
+    static void paintParts(const DisplayObject& node, double qsx, double qsy, int phase, cairo_surface_t* s, int from, int to);
     // Takes a drawn picture into the cache as the raster of key.
     const Raster* keep(std::uint64_t key, cairo_surface_t* s, bool exact);
+    // The raster's size in pixels: the drawing at its quantized scale with a margin of a pixel,
+    // and room for its shift when it is placed finely.
+    static void rasterSize(const DisplayObject& node, double qsx, double qsy, int& w, int& h);
     static void placeTurned(Shown& s, const Turn& turn, const Transform& t, int w, int h);
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/ContentId.h"
 #include "runtime/Geometry.h"
@@ -79,6 +80,13 @@ public:
     virtual void paintContentPart(cairo_t* cr, int part) const {
         if (part == 0) paintContent(cr);
     }
+    // Drawings shown over the object's own, placed in its coordinates, that belong to no tree:
+    // the dump, the clicks and the parents never see them (the glyphs of a text; none: null).
+    // When the object is shown pixel for pixel its parts move with its pixel.
+    virtual const std::vector<std::shared_ptr<DisplayObject>>* shownOver() const { return nullptr; }
+    // Shown pixel for pixel, the drawing is placed to a quarter of a pixel rather than to the
+    // pixel (a glyph among the others of its line), each quarter a raster of its own.
+    virtual bool placedFinely() const { return false; }
     // Where a press hits the object itself; by default its drawing's bounds.
     virtual bool hitsContent(double lx, double ly) const { return contentBounds().contains(lx, ly); }
 

@@ -3,16 +3,59 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "runtime/TextFit.h"
+#include "runtime/TextGlyphs.h"
 #include "runtime/TextLine.h"
 
 namespace rt {
 namespace {
-void setColor(cairo_t* cr, std::uint32_t c, double a = 1) {
-    cairo_set_source_rgba(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, a);
+// Where the lines of a text stand in its box, and the size they are set at.
+struct Setting {
+    struct Line {
+        std::unique_ptr<TextLine> set;
+        double x = 0, baseline = 0;
+    };
+    double natural = 0, scale = 1;
+    std::vector<Line> lines;
+};
+
+Setting settle(cairo_t* cr, const std::string& text, const TextStyle& style, double boxW, double boxH) {
+    Setting out;
+    FontSpec font{style.font, style.size, style.bold};
+    std::vector<std::string> words;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) words.push_back(line);
+    for (const std::string& l : words) out.natural = std::max(out.natural, TextLine(cr, l, font).advance());
+    // A line shrinks until it fits with its glow, which would be cut off at the box's edge.
+    const double glow = style.glowRadius * 1.5;
+    if (style.shrinkToFit) out.scale = shrinkScale(out.natural, boxW - 2 * glow);
+    font.size *= out.scale;
+    if (words.empty()) words.push_back({});
+    const TextLine probe(cr, words.front(), font);
+    const double lineH = probe.height();
+    const double total = lineH * static_cast<double>(words.size());
+    double y = (boxH - total) / 2 + probe.ascent();
+    for (const std::string& l : words) {
+        auto set = std::make_unique<TextLine>(cr, l, font);
+        double x = 0;
+        if (style.align == TextAlign::Center) x = (boxW - set->advance()) / 2;
+        if (style.align == TextAlign::Right) x = boxW - set->advance();
+        out.lines.push_back({std::move(set), x, y});
+        y += lineH;
+    }
+    return out;
+}
+
+// A context to lay texts out on when nothing is drawn: measures do not depend on the scale.
+cairo_t* measuring() {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    static cairo_t* cr = cairo_create(surface);
+    return cr;
 }
 }  // namespace
 
@@ -22,7 +65,7 @@ TextField::TextField(double boxWidth, double boxHeight, TextStyle style)
 }
 
 std::string TextField::contentKey() const {
-    if (mText.empty()) return {};
+    if (mText.empty() || shownOver()) return {};
     if (mKeyMade && mKeyText == mText && mKeyStyle == mStyle) return mKey;
     std::ostringstream k;
     k << "text|" << mStyle.font << '|' << mStyle.size << '|' << mStyle.bold << '|' << mStyle.color << '|'
@@ -35,49 +78,38 @@ std::string TextField::contentKey() const {
     return mKey;
 }
 
+const std::vector<DisplayObjectPtr>* TextField::shownOver() const {
+    if (!mChangesOften || mText.empty()) return nullptr;
+    if (!mGlyphsMade || mGlyphsText != mText || !(mGlyphsStyle == mStyle)) {
+        mGlyphsMade = true;
+        mGlyphsText = mText;
+        mGlyphsStyle = mStyle;
+        mGlyphs.clear();
+        mByGlyphs = false;
+        if (mText.find('\n') == std::string::npos) {
+            const Setting s = settle(measuring(), mText, mStyle, mBoxW, mBoxH);
+            const Setting::Line& l = s.lines.front();
+            mByGlyphs = glyphParts(*l.set, l.x, l.baseline, mStyle, mBoxW, mBoxH, mGlyphs);
+        }
+    }
+    return mByGlyphs ? &mGlyphs : nullptr;
+}
+
 void TextField::paintContent(cairo_t* cr) const {
     cairo_save(cr);
-    FontSpec font{mStyle.font, mStyle.size, mStyle.bold};
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(mText);
-    while (std::getline(in, line)) lines.push_back(line);
-    double natural = 0;
-    for (const std::string& l : lines) natural = std::max(natural, TextLine(cr, l, font).advance());
-    // A line shrinks until it fits with its glow, which would be cut off at the box's edge.
-    const double glow = mStyle.glowRadius * 1.5;
-    double scale = 1;
-    if (mStyle.shrinkToFit) scale = shrinkScale(natural, mBoxW - 2 * glow);
-    font.size *= scale;
-    if (lines.empty()) lines.push_back({});
-    const TextLine probe(cr, lines.front(), font);
-    const double lineH = probe.height();
-    const double total = lineH * static_cast<double>(lines.size());
-    double y = (mBoxH - total) / 2 + probe.ascent();
+    const Setting s = settle(cr, mText, mStyle, mBoxW, mBoxH);
     Rect inked;
-    for (const std::string& l : lines) {
-        const TextLine set(cr, l, font);
-        double x = 0;
-        if (mStyle.align == TextAlign::Center) x = (mBoxW - set.advance()) / 2;
-        if (mStyle.align == TextAlign::Right) x = mBoxW - set.advance();
-        inked = inked.united({set.ink().x + x, set.ink().y + y, set.ink().w, set.ink().h});
+    for (const Setting::Line& l : s.lines) {
+        const Rect& ink = l.set->ink();
+        inked = inked.united({ink.x + l.x, ink.y + l.baseline, ink.w, ink.h});
         cairo_new_path(cr);
-        set.addPath(cr, x, y);
-        if (mStyle.glowRadius > 0) {
-            // A soft outline: wide translucent strokes under a crisp narrow one.
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            for (int pass = 3; pass >= 1; --pass) {
-                setColor(cr, mStyle.glowColor, pass == 1 ? 1.0 : 0.35);
-                cairo_set_line_width(cr, mStyle.glowRadius * 2 * pass / 2.0);
-                cairo_stroke_preserve(cr);
-            }
-        }
-        setColor(cr, mStyle.color);
-        cairo_fill(cr);
-        y += lineH;
+        l.set->addPath(cr, l.x, l.baseline);
+        paintOutline(cr, mStyle);
+        paintInk(cr, mStyle);
     }
+    const double glow = mStyle.glowRadius * 1.5;
     inked = {inked.x - glow, inked.y - glow, inked.w + 2 * glow, inked.h + 2 * glow};
-    if (!mText.empty()) reportTextFit(cr, mText, natural, mBoxW - 2 * glow, scale, inked);
+    if (!mText.empty()) reportTextFit(cr, mText, s.natural, mBoxW - 2 * glow, s.scale, inked);
     cairo_restore(cr);
 }
 

@@ -109,6 +109,29 @@ void TextLine::addPath(cairo_t* cr, double x, double baseline) const {
     pango_cairo_layout_path(cr, mLayout);
 }
 
+bool TextLine::glyphs(std::vector<PlacedGlyph>& out) const {
+    out.clear();
+    PangoLayoutLine* line = pango_layout_get_line_readonly(mLayout, 0);
+    if (!line) return true;
+    int pen = 0;
+    for (GSList* r = line->runs; r; r = r->next) {  // in the order they are shown
+        const auto* run = static_cast<const PangoGlyphItem*>(r->data);
+        const PangoGlyphString* set = run->glyphs;
+        for (int i = 0; i < set->num_glyphs; ++i) {
+            const PangoGlyphInfo& g = set->glyphs[i];
+            if (g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                out.clear();
+                return false;
+            }
+            if (g.glyph != PANGO_GLYPH_EMPTY)
+                out.push_back({run->item->analysis.font, g.glyph, (pen + g.geometry.x_offset) / UNIT,
+                               g.geometry.y_offset / UNIT});
+            pen += g.geometry.width;
+        }
+    }
+    return true;
+}
+
 void TextLine::show(cairo_t* cr, double x, double baseline) const {
     cairo_move_to(cr, x, baseline - mAscent);
     pango_cairo_show_layout(cr, mLayout);

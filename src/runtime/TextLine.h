@@ -7,12 +7,22 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/Geometry.h"
 
 typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoFont PangoFont;
 
 namespace rt {
+
+// A glyph of a set line: which face, which glyph of it, and where its origin lies from the pen
+// on the baseline.
+struct PlacedGlyph {
+    PangoFont* font = nullptr;  // the layout's own: valid while the line lives
+    unsigned glyph = 0;
+    double x = 0, y = 0;
+};
 
 struct FontSpec {
     std::string family = "Comic Neue";
@@ -37,6 +47,9 @@ public:
     void addPath(cairo_t* cr, double x, double baseline) const;
     // The glyphs filled in cr's source with the pen at (x, baseline).
     void show(cairo_t* cr, double x, double baseline) const;
+    // The line's glyphs, left to right. False when a letter has no glyph in any
+    // face (it shows as a box of its code) and nothing was listed.
+    bool glyphs(std::vector<PlacedGlyph>& out) const;
 
 private:
     PangoLayout* mLayout;

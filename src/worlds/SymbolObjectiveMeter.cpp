@@ -13,6 +13,8 @@ SymbolObjectiveMeter::SymbolObjectiveMeter() : rt::Clip("SymbolObjectiveMeter") 
     mouseEnabled = false;
     mTextObjective = child<rt::TextField>("mTextObjective");
     mTextGroup = child<rt::TextField>("mTextGroup");
+    for (const auto& t : {mTextObjective, mTextGroup})
+        if (t) t->setChangesOften(true);
     mSymbolObjectiveFill = child<rt::Clip>("mSymbolObjectiveFill");
     if (mSymbolObjectiveFill) mSymbolObjectiveFill->gotoAndStop(1);
     gotoAndStop(1);

@@ -15,6 +15,7 @@ SymbolScore::SymbolScore() : rt::Clip("SymbolScore") {
     mouseChildren = false;
     mTextScore = child<rt::TextField>("mTextScore");
     outline(mTextScore);
+    if (mTextScore) mTextScore->setChangesOften(true);
 }
 
 void SymbolScore::updateScore(int score) {

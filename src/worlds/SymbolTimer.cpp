@@ -11,6 +11,7 @@ std::string twoFigures(int v) { return std::string(v < 10 ? "0" : "").append(std
 SymbolTimer::SymbolTimer() : rt::Clip("SymbolTimer") {
     mouseChildren = false;
     mTextMinutes = child<rt::TextField>("mTextMinutes");
+    if (mTextMinutes) mTextMinutes->setChangesOften(true);
     mStartTime = nowMs();
     mIsPaused = false;
     mTick = rt::stage().onTick.connect([this] { onTick(); });
