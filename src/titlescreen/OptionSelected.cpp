@@ -5,16 +5,20 @@
 
 namespace titlescreen {
 
-OptionSelected::OptionSelected() : rt::Clip("OptionSelected") { gotoAndStop(1); }
+OptionSelected::OptionSelected() : rt::Clip("OptionSelected") {
+    gotoAndStop(1);
+    mClicked = onClick.connect([this](const rt::PointerEvent&) { finishRound(); });
+}
 
 void OptionSelected::animate() {
     gotoAndPlay(1);
     mCheck.disconnect();  // a new press loops again until the pointer leaves
-    if (!mLeave.connected()) mLeave = onRollOut.connect([this](const rt::PointerEvent&) { onPointerLeft(); });
+    if (!mLeave.connected()) mLeave = onRollOut.connect([this](const rt::PointerEvent&) { finishRound(); });
 }
 
-void OptionSelected::onPointerLeft() {
+void OptionSelected::finishRound() {
     mLeave.disconnect();
+    if (!isPlaying()) return;  // at rest already
     if (!mCheck.connected()) mCheck = rt::stage().onTick.connect([this] { checkLastFrame(); });
 }
 

@@ -87,6 +87,24 @@ TEST_F(ScreenFlowTest, ClicksLeadFromScreenToScreen) {
     }
 }
 
+// The panel opens over the pad that was clicked, with the pointer still on it: the pad finishes
+// its press and rests instead of pulsing unseen (and still pulsing when the panel closes).
+TEST_F(ScreenFlowTest, APadClickedComesToRestUnderThePanelItOpened) {
+    for (const char* name : {"mSymbolTouchPadPlayGame", "mSymbolTouchPadHowTo"}) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        start();
+        ticks(30);
+        ASSERT_TRUE(clickAndSettle("mButtonPlay"));
+        ASSERT_TRUE(clickAndSettle(name, 40));
+        auto pad = std::dynamic_pointer_cast<rt::Clip>(find(name));
+        ASSERT_TRUE(pad);
+        EXPECT_FALSE(pad->isPlaying());
+        EXPECT_EQ(pad->currentFrame(), pad->totalFrames());
+    }
+}
+
 // Without a mouse: Enter presses the title's play pad, the arrows and Enter walk the menu, and
 // Escape takes a panel's way back.
 TEST_F(ScreenFlowTest, TheKeysWalkTheTitleTheMenuAndItsPanels) {
