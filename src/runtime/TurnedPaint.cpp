@@ -46,6 +46,53 @@ inline std::uint32_t blend4(std::uint64_t top, std::uint64_t bottom, std::uint32
 }
 #endif
 
+// A premultiplied pixel painted over another, rounded as the rasterizer rounds it.
+inline std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255) return src;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst)), zero);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - a))), _mm_set1_epi16(0x80));
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    const __m128i kept = _mm_packus_epi16(t, zero);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_adds_epu8(kept, _mm_cvtsi32_si128(static_cast<int>(src)))));
+#else
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t t = ((dst >> shift) & 255) * (255 - a) + 0x80;
+        const std::uint32_t v = (((t >> 8) + t) >> 8) + ((src >> shift) & 255);
+        out |= (v > 255 ? 255 : v) << shift;
+    }
+    return out;
+#endif
+}
+
+// The image surface cr draws straight onto, and the one rectangle its clip leaves of `within`;
+// null when it draws through a group or onto another kind of surface.
+cairo_surface_t* directTarget(cairo_t* cr, PixelRect& within) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (target != cairo_get_target(cr) || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+    const cairo_format_t f = cairo_image_surface_get_format(target);
+    if (f != CAIRO_FORMAT_ARGB32 && f != CAIRO_FORMAT_RGB24) return nullptr;
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    if (ox != 0 || oy != 0) return nullptr;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    const bool one = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
+    PixelRect kept{};
+    if (one) {
+        const cairo_rectangle_t& r = clip->rectangles[0];
+        kept = {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+        // Whole pixels only: a clip through a pixel is cairo's to blend.
+        if (kept.x != r.x || kept.y != r.y || kept.w != r.width || kept.h != r.height) kept = {};
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (kept.empty()) return nullptr;
+    within = within.clipped(kept).clipped({0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+    return target;
+}
+
 }  // namespace
 
 void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double toDevice[6], double alpha,
@@ -62,18 +109,34 @@ void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double to
         return x < 0 || y < 0 || x >= pw || y >= ph ? 0u : src[y * pstride + x];
     };
 
-    const int w = within.w, h = within.h;
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w) / 4;
-    mScratch.assign(static_cast<std::size_t>(stride) * h, 0);
+    // Unfaded, straight onto the frame's pixels; otherwise into a scratch picture painted over.
+    PixelRect area = within;
+    cairo_surface_t* direct = alpha >= 1 ? directTarget(cr, area) : nullptr;
+    if (direct && area.empty()) return;
+    if (!direct) area = within;
+    const int w = area.w, h = area.h;
+    int stride = 0;
+    std::uint32_t* base = nullptr;
+    if (direct) {
+        cairo_surface_flush(direct);
+        stride = cairo_image_surface_get_stride(direct) / 4;
+        base = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(direct)) +
+               static_cast<std::size_t>(area.y) * stride + area.x;
+    } else {
+        stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w) / 4;
+        mScratch.assign(static_cast<std::size_t>(stride) * h, 0);
+        base = mScratch.data();
+    }
+    auto put = [direct](std::uint32_t& at, std::uint32_t v) { at = direct ? over(v, at) : v; };
     // 16.16 fixed point along each row, as the rasterizer steps it.
     const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * 65536.0)); };
     const std::int64_t stepU = fixed(back.xx), stepV = fixed(back.yx);
     for (int y = 0; y < h; ++y) {
-        const double cx = within.x + 0.5, cy = within.y + y + 0.5;
+        const double cx = area.x + 0.5, cy = area.y + y + 0.5;
         // The pixel's centre on the picture, less half a pixel: the top-left of its four.
         std::int64_t u = fixed(back.xx * cx + back.xy * cy + back.x0) - 32768;
         std::int64_t v = fixed(back.yx * cx + back.yy * cy + back.y0) - 32768;
-        std::uint32_t* out = mScratch.data() + static_cast<std::size_t>(y) * stride;
+        std::uint32_t* out = base + static_cast<std::size_t>(y) * stride;
         for (int x = 0; x < w; ++x, u += stepU, v += stepV) {
             const long x0 = static_cast<long>(u >> 16), y0 = static_cast<long>(v >> 16);
             if (x0 < -1 || y0 < -1 || x0 >= pw || y0 >= ph) continue;
@@ -86,7 +149,7 @@ void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double to
                 std::uint64_t top, bottom;
                 std::memcpy(&top, p, 8);
                 std::memcpy(&bottom, p + pstride, 8);
-                if (top | bottom) out[x] = blend4(top, bottom, dx, dy);
+                if (top | bottom) put(out[x], blend4(top, bottom, dx, dy));
                 continue;
 #else
                 tl = p[0], tr = p[1], bl = p[pstride], br = p[pstride + 1];
@@ -95,12 +158,16 @@ void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double to
                 tl = texel(x0, y0), tr = texel(x0 + 1, y0), bl = texel(x0, y0 + 1), br = texel(x0 + 1, y0 + 1);
             }
             if ((tl | tr | bl | br) == 0) continue;
-            out[x] = blend4(tl, tr, bl, br, dx, dy);
+            put(out[x], blend4(tl, tr, bl, br, dx, dy));
         }
+    }
+    if (direct) {
+        cairo_surface_mark_dirty_rectangle(direct, area.x, area.y, w, h);
+        return;
     }
     cairo_surface_t* turned = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(mScratch.data()),
                                                                    CAIRO_FORMAT_ARGB32, w, h, stride * 4);
-    cairo_set_source_surface(cr, turned, within.x, within.y);
+    cairo_set_source_surface(cr, turned, area.x, area.y);
     if (alpha >= 1) cairo_paint(cr);
     else cairo_paint_with_alpha(cr, alpha);
     cairo_set_source_rgb(cr, 0, 0, 0);  // lets go of the scratch picture before it is freed
