@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #ifdef __SSE2__
@@ -93,6 +94,95 @@ cairo_surface_t* directTarget(cairo_t* cr, PixelRect& within) {
     return target;
 }
 
+struct Picture {
+    const std::uint32_t* px;
+    long w, h, stride;
+    std::uint32_t at(long x, long y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0u : px[y * stride + x]; }
+};
+
+// A row of device pixels: where its first pixel's four lie on the picture (16.16, less half a
+// pixel) and the step from one pixel to the next.
+struct Row {
+    std::int64_t u, v, stepU, stepV;
+    long x0(int x) const { return static_cast<long>((u + x * stepU) >> 16); }
+    long y0(int x) const { return static_cast<long>((v + x * stepV) >> 16); }
+};
+
+// Whether all four pixels round device pixel x lie on the picture.
+bool inside(const Picture& p, const Row& r, int x) {
+    const long x0 = r.x0(x), y0 = r.y0(x);
+    return x0 >= 0 && y0 >= 0 && x0 + 1 < p.w && y0 + 1 < p.h;
+}
+
+// The run of the row's pixels [lo, hi) whose four all lie on the picture: one run, as the row
+// is a straight line across it. Found by the measures in floating point, then moved to the
+// exact pixels.
+void insideRun(const Picture& p, const Row& r, int w, int& lo, int& hi) {
+    double from = 0, to = w;
+    auto limit = [&](double start, double step, double below) {  // 0 <= start + x step < below
+        if (step == 0) {
+            if (start < 0 || start >= below) from = to;
+            return;
+        }
+        double a = -start / step, b = (below - start) / step;
+        if (a > b) std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+    };
+    limit(static_cast<double>(r.u), static_cast<double>(r.stepU), static_cast<double>((p.w - 1) << 16));
+    limit(static_cast<double>(r.v), static_cast<double>(r.stepV), static_cast<double>((p.h - 1) << 16));
+    lo = static_cast<int>(std::clamp(std::ceil(from), 0.0, static_cast<double>(w)));
+    hi = static_cast<int>(std::clamp(std::floor(to) + 1, static_cast<double>(lo), static_cast<double>(w)));
+    while (lo < hi && !inside(p, r, lo)) ++lo;
+    while (lo > 0 && inside(p, r, lo - 1)) --lo;
+    while (hi > lo && !inside(p, r, hi - 1)) --hi;
+    while (hi < w && hi > lo && inside(p, r, hi)) ++hi;
+    if (hi <= lo) lo = hi = 0;
+}
+
+template <bool Over>
+inline void put(std::uint32_t& at, std::uint32_t v) {
+    at = Over ? over(v, at) : v;
+}
+
+inline std::uint32_t weight(std::int64_t t) {
+    return static_cast<std::uint32_t>((t >> (16 - WEIGHT_BITS)) & ((1 << WEIGHT_BITS) - 1)) << (8 - WEIGHT_BITS);
+}
+
+// The row's pixels [from, to) whose four may lie partly off the picture (outside it: none).
+template <bool Over>
+void paintEdge(const Picture& p, const Row& r, std::uint32_t* out, int from, int to) {
+    for (int x = from; x < to; ++x) {
+        const std::int64_t u = r.u + x * r.stepU, v = r.v + x * r.stepV;
+        const long x0 = static_cast<long>(u >> 16), y0 = static_cast<long>(v >> 16);
+        if (x0 < -1 || y0 < -1 || x0 >= p.w || y0 >= p.h) continue;
+        const std::uint32_t tl = p.at(x0, y0), tr = p.at(x0 + 1, y0), bl = p.at(x0, y0 + 1), br = p.at(x0 + 1, y0 + 1);
+        if ((tl | tr | bl | br) == 0) continue;
+        put<Over>(out[x], blend4(tl, tr, bl, br, weight(u), weight(v)));
+    }
+}
+
+template <bool Over>
+void paintRow(const Picture& p, const Row& r, std::uint32_t* out, int w) {
+    int lo = 0, hi = 0;
+    insideRun(p, r, w, lo, hi);
+    paintEdge<Over>(p, r, out, 0, lo);
+    std::int64_t u = r.u + lo * r.stepU, v = r.v + lo * r.stepV;
+    for (int x = lo; x < hi; ++x, u += r.stepU, v += r.stepV) {
+        const std::uint32_t* q = p.px + (v >> 16) * p.stride + (u >> 16);
+#ifdef __SSE2__
+        std::uint64_t top, bottom;
+        std::memcpy(&top, q, 8);
+        std::memcpy(&bottom, q + p.stride, 8);
+        if (top | bottom) put<Over>(out[x], blend4(top, bottom, weight(u), weight(v)));
+#else
+        const std::uint32_t tl = q[0], tr = q[1], bl = q[p.stride], br = q[p.stride + 1];
+        if (tl | tr | bl | br) put<Over>(out[x], blend4(tl, tr, bl, br, weight(u), weight(v)));
+#endif
+    }
+    paintEdge<Over>(p, r, out, hi, w);
+}
+
 }  // namespace
 
 void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double toDevice[6], double alpha,
@@ -105,9 +195,6 @@ void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double to
     const int pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
     const int pstride = cairo_image_surface_get_stride(picture) / 4;
     const auto* src = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture));
-    auto texel = [&](long x, long y) -> std::uint32_t {
-        return x < 0 || y < 0 || x >= pw || y >= ph ? 0u : src[y * pstride + x];
-    };
 
     // Unfaded, straight onto the frame's pixels; otherwise into a scratch picture painted over.
     PixelRect area = within;
@@ -127,39 +214,18 @@ void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double to
         mScratch.assign(static_cast<std::size_t>(stride) * h, 0);
         base = mScratch.data();
     }
-    auto put = [direct](std::uint32_t& at, std::uint32_t v) { at = direct ? over(v, at) : v; };
+    const Picture pic{src, pw, ph, pstride};
     // 16.16 fixed point along each row, as the rasterizer steps it.
     const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * 65536.0)); };
     const std::int64_t stepU = fixed(back.xx), stepV = fixed(back.yx);
     for (int y = 0; y < h; ++y) {
         const double cx = area.x + 0.5, cy = area.y + y + 0.5;
         // The pixel's centre on the picture, less half a pixel: the top-left of its four.
-        std::int64_t u = fixed(back.xx * cx + back.xy * cy + back.x0) - 32768;
-        std::int64_t v = fixed(back.yx * cx + back.yy * cy + back.y0) - 32768;
+        const Row row{fixed(back.xx * cx + back.xy * cy + back.x0) - 32768, fixed(back.yx * cx + back.yy * cy + back.y0) - 32768,
+                      stepU, stepV};
         std::uint32_t* out = base + static_cast<std::size_t>(y) * stride;
-        for (int x = 0; x < w; ++x, u += stepU, v += stepV) {
-            const long x0 = static_cast<long>(u >> 16), y0 = static_cast<long>(v >> 16);
-            if (x0 < -1 || y0 < -1 || x0 >= pw || y0 >= ph) continue;
-            const auto dx = static_cast<std::uint32_t>((u >> (16 - WEIGHT_BITS)) & ((1 << WEIGHT_BITS) - 1)) << (8 - WEIGHT_BITS);
-            const auto dy = static_cast<std::uint32_t>((v >> (16 - WEIGHT_BITS)) & ((1 << WEIGHT_BITS) - 1)) << (8 - WEIGHT_BITS);
-            std::uint32_t tl, tr, bl, br;
-            if (x0 >= 0 && y0 >= 0 && x0 + 1 < pw && y0 + 1 < ph) {
-                const std::uint32_t* p = src + y0 * pstride + x0;
-#ifdef __SSE2__
-                std::uint64_t top, bottom;
-                std::memcpy(&top, p, 8);
-                std::memcpy(&bottom, p + pstride, 8);
-                if (top | bottom) put(out[x], blend4(top, bottom, dx, dy));
-                continue;
-#else
-                tl = p[0], tr = p[1], bl = p[pstride], br = p[pstride + 1];
-#endif
-            } else {
-                tl = texel(x0, y0), tr = texel(x0 + 1, y0), bl = texel(x0, y0 + 1), br = texel(x0 + 1, y0 + 1);
-            }
-            if ((tl | tr | bl | br) == 0) continue;
-            put(out[x], blend4(tl, tr, bl, br, dx, dy));
-        }
+        if (direct) paintRow<true>(pic, row, out, w);
+        else paintRow<false>(pic, row, out, w);
     }
     if (direct) {
         cairo_surface_mark_dirty_rectangle(direct, area.x, area.y, w, h);
