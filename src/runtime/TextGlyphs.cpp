@@ -7,13 +7,13 @@
 
 namespace rt {
 namespace {
-constexpr double UNIT = PANGO_SCALE;
+constexpr double GLYPH_UNIT = PANGO_SCALE;
 
-void setColor(cairo_t* cr, std::uint32_t c, double a = 1) {
+void useGlyphColour(cairo_t* cr, std::uint32_t c, double a = 1) {
     cairo_set_source_rgba(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, a);
 }
 
-Rect common(const Rect& a, const Rect& b) {
+Rect commonRect(const Rect& a, const Rect& b) {
     const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
     const double r = std::min(a.x + a.w, b.x + b.w), btm = std::min(a.y + a.h, b.y + b.h);
     if (r <= l || btm <= t) return {};
@@ -35,14 +35,14 @@ void paintOutline(cairo_t* cr, const TextStyle& style) {
     // A soft outline: wide translucent strokes under a crisp narrow one.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (int pass = 3; pass >= 1; --pass) {
-        setColor(cr, style.glowColor, pass == 1 ? 1.0 : 0.35);
+        useGlyphColour(cr, style.glowColor, pass == 1 ? 1.0 : 0.35);
         cairo_set_line_width(cr, style.glowRadius * 2 * pass / 2.0);
         cairo_stroke_preserve(cr);
     }
 }
 
 void paintInk(cairo_t* cr, const TextStyle& style) {
-    setColor(cr, style.color);
+    useGlyphColour(cr, style.color);
     cairo_fill(cr);
 }
 
@@ -51,11 +51,11 @@ GlyphPart::GlyphPart(const PlacedGlyph& glyph, Coat coat, const TextStyle& style
     mouseEnabled = false;
     PangoRectangle ink;
     pango_font_get_glyph_extents(mFont, mGlyph, &ink, nullptr);
-    Rect b{ink.x / UNIT, ink.y / UNIT, ink.width / UNIT, ink.height / UNIT};
+    Rect b{ink.x / GLYPH_UNIT, ink.y / GLYPH_UNIT, ink.width / GLYPH_UNIT, ink.height / GLYPH_UNIT};
     if (b.empty()) return;  // a space
     // The widest stroke reaches half its width past the outline.
     const double reach = coat == Coat::Outline ? style.glowRadius * 1.5 : 0;
-    mBounds = common({b.x - reach, b.y - reach, b.w + 2 * reach, b.h + 2 * reach}, room);
+    mBounds = commonRect({b.x - reach, b.y - reach, b.w + 2 * reach, b.h + 2 * reach}, room);
     if (mBounds.empty()) return;
     char look[160];
     std::snprintf(look, sizeof look, "|%u|%d|%06X|%g|%06X|%.4f,%.4f,%.4f,%.4f", mGlyph, static_cast<int>(coat),
