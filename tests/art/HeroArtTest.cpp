@@ -18,6 +18,7 @@
 #include "runtime/Clip.h"
 #include "runtime/Compositor.h"
 #include "runtime/SymbolCatalog.h"
+#include "support/PixelGap.h"
 
 namespace {
 
@@ -219,17 +220,7 @@ TEST_F(HeroArt, HisLayerOverThePostComposesIntoTheWholePicture) {
                 paintWhole(cr, d, f);
                 cairo_destroy(cr);
                 cairo_surface_flush(whole);
-                int worst = 0;
-                for (int y = 0; y < h; ++y) {
-                    auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(composed) +
-                                                                     y * cairo_image_surface_get_stride(composed));
-                    auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(whole) +
-                                                                     y * cairo_image_surface_get_stride(whole));
-                    for (int x = 0; x < w; ++x)
-                        for (int shift : {16, 8, 0})
-                            worst = std::max(worst, std::abs(static_cast<int>((a[x] >> shift) & 255) -
-                                                             static_cast<int>((b[x] >> shift) & 255)));
-                }
+                const int worst = testing_support::largestChannelGap(composed, whole, w, h);
                 EXPECT_LE(worst, 2);
                 cairo_surface_destroy(whole);
                 cairo_surface_destroy(composed);

@@ -13,6 +13,7 @@
 #include "runtime/Clip.h"
 #include "runtime/Compositor.h"
 #include "runtime/Stage.h"
+#include "support/PixelGap.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ protected:
     }
     ~ComposeChangesTest() override { cairo_surface_destroy(frame); }
 
-    static int channelGap(std::uint32_t a, std::uint32_t b) {
-        int gap = 0;
-        for (int shift : {0, 8, 16}) gap = std::max(gap, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-        return gap;
-    }
     // The pixels where the kept frame differs from a whole new drawing of the stage. A faded
     // group drawn within a smaller clip may round a filtered edge one step otherwise; a stale
     // pixel differs by far more.
@@ -42,7 +38,7 @@ protected:
                                                              y * cairo_image_surface_get_stride(frame));
             auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(whole) +
                                                              y * cairo_image_surface_get_stride(whole));
-            for (int x = 0; x < W; ++x) n += channelGap(a[x], b[x]) > 2;
+            for (int x = 0; x < W; ++x) n += testing_support::channelGap(a[x], b[x]) > 2;
         }
         cairo_surface_destroy(whole);
         return n;

@@ -11,6 +11,7 @@
 #include "runtime/Compositor.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
+#include "support/PixelGap.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ rt::TextStyle figures(bool outlined) {
     return s;
 }
 
-int channelGap(std::uint32_t a, std::uint32_t b) {
-    int gap = 0;
-    for (int shift : {0, 8, 16}) gap = std::max(gap, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-    return gap;
-}
+using testing_support::channelGap;
 
 struct Difference {
     int pixels = 0;   // pixels that differ by more than the step a filtered edge may round by
