@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 #include <random>
@@ -17,6 +18,8 @@
 #include "runtime/Clip.h"
 #include "runtime/Compositor.h"
 #include "runtime/Runtime.h"
+#include "runtime/SymbolCatalog.h"
+#include "runtime/TurnedPaint.h"
 
 namespace {
 
@@ -176,5 +179,53 @@ void BM_RenderTitleSwing(benchmark::State& state) {
     state.counters["drawnShare"] = drawn / std::max<double>(1, static_cast<double>(state.iterations())) / (1280.0 * 800);
 }
 BENCHMARK(BM_RenderTitleSwing)->Unit(benchmark::kMillisecond);
+
+// The title's sign alone, turned onto a frame at the stage's own size, one angle of its swing a
+// tick: what the turned painter costs, without the rest of the frame.
+void BM_TurnedPaintSign(benchmark::State& state) {
+    art::registerAll();
+    const rt::SymbolDef* def = rt::SymbolCatalog::find("SymbolTitleAnimation");
+    if (!def || !def->turn) return state.SkipWithError("the title has no swinging sign");
+    const rt::Rect b = def->bounds;
+    const int w = static_cast<int>(std::ceil(b.w)) + 2, h = static_cast<int>(std::ceil(b.h)) + 2;
+    cairo_surface_t* sign = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(sign);
+    cairo_translate(cr, 1 - b.x, 1 - b.y);
+    def->draw(cr, 1);
+    cairo_destroy(cr);
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    cr = cairo_create(frame);
+    cairo_set_source_rgb(cr, 0.2, 0.25, 0.4);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    rt::TurnedPainter painter;
+    const double x0 = 210 + b.x - 1, y0 = 20 + b.y - 1;  // where the picture's corner stands unturned
+    int tick = 0;
+    for (auto _ : state) {
+        const rt::Turn turn = def->turn(tick++ % def->frames + 1);
+        const double c = std::cos(turn.angle), n = std::sin(turn.angle);
+        const double px = 210 + turn.px, py = 20 + turn.py;  // the hooks on the frame
+        const double m[6] = {c, n, -n, c, px + c * (x0 - px) - n * (y0 - py), py + n * (x0 - px) + c * (y0 - py)};
+        // The turned picture's bounds, a pixel out, as the compositor gives them.
+        double l = 1e9, t = 1e9, r = -1e9, bottom = -1e9;
+        for (double cx : {0, w})
+            for (double cy : {0, h}) {
+                const double X = m[0] * cx + m[2] * cy + m[4], Y = m[1] * cx + m[3] * cy + m[5];
+                l = std::min(l, X), r = std::max(r, X), t = std::min(t, Y), bottom = std::max(bottom, Y);
+            }
+        const rt::PixelRect within{static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1,
+                                   static_cast<int>(std::ceil(r) - std::floor(l)) + 2,
+                                   static_cast<int>(std::ceil(bottom) - std::floor(t)) + 2};
+        cr = cairo_create(frame);
+        cairo_rectangle(cr, within.x, within.y, within.w, within.h);
+        cairo_clip(cr);
+        painter.paint(cr, sign, m, 1, within);
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(frame);
+    cairo_surface_destroy(sign);
+    state.counters["pixels"] = static_cast<double>(w * h);
+}
+BENCHMARK(BM_TurnedPaintSign)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

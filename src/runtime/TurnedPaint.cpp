@@ -162,13 +162,11 @@ void paintEdge(const Picture& p, const Row& r, std::uint32_t* out, int from, int
     }
 }
 
+// The run's pixels [from, to), one by one, all four of each on the picture.
 template <bool Over>
-void paintRow(const Picture& p, const Row& r, std::uint32_t* out, int w) {
-    int lo = 0, hi = 0;
-    insideRun(p, r, w, lo, hi);
-    paintEdge<Over>(p, r, out, 0, lo);
-    std::int64_t u = r.u + lo * r.stepU, v = r.v + lo * r.stepV;
-    for (int x = lo; x < hi; ++x, u += r.stepU, v += r.stepV) {
+void paintEach(const Picture& p, const Row& r, std::uint32_t* out, int from, int to) {
+    std::int64_t u = r.u + from * r.stepU, v = r.v + from * r.stepV;
+    for (int x = from; x < to; ++x, u += r.stepU, v += r.stepV) {
         const std::uint32_t* q = p.px + (v >> 16) * p.stride + (u >> 16);
 #ifdef __SSE2__
         std::uint64_t top, bottom;
@@ -180,6 +178,145 @@ void paintRow(const Picture& p, const Row& r, std::uint32_t* out, int w) {
         if (tl | tr | bl | br) put<Over>(out[x], blend4(tl, tr, bl, br, weight(u), weight(v)));
 #endif
     }
+}
+
+#ifdef __SSE2__
+// Four device pixels of a row turned at once. Where each lies one picture pixel on from the last,
+// on the same two picture rows (the sign turns by little: nearly every run of four does), one
+// load brings all four pixels' left neighbours of a row and one more their right ones; elsewhere
+// each pixel's pair is fetched on its own. The sums are the same integers as blend4's, in
+// another order, so the pixels come out the same.
+class FourAtOnce {
+public:
+    FourAtOnce(const Row& r, int x)
+        // Only each coordinate's fraction makes a weight, so its lanes may wrap in 32 bits.
+        : mU(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(r.u + x * r.stepU)), lanes(r.stepU))),
+          mV(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(r.v + x * r.stepV)), lanes(r.stepV))),
+          mStepU(_mm_set1_epi32(static_cast<int>(r.stepU * 4))),
+          mStepV(_mm_set1_epi32(static_cast<int>(r.stepV * 4))) {}
+
+    void next() {
+        mU = _mm_add_epi32(mU, mStepU);
+        mV = _mm_add_epi32(mV, mStepV);
+    }
+
+    // The four pixels' neighbours: tl holds the four top-left ones, and so on.
+    struct Neighbours {
+        __m128i tl, tr, bl, br;
+    };
+    // Side by side on the same rows from q on (and on at q + stride).
+    static Neighbours inARow(const std::uint32_t* q, long stride) {
+        const auto load = [](const std::uint32_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+        return {load(q), load(q + 1), load(q + stride), load(q + stride + 1)};
+    }
+    // Wherever each lies: q[i] is pixel i's top-left neighbour.
+    static Neighbours apart(const std::uint32_t* const q[4], long stride) {
+        const auto pairs = [](const std::uint32_t* a, const std::uint32_t* b) {  // a's two, then b's two
+            return _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b))));
+        };
+        const __m128 t01 = pairs(q[0], q[1]), t23 = pairs(q[2], q[3]);
+        const __m128 b01 = pairs(q[0] + stride, q[1] + stride), b23 = pairs(q[2] + stride, q[3] + stride);
+        const auto lefts = [](__m128 a, __m128 b) { return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))); };
+        const auto rights = [](__m128 a, __m128 b) { return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))); };
+        return {lefts(t01, t23), rights(t01, t23), lefts(b01, b23), rights(b01, b23)};
+    }
+
+    // The four turned pixels, for the coordinates this run of four stands at; false when all
+    // sixteen neighbours are clear.
+    bool blend(const Neighbours& n, __m128i& out) const {
+        const __m128i tl = n.tl, tr = n.tr, bl = n.bl, br = n.br;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i any = _mm_or_si128(_mm_or_si128(tl, tr), _mm_or_si128(bl, br));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) return false;
+        const __m128i mask = _mm_set1_epi32(127);
+        // Row weights in 128ths, each pixel's across its eight lanes.
+        const __m128i wy = _mm_and_si128(_mm_srli_epi32(mV, 16 - WEIGHT_BITS), mask);
+        const __m128i wy16 = _mm_packs_epi32(wy, wy);
+        const __m128i wyPairs = _mm_unpacklo_epi16(wy16, wy16);
+        const __m128i wy01 = _mm_unpacklo_epi32(wyPairs, wyPairs), wy23 = _mm_unpackhi_epi32(wyPairs, wyPairs);
+        // Column weights: the left one in the low half of each pixel's lane, the right one above.
+        const __m128i wx = _mm_and_si128(_mm_srli_epi32(mU, 16 - WEIGHT_BITS), mask);
+        const __m128i wxs = _mm_or_si128(_mm_slli_epi32(wx, 16), _mm_sub_epi32(_mm_set1_epi32(128), wx));
+        // top × 128 + (bottom − top) × wy: within a signed 16-bit lane, as its true value is.
+        const auto rows = [](__m128i top, __m128i bottom, __m128i w) {
+            return _mm_add_epi16(_mm_slli_epi16(top, 7), _mm_mullo_epi16(_mm_sub_epi16(bottom, top), w));
+        };
+        const __m128i l01 = rows(_mm_unpacklo_epi8(tl, zero), _mm_unpacklo_epi8(bl, zero), wy01);
+        const __m128i r01 = rows(_mm_unpacklo_epi8(tr, zero), _mm_unpacklo_epi8(br, zero), wy01);
+        const __m128i l23 = rows(_mm_unpackhi_epi8(tl, zero), _mm_unpackhi_epi8(bl, zero), wy23);
+        const __m128i r23 = rows(_mm_unpackhi_epi8(tr, zero), _mm_unpackhi_epi8(br, zero), wy23);
+        const auto columns = [](__m128i pairs, __m128i w) { return _mm_srli_epi32(_mm_madd_epi16(pairs, w), 14); };
+        const __m128i p0 = columns(_mm_unpacklo_epi16(l01, r01), _mm_shuffle_epi32(wxs, 0x00));
+        const __m128i p1 = columns(_mm_unpackhi_epi16(l01, r01), _mm_shuffle_epi32(wxs, 0x55));
+        const __m128i p2 = columns(_mm_unpacklo_epi16(l23, r23), _mm_shuffle_epi32(wxs, 0xAA));
+        const __m128i p3 = columns(_mm_unpackhi_epi16(l23, r23), _mm_shuffle_epi32(wxs, 0xFF));
+        out = _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+        return true;
+    }
+
+private:
+    static __m128i lanes(std::int64_t step) {
+        const int s = static_cast<int>(step);
+        return _mm_setr_epi32(0, s, 2 * s, 3 * s);
+    }
+    __m128i mU, mV, mStepU, mStepV;
+};
+
+// Four premultiplied pixels painted over four others, each as over() paints it.
+inline __m128i over4(__m128i src, __m128i dst) {
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, opaque), opaque)) == 0xFFFF) return src;
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+    const auto kept = [&](__m128i s, __m128i d) {  // two pixels' 16-bit lanes
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const __m128i lo = kept(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = kept(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    return _mm_adds_epu8(_mm_packus_epi16(lo, hi), src);
+}
+#endif
+
+// The run's pixels [from, to), all four of each on the picture.
+template <bool Over>
+void paintInside(const Picture& p, const Row& r, std::uint32_t* out, int from, int to) {
+    int x = from;
+#ifdef __SSE2__
+    std::int64_t u = r.u + x * r.stepU, v = r.v + x * r.stepV;
+    // Four pixels one picture pixel apart, as steps of this size keep them whenever the first and
+    // last lie three apart on the same rows.
+    const bool steady = r.stepU > 32768 && r.stepU < 131072 && r.stepV > -65536 && r.stepV < 65536;
+    if (to - from >= 4) {
+        FourAtOnce four(r, x);
+        for (; x + 4 <= to; x += 4, u += 4 * r.stepU, v += 4 * r.stepV, four.next()) {
+            const long x0 = static_cast<long>(u >> 16), y0 = static_cast<long>(v >> 16);
+            FourAtOnce::Neighbours n;
+            if (steady && ((u + 3 * r.stepU) >> 16) == x0 + 3 && ((v + 3 * r.stepV) >> 16) == y0) {
+                n = FourAtOnce::inARow(p.px + y0 * p.stride + x0, p.stride);
+            } else {
+                const std::uint32_t* q[4];
+                for (int i = 0; i < 4; ++i)
+                    q[i] = p.px + ((v + i * r.stepV) >> 16) * p.stride + ((u + i * r.stepU) >> 16);
+                n = FourAtOnce::apart(q, p.stride);
+            }
+            __m128i px;
+            if (!four.blend(n, px)) continue;
+            auto* at = reinterpret_cast<__m128i*>(out + x);
+            _mm_storeu_si128(at, Over ? over4(px, _mm_loadu_si128(at)) : px);
+        }
+    }
+#endif
+    paintEach<Over>(p, r, out, x, to);
+}
+
+template <bool Over>
+void paintRow(const Picture& p, const Row& r, std::uint32_t* out, int w) {
+    int lo = 0, hi = 0;
+    insideRun(p, r, w, lo, hi);
+    paintEdge<Over>(p, r, out, 0, lo);
+    paintInside<Over>(p, r, out, lo, hi);
     paintEdge<Over>(p, r, out, hi, w);
 }
 
