@@ -6,8 +6,16 @@
 #include "runtime/Log.h"
 
 namespace audio {
+namespace {
 
-SoundSet::SoundSet(const std::vector<std::string>& paths, bool decodeAtOnce) : mEntries(paths.size()) {
+void sayFailed(const std::string& path, const std::string& error) {
+    rt::Log::error("Sound", path + ": " + error + "; it stays silent.");
+}
+
+}  // namespace
+
+SoundSet::SoundSet(const std::vector<std::string>& paths, std::size_t keptBytes)
+    : mEntries(paths.size()), mBudget(keptBytes) {
     for (std::size_t i = 0; i < paths.size(); ++i) {
         Entry& e = mEntries[i];
         e.path = paths[i];
@@ -26,55 +34,59 @@ SoundSet::SoundSet(const std::vector<std::string>& paths, bool decodeAtOnce) : m
                 continue;
             }
         }
-        rt::Log::error("Sound", e.path + ": " + error + "; it stays silent.");
+        sayFailed(e.path, error);
         e.sound = Sound::silent();
-    }
-    if (decodeAtOnce) startDecoding();
-}
-
-void SoundSet::startDecoding() {
-    if (!mWorker.joinable()) mWorker = std::thread([this] { decodeAll(); });
-}
-
-SoundSet::~SoundSet() {
-    if (mWorker.joinable()) mWorker.join();
-}
-
-void SoundSet::decodeAll() {
-    for (Entry& e : mEntries) {
-        if (e.encoded) {
-            // Only this thread touches the entry until it is counted done.
-            std::string error;
-            if (auto pcm = VorbisDecoder::decodeAll(e.encoded, error)) {
-                e.sound = Sound::fromSamples(pcm->channels, std::move(pcm->samples));
-            } else {
-                e.error = error;
-                e.sound = Sound::silent();
-            }
-            e.encoded.reset();
-        }
-        std::lock_guard lock(mLock);
-        ++mDone;
-        mDecoded.notify_all();
     }
 }
 
 SoundPtr SoundSet::get(std::size_t i, bool heard) {
     if (i >= mEntries.size()) return Sound::silent();
-    // Game thread only: the worker is started here or in the constructor, never elsewhere.
-    if (!mWorker.joinable()) {
-        Entry& e = mEntries[i];
-        if (!heard) return e.sound ? e.sound : e.unheard;
-        startDecoding();
-    }
-    std::unique_lock lock(mLock);
-    mDecoded.wait(lock, [&] { return mDone > i; });
     Entry& e = mEntries[i];
-    if (!e.error.empty()) {
-        rt::Log::error("Sound", e.path + ": " + e.error + "; it stays silent.");
-        e.error.clear();
+    if (e.sound) return e.sound;
+    e.askedAt = ++mAsks;
+    if (e.kept) return e.kept;
+    if (SoundPtr playing = e.live.lock()) {
+        keep(e, playing);
+        return playing;
     }
-    return e.sound;
+    if (!heard) return e.unheard;
+    return decode(e);
+}
+
+SoundPtr SoundSet::decode(Entry& e) {
+    std::string error;
+    auto pcm = VorbisDecoder::decodeAll(e.encoded, error);
+    ++mDecodings;
+    if (!pcm) {
+        // The header read but the body does not: it will not decode better the next time.
+        sayFailed(e.path, error);
+        e.encoded.reset();
+        e.sound = Sound::silent();
+        return e.sound;
+    }
+    SoundPtr s = Sound::fromSamples(pcm->channels, std::move(pcm->samples));
+    e.live = s;
+    keep(e, s);
+    return s;
+}
+
+void SoundSet::keep(Entry& e, SoundPtr s) {
+    mKeptBytes += bytesOf(*s);
+    e.kept = std::move(s);
+    letGoOverBudget(e);
+}
+
+// Lets go of the least recently asked for until the rest fits; the one just asked for stays,
+// however large.
+void SoundSet::letGoOverBudget(const Entry& asked) {
+    while (mKeptBytes > mBudget) {
+        Entry* oldest = nullptr;
+        for (Entry& e : mEntries)
+            if (e.kept && &e != &asked && (!oldest || e.askedAt < oldest->askedAt)) oldest = &e;
+        if (!oldest) return;
+        mKeptBytes -= bytesOf(*oldest->kept);
+        oldest->kept.reset();
+    }
 }
 
 }  // namespace audio

@@ -34,9 +34,9 @@ std::vector<std::string> effectPaths() {
 }
 }  // namespace
 
-// The effects are all there from the start; their decoding runs beside the game's start-up, in
-// a game that is heard. Nobody hearing them, only their lengths count: nothing is decoded.
-SoundManager::SoundManager() : mSounds(effectPaths(), mixer().listening()) {
+// The effects are all checked at the start and decoded as they are first heard. Nobody hearing
+// them, only their lengths count: nothing is decoded.
+SoundManager::SoundManager() : mSounds(effectPaths()) {
     mCurrentMusics.fill(NO_MUSIC);
     mCurrentSounds.fill(NO_SOUND);
     mEndConnection = mixer().ended.connect([this](audio::VoiceId id) { onPlaybackEnded(id); });

@@ -1,5 +1,6 @@
-// Effects decoded on a worker: each file is checked at once, with its error line where the game
-// made the set; every sound comes out as it would have decoded on the spot.
+// Effects decoded when first heard: each file is checked at once, with its error line where the
+// game made the set; every sound comes out as it decodes on its own; the set holds on to what
+// it decoded only within its budget.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +18,7 @@ using namespace audiotest;
 
 namespace {
 
-TEST(SoundSetTest, ChecksEveryFileAtOnceAndDecodesOnAWorker) {
+TEST(SoundSetTest, ChecksEveryFileAtOnceAndDecodesWhenAskedFor) {
     auto dir = freshTempDir();
     std::vector<std::int16_t> tone;
     for (int i = 0; i < 30000; ++i) tone.push_back(static_cast<std::int16_t>((i * 37) % 4000 - 2000));
@@ -36,7 +37,7 @@ TEST(SoundSetTest, ChecksEveryFileAtOnceAndDecodesOnAWorker) {
     std::string error;
     auto expected = audio::VorbisDecoder::decodeAll(audio::readFileBytes(paths[0], error), error);
     ASSERT_TRUE(expected) << error;
-    // Asked for from the last: each waits for the worker as far as it needs.
+    EXPECT_EQ(set.decodings(), 0u) << "nothing is decoded before it is asked for";
     EXPECT_TRUE(set.get(3)->empty());
     EXPECT_EQ(std::vector<std::int16_t>(set.get(2)->samples(), set.get(2)->samples() + 30000), tone);
     EXPECT_TRUE(set.get(1)->empty());
@@ -44,6 +45,8 @@ TEST(SoundSetTest, ChecksEveryFileAtOnceAndDecodesOnAWorker) {
     ASSERT_EQ(a->frames(), 15000u);
     EXPECT_EQ(std::vector<std::int16_t>(a->samples(), a->samples() + 30000), expected->samples);
     EXPECT_TRUE(set.get(9)->empty());
+    EXPECT_EQ(set.get(0), a) << "asked for again, it is the same sound";
+    EXPECT_EQ(set.decodings(), 1u);
     EXPECT_EQ(rt::Log::stopCapture().size(), 2u);
     std::filesystem::remove_all(dir);
 }
@@ -55,7 +58,7 @@ TEST(SoundSetTest, UnheardEffectsAreAsLongAsDecodedOnesAndDecodeOnlyOnceHeard) {
     for (const auto& f : std::filesystem::directory_iterator(std::string(TT_BUILD_DIR) + "/sound/sfx"))
         if (f.path().extension() == ".ogg") paths.push_back(f.path().string());
     ASSERT_GE(paths.size(), 20u) << "the game's effects are built";
-    SoundSet set(paths, false);
+    SoundSet set(paths);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         auto unheard = set.get(i, false);
         auto decoded = Sound::load(paths[i]);
@@ -69,7 +72,50 @@ TEST(SoundSetTest, UnheardEffectsAreAsLongAsDecodedOnesAndDecodeOnlyOnceHeard) {
     ASSERT_TRUE(heard->decoded());
     EXPECT_EQ(std::vector<std::int16_t>(heard->samples(), heard->samples() + heard->frames() * heard->channels()),
               std::vector<std::int16_t>(decoded->samples(), decoded->samples() + decoded->frames() * decoded->channels()));
-    EXPECT_TRUE(set.get(0, false)->decoded()) << "once decoding has begun, every sound comes decoded";
+    EXPECT_TRUE(set.get(3, false)->decoded()) << "one decoded already comes decoded";
+    EXPECT_FALSE(set.get(0, false)->decoded());
+    EXPECT_EQ(set.decodings(), 1u);
+}
+
+// Three effects of 4,000 frames (16,000 bytes) under a budget of two: the least recently asked
+// for is let go, unless a voice still plays it.
+TEST(SoundSetTest, HoldsOnToTheRecentlyAskedForWithinItsBudget) {
+    auto dir = freshTempDir();
+    std::vector<std::string> paths;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<std::int16_t> tone;
+        for (int i = 0; i < 8000; ++i) tone.push_back(static_cast<std::int16_t>((i * (31 + k)) % 3000 - 1500));
+        paths.push_back((dir / ("e" + std::to_string(k) + ".ogg")).string());
+        writeBytes(paths.back(), oggBytes(tone, 2));
+    }
+    SoundSet set(paths, 2 * 16000);
+    std::weak_ptr<const Sound> first = set.get(0);
+    std::vector<std::int16_t> firstSamples(first.lock()->samples(), first.lock()->samples() + 8000);
+    set.get(1);
+    set.get(0);  // the more recent of the two now
+    EXPECT_EQ(set.keptBytes(), 32000u);
+    set.get(2);
+    EXPECT_EQ(set.keptBytes(), 32000u);
+    EXPECT_FALSE(set.get(1, false)->decoded()) << "the least recently asked for was let go";
+    EXPECT_FALSE(first.expired());
+
+    audio::SoundPtr playing = set.get(2);  // held by a voice
+    set.get(0);
+    set.get(1);  // decoded again; 2 is let go by the set, but still plays
+    EXPECT_EQ(set.decodings(), 4u);
+    EXPECT_EQ(set.get(2), playing) << "a sound still playing is found again, not decoded twice";
+    EXPECT_EQ(set.decodings(), 4u);
+    EXPECT_EQ(set.keptBytes(), 32000u);
+    EXPECT_TRUE(first.expired()) << "let go, and no voice held it: its samples are gone";
+
+    playing.reset();
+    auto zero = set.get(0);
+    set.get(1);  // 2 is let go, and nothing holds it now
+    set.get(2);
+    EXPECT_EQ(set.decodings(), 7u);
+    EXPECT_EQ(std::vector<std::int16_t>(zero->samples(), zero->samples() + 8000), firstSamples)
+        << "decoded again, it is the same sound";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
