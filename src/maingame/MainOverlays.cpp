@@ -56,7 +56,10 @@ void Main::refreshOverlayDim() {
         }
     if (!top) {
         if (mOverlayDim) {
-            if (rt::Stage* s = stage()) s->stopTweensOf(mOverlayDim.get());
+            if (rt::Stage* s = stage()) {
+                s->stopTweensOf(mOverlayDim.get());
+                s->releasePicture();
+            }
             removeChild(mOverlayDim);
             mOverlayDim.reset();
         }
@@ -69,6 +72,9 @@ void Main::refreshOverlayDim() {
     }
     if (hasChild(mOverlayDim.get())) removeChild(mOverlayDim);
     addChildAt(mOverlayDim, childIndex(top));
+    // The world under the veil stands still, or only breathes: once the veil is in, the window
+    // keeps it as one still picture and draws only the card.
+    if (rt::Stage* s = stage()) s->holdPictureUnder(mOverlayDim);
 }
 
 void Main::dropWorldOverlays() {

@@ -1,8 +1,8 @@
 #pragma once
 // Which ticks get a new picture in the window. In play, every tick does. Once the window has
 // lost the player's attention (a focus loss pauses the game) and the pause card has settled,
-// every other tick does: the hero goes on breathing behind the card at half the rate, for half
-// the cost, until the player comes back.
+// every other tick does, until the player comes back: the world behind the card is held as a
+// still by then (HeldPicture.h), and what is left to draw is the card's own.
 #include <cstdint>
 
 #include "runtime/InputScript.h"

@@ -84,6 +84,15 @@ public:
     void focusLost() { onFocusLost.emit(); }
     void focusGained() { onFocusGained.emit(); }
 
+    // --- What the window holds still
+    // A screen laid over the rest of the stage (the veil under a card) may have the window hold
+    // everything under it as one still picture once the screen has fully faded in: the game
+    // goes on underneath as ever, only the window stops drawing it again (HeldPicture.h).
+    // Screenshots and the tree dump show the stage as it stands.
+    void holdPictureUnder(const DisplayObjectPtr& screen) { mHeldUnder = screen; }
+    void releasePicture() { mHeldUnder.reset(); }
+    DisplayObjectPtr pictureHeldUnder() const { return mHeldUnder.lock(); }
+
 private:
     DisplayObjectPtr hit(const DisplayObjectPtr& node, const Transform& parentT, double x, double y);
     std::vector<DisplayObjectPtr> chainOf(const DisplayObjectPtr& target);
@@ -104,6 +113,7 @@ private:
     bool mKeysInUse = false;
     bool mSynthetic = false;  // inside pressAt
     std::unique_ptr<FocusNavigator> mFocus;
+    std::weak_ptr<DisplayObject> mHeldUnder;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

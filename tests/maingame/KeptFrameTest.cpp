@@ -7,6 +7,8 @@
 
 #include "maingame/Main.h"
 #include "runtime/Compositor.h"
+#include "runtime/HeldPicture.h"
+#include "worlds/overlays/PauseOverlays.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -95,6 +97,57 @@ TEST_F(KeptFrameTest, AWindowThatChangesSizeInPlayIsDrawnWholeAtItsNewScale) {
         for (int t = 1; t <= 24; ++t) ticks(1), comp.composeChanges(runtime->stage(), 960, 720, frame, false);
         ASSERT_EQ(stalePixels(), 0) << w << " x " << h << ", a second later";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Behind a settled pause card the window keeps the world as one still picture: the frame it
+// shows when the still is taken is the stage exactly, the ticks after it draw nothing while the
+// hero goes on with his poses underneath, and playing on brings the live world back whole.
+TEST_F(KeptFrameTest, APausedWorldIsHeldAsAStillBehindItsCardAndPlayingOnDrawsItLiveAgain) {
+    rt::HeldPicture held;
+    rt::Stage& stage = runtime->stage();
+    auto compose = [&] {
+        bool whole = false;
+        const rt::DisplayObject& root = held.root(stage, comp, frame, whole);
+        return comp.composeChanges(root, 960, 720, frame, whole).area();
+    };
+    compose();
+    for (int t = 1; t <= 60; ++t) ticks(1), compose();
+    EXPECT_FALSE(held.holding()) << "nothing is held in play";
+    stage.focusLost();
+    int settledAt = 0;
+    for (int t = 1; t <= 24 && !settledAt; ++t) {
+        ticks(1);
+        compose();
+        if (held.holding()) settledAt = t;
+    }
+    ASSERT_GT(settledAt, 1) << "held once the veil has faded in, not before";
+    EXPECT_EQ(stalePixels(), 0) << "the still is the stage as it stood";
+    EXPECT_EQ(held.stillsTaken(), 1u);
+    std::size_t drawn = 0;
+    for (int t = 1; t <= 120; ++t) ticks(1), drawn += compose();
+    EXPECT_EQ(drawn, 0u) << "the world behind the card is not drawn again";
+    EXPECT_GT(stalePixels(), 0) << "while the hero and the stars go on in the game";
+    EXPECT_EQ(held.stillsTaken(), 1u);
+
+    // F11 behind the card: the still is taken again at the window's new size.
+    cairo_surface_destroy(frame);
+    frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+    ticks(1);
+    compose();
+    EXPECT_EQ(held.stillsTaken(), 2u);
+    EXPECT_EQ(stalePixels(), 0) << "a new still, of the stage as it now stands";
+
+    main->getPauseScreen()->resume();
+    ticks(1);
+    compose();
+    EXPECT_FALSE(held.holding());
+    EXPECT_EQ(stalePixels(), 0) << "playing on shows the live world";
+    for (int t = 1; t <= 24; ++t) ticks(1), compose();
+    EXPECT_EQ(stalePixels(), 0);
 }
 
 }  // namespace

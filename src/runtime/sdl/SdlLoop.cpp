@@ -14,6 +14,7 @@
 #include "runtime/Clock.h"
 #include "runtime/Compositor.h"
 #include "runtime/FramePacer.h"
+#include "runtime/HeldPicture.h"
 #include "runtime/Translate.h"
 #include "runtime/headless/HeadlessLoop.h"
 #include "runtime/sdl/ComposeTable.h"
@@ -82,12 +83,13 @@ void toStage(const Letterbox& lb, double wx, double wy, double& sx, double& sy) 
 }
 
 // Composes what changed since the last frame and shows it; a frame with nothing changed draws
-// and shows nothing.
-void present(Window& win, Compositor& comp, Stage& stage, bool uncovered) {
+// and shows nothing. Behind a settled card the world is shown as a still (HeldPicture.h).
+void present(Window& win, Compositor& comp, Stage& stage, HeldPicture& held, bool uncovered) {
     bool fresh = false;
     cairo_surface_t* frame = win.presenter->frame(fresh);
     if (!frame) return;
-    const DamageRegion& changed = comp.composeChanges(stage, stage.stageWidth(), stage.stageHeight(), frame, fresh);
+    const DisplayObject& root = held.root(stage, comp, frame, fresh);
+    const DamageRegion& changed = comp.composeChanges(root, stage.stageWidth(), stage.stageHeight(), frame, fresh);
     if (fresh || uncovered) win.presenter->presentAll();
     else if (!changed.empty()) win.presenter->present(changed.rects());
 }
@@ -188,6 +190,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         double slowestMs = 0;
         Pads pads;
         FramePacer pacer;
+        HeldPicture held;
         auto feed = [&](InputEvent ev) {
             pacer.note(ev.kind, runtime.clock().ticks());
             feedEvent(runtime, cfg, std::move(ev));
@@ -269,7 +272,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
             if (ticked) win.title->follow();
             const bool framed = ticked;
             if (dirty) {
-                present(win, comp, stage, uncovered);
+                present(win, comp, stage, held, uncovered);
                 dirty = uncovered = ticked = false;
             }
             if (verbose && framed) {
