@@ -51,16 +51,11 @@ void roundTrip(benchmark::State& state, const std::string& name) {
     std::size_t packed = 0;
     for (auto _ : state) {
         rt::PackedRasters store(64u << 20);
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            cairo_surface_t* picture = frames[i]->picture();
-            store.pack(i, picture);
-            cairo_surface_destroy(picture);
-        }
+        for (std::size_t i = 0; i < frames.size(); ++i) store.pack(i, *frames[i]);
         packed = store.bytes();
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            cairo_surface_t* back = store.unpack(i);
-            rt::Raster again(back, true);
-            benchmark::DoNotOptimize(again.bytes());
+            std::unique_ptr<rt::Raster> again = store.unpack(i);
+            benchmark::DoNotOptimize(again->bytes());
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));

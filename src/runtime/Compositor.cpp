@@ -99,10 +99,12 @@ const Raster* Compositor::raster(const Shown& shown) {
     int w = 0, h = 0;
     rasterSize(node, shown.qsx, shown.qsy, w, h);
     if (w > 8192 || h > 8192) return nullptr;
-    cairo_surface_t* s = mPacked.unpack(full);
-    if (s) {
+    if (std::unique_ptr<Raster> back = mPacked.unpack(full)) {
         ++mUnpacked;
-    } else if (mPending.picture && mPending.key == full) {
+        return keep(full, std::move(back));
+    }
+    cairo_surface_t* s = nullptr;
+    if (mPending.picture && mPending.key == full) {
         // Shown before it was all prepared: the rest of its parts now.
         s = mPending.picture;
         paintParts(node, shown.qsx, shown.qsy, shown.phase, s, mPending.next, mPending.parts);
@@ -132,8 +134,10 @@ void Compositor::paintParts(const DisplayObject& node, double qsx, double qsy, i
 }
 
 const Raster* Compositor::keep(std::uint64_t full, cairo_surface_t* s, bool exact) {
-    auto raster = std::make_unique<Raster>(s, exact);
+    return keep(full, std::make_unique<Raster>(s, exact));
+}
 
+const Raster* Compositor::keep(std::uint64_t full, std::unique_ptr<Raster> raster) {
     std::size_t bytes = raster->bytes();
     // Rasters shown in the last two seconds stay even over budget, up to half as much again:
     // evicting them would unpack or draw them again on every round of a short loop (the stars,
@@ -159,11 +163,7 @@ bool Compositor::packable(const Raster& r) const {
 
 // A raster leaving the cache is packed on its way out (a still screen never pays for packing).
 void Compositor::letGo(std::uint64_t key, const Raster& r) {
-    if (packable(r) && !mPacked.contains(key)) {
-        cairo_surface_t* picture = r.picture();
-        mPacked.pack(key, picture);
-        cairo_surface_destroy(picture);
-    }
+    if (packable(r) && !mPacked.contains(key)) mPacked.pack(key, r);
     mBytes -= r.bytes();
     mDroppedBytes += r.bytes();
 }

@@ -131,6 +131,8 @@ private:
     static void paintParts(const DisplayObject& node, double qsx, double qsy, int phase, cairo_surface_t* s, int from, int to);
     // Takes a drawn picture into the cache as the raster of key.
     const Raster* keep(std::uint64_t key, cairo_surface_t* s, bool exact);
+    // Takes a raster made again (unpacked) into the cache under key.
+    const Raster* keep(std::uint64_t key, std::unique_ptr<Raster> raster);
     // The raster's size in pixels: the drawing at its quantized scale with a margin of a pixel,
     // and room for its shift when it is placed finely.
     static void rasterSize(const DisplayObject& node, double qsx, double qsy, int& w, int& h);

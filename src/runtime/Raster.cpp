@@ -105,6 +105,37 @@ Raster::Raster(cairo_surface_t* drawn, bool sparse)
     cairo_surface_destroy(drawn);
 }
 
+Raster::Raster(Layout layout, const std::vector<cairo_surface_t*>& surfaces)
+    : mW(layout.w), mH(layout.h), mTileChunk(std::move(layout.tileChunk)), mTileOpaque(std::move(layout.tileOpaque)),
+      mDrawn(std::move(layout.drawn)), mCols((mW + TILE - 1) / TILE) {
+    if (layout.whole) {
+        mWhole = surfaces.at(0);
+        mBytes = static_cast<std::size_t>(cairo_image_surface_get_stride(mWhole)) * mH;
+        return;
+    }
+    mChunks.reserve(layout.chunks.size());
+    for (std::size_t i = 0; i < layout.chunks.size(); ++i) {
+        const PixelRect& at = layout.chunks[i];
+        mChunks.push_back({at.x, at.y, at.w, at.h, surfaces.at(i)});
+        mBytes += static_cast<std::size_t>(cairo_image_surface_get_stride(surfaces[i])) * at.h + SURFACE_COST;
+    }
+}
+
+Raster::Layout Raster::layout() const {
+    Layout l{mW, mH, mWhole != nullptr, {}, mTileChunk, mTileOpaque, mDrawn};
+    l.chunks.reserve(mChunks.size());
+    for (const Chunk& k : mChunks) l.chunks.push_back({k.x, k.y, k.w, k.h});
+    return l;
+}
+
+std::vector<cairo_surface_t*> Raster::surfaces() const {
+    if (mWhole) return {mWhole};
+    std::vector<cairo_surface_t*> out;
+    out.reserve(mChunks.size());
+    for (const Chunk& k : mChunks) out.push_back(k.surface);
+    return out;
+}
+
 Raster::~Raster() {
     if (mWhole) cairo_surface_destroy(mWhole);
     for (auto& k : mChunks) cairo_surface_destroy(k.surface);

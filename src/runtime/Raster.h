@@ -20,6 +20,22 @@ public:
     // Takes the drawn ARGB32 picture. sparse: it will only be painted pixel for pixel, so it
     // may be kept as tiles (a scaled paint would show seams between them).
     Raster(cairo_surface_t* drawn, bool sparse);
+    // What a raster knows of its picture besides its pixels: enough to make it again from its
+    // pixels alone, with no scan of its tiles (a raster let go and packed, coming back).
+    struct Layout {
+        int w = 0, h = 0;
+        bool whole = true;
+        std::vector<PixelRect> chunks;  // tiled: the runs of tiles kept, in order
+        std::vector<int> tileChunk;
+        std::vector<bool> tileOpaque;
+        std::vector<PixelRect> drawn;
+    };
+    // Made again from its layout and its ARGB32 surfaces (the whole picture, or one per chunk
+    // in the layout's order), which it takes.
+    Raster(Layout layout, const std::vector<cairo_surface_t*>& surfaces);
+    Layout layout() const;
+    // Its surfaces as the layout orders them.
+    std::vector<cairo_surface_t*> surfaces() const;
     ~Raster();
     Raster(const Raster&) = delete;
     Raster& operator=(const Raster&) = delete;
