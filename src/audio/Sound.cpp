@@ -14,7 +14,8 @@ SoundPtr failed(const std::string& path, const std::string& error) {
 
 SoundPtr loadFile(const std::string& path, bool stream) {
     std::string error;
-    Bytes bytes = readFileBytes(path, error);
+    // A piece that streams reads its file as it plays; everything else is read whole.
+    Bytes bytes = stream ? openFileBytes(path, error) : readFileBytes(path, error);
     if (!bytes) return failed(path, error);
     if (VorbisDecoder::looksLikeOgg(*bytes)) {
         if (stream) {
@@ -24,7 +25,9 @@ SoundPtr loadFile(const std::string& path, bool stream) {
         auto pcm = VorbisDecoder::decodeAll(std::move(bytes), error);
         return pcm ? Sound::fromSamples(pcm->channels, std::move(pcm->samples)) : failed(path, error);
     }
-    auto wav = WavReader::parse(*bytes, error);
+    if (stream) bytes = readFileBytes(path, error);  // a WAV file is decoded whole
+    if (!bytes) return failed(path, error);
+    auto wav = WavReader::parse(bytes->held(), error);
     return wav ? Sound::fromSamples(wav->channels, std::move(wav->samples)) : failed(path, error);
 }
 

@@ -4,9 +4,9 @@
 // go of it.
 //
 // An effect is decoded whole when it is loaded. A piece of music in Ogg Vorbis stays encoded in
-// memory (a tenth of its decoded size) and each voice that plays it decodes a little ahead of
-// where it is heard; its length is known from the start, so nothing the game observes waits for
-// the decoding.
+// its file, read a little at a time as it plays, and each voice that plays it decodes a little
+// ahead of where it is heard; its length is known from the start, so nothing the game observes
+// waits for the decoding.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,8 +28,8 @@ public:
     // missing or unreadable file writes one error line and gives a silent sound of no length:
     // the game goes on without it.
     static SoundPtr load(const std::string& path);
-    // The same for a piece of music: an Ogg Vorbis file is kept encoded and streams as it plays;
-    // a WAV file is decoded whole.
+    // The same for a piece of music: an Ogg Vorbis file is kept open and streams from it as it
+    // plays; a WAV file is decoded whole.
     static SoundPtr loadStreamed(const std::string& path);
     // From interleaved samples (channels 1 or 2); used for generated sounds and in tests.
     static SoundPtr fromSamples(int channels, std::vector<std::int16_t> samples);

@@ -29,7 +29,7 @@ SoundSet::SoundSet(const std::vector<std::string>& paths, std::size_t keptBytes)
             }
         } else if (bytes) {
             // A WAV file costs no decoding: it is taken as it is.
-            if (auto wav = WavReader::parse(*bytes, error)) {
+            if (auto wav = WavReader::parse(bytes->held(), error)) {
                 e.sound = Sound::fromSamples(wav->channels, std::move(wav->samples));
                 continue;
             }

@@ -21,9 +21,9 @@ std::size_t readBytes(void* ptr, std::size_t size, std::size_t count, void* sour
     auto* impl = static_cast<MemoryFile*>(source);
     const std::size_t have = impl->bytes->size() - impl->pos;
     const std::size_t n = size == 0 ? 0 : std::min(count, have / size);
-    std::memcpy(ptr, impl->bytes->data() + impl->pos, n * size);
-    impl->pos += n * size;
-    return n;
+    const std::size_t got = impl->bytes->copy(impl->pos, ptr, n * size) / (size == 0 ? 1 : size);
+    impl->pos += got * size;
+    return got;
 }
 
 int seekBytes(void* source, ogg_int64_t offset, int whence) {
@@ -51,9 +51,7 @@ struct VorbisDecoder::Impl {
     }
 };
 
-bool VorbisDecoder::looksLikeOgg(const std::vector<std::uint8_t>& bytes) {
-    return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
-}
+bool VorbisDecoder::looksLikeOgg(const FileBytes& bytes) { return bytes.startWith("OggS", 4); }
 
 VorbisDecoder::VorbisDecoder(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
 VorbisDecoder::~VorbisDecoder() = default;

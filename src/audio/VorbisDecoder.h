@@ -1,5 +1,5 @@
 #pragma once
-// Decodes the game's Ogg Vorbis files (44100 Hz, mono or stereo) from bytes held in memory, to
+// Decodes the game's Ogg Vorbis files (44100 Hz, mono or stereo) from their bytes, to
 // 16-bit samples: as a whole for the effects, or a little at a time, from any frame, for a
 // piece of music that streams.
 #include <cstddef>
@@ -21,7 +21,7 @@ public:
     // The whole file decoded at once.
     static std::optional<WavData> decodeAll(Bytes bytes, std::string& error);
     // Whether the bytes begin like an Ogg file.
-    static bool looksLikeOgg(const std::vector<std::uint8_t>& bytes);
+    static bool looksLikeOgg(const FileBytes& bytes);
 
     ~VorbisDecoder();
     VorbisDecoder(const VorbisDecoder&) = delete;

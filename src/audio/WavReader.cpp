@@ -24,7 +24,7 @@ bool tagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 
 std::optional<WavData> WavReader::read(const std::string& path, std::string& error) {
     Bytes bytes = readFileBytes(path, error);
     if (!bytes) return std::nullopt;
-    return parse(*bytes, error);
+    return parse(bytes->held(), error);
 }
 
 std::optional<WavData> WavReader::parse(const std::vector<std::uint8_t>& bytes, std::string& error) {

@@ -36,7 +36,7 @@ std::vector<std::int16_t> music(std::size_t frames, int channels) {
     return s;
 }
 
-audio::Bytes shared(std::vector<std::uint8_t> bytes) { return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)); }
+audio::Bytes shared(std::vector<std::uint8_t> bytes) { return std::make_shared<const audio::FileBytes>(std::move(bytes)); }
 
 // The same piece twice: streaming from its encoded bytes, and decoded whole (twice over, for two
 // voices that must not be taken for copies of one effect).
