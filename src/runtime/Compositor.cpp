@@ -13,6 +13,7 @@
 
 #include "runtime/Clock.h"
 #include "runtime/RasterDiff.h"
+#include "runtime/RowBlend.h"
 
 namespace rt {
 namespace {
@@ -395,64 +396,109 @@ std::size_t Compositor::coveringStep(const PixelRect& area, const Rect& stage) {
 }
 
 void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
-    cairo_save(cr);
-    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
-    cairo_clip(cr);
-    const std::size_t cover = coveringStep(area, stage);
-    if (cover == mSteps.size()) {
+    const std::size_t cover = coveringStep(area, stage), none = mSteps.size();
+    // The drawings painted pixel for pixel outside faded groups are composed in rows of our own;
+    // the others (scaled, turned, multiplying, painted straight, in a faded group) by the
+    // rasterizer, in their turn. Rows need the stage's edges on whole pixels.
+    const bool wholeStage = stage.x == std::floor(stage.x) && stage.y == std::floor(stage.y) &&
+                            stage.w == std::floor(stage.w) && stage.h == std::floor(stage.h);
+    const PixelRect inner = area.clipped({static_cast<int>(stage.x), static_cast<int>(stage.y),
+                                          static_cast<int>(stage.w), static_cast<int>(stage.h)});
+    const bool rows = wholeStage && !inner.empty() && mRows.begin(cairo_get_target(cr), inner);
+    bool clipped = false;  // cr is clipped to the area within the stage
+    auto byRasterizer = [&] {
+        if (rows) mRows.compose();
+        if (clipped) return;
+        cairo_save(cr);
+        cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+        cairo_clip(cr);
+        cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
+        cairo_clip(cr);
+        clipped = true;
+    };
+    if (cover == none) {
+        cairo_save(cr);
+        cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+        cairo_clip(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);  // the ground, and the bars beside the stage
         cairo_paint(cr);
+        cairo_restore(cr);
     }
-    cairo_rectangle(cr, stage.x, stage.y, stage.w, stage.h);
-    cairo_clip(cr);
-    for (std::size_t i = cover == mSteps.size() ? 0 : cover; i < mSteps.size(); ++i) {
+    for (std::size_t i = cover == none ? 0 : cover; i < none; ++i) {
         const Step& step = mSteps[i];
         if (step.kind == Step::Open) {
             if (!step.rect.intersects(area)) {
                 i = step.close;  // nothing of the group lies here
                 continue;
             }
-            cairo_save(cr);
-            cairo_rectangle(cr, step.rect.x, step.rect.y, step.rect.w, step.rect.h);
-            cairo_clip(cr);
-            cairo_push_group(cr);
-        } else if (step.kind == Step::Close) {
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, step.alpha);
-            cairo_restore(cr);
-        } else {
-            const Shown& s = mShown[step.shown];
-            if (!s.rect.intersects(area)) continue;
-            if (s.direct) {
-                paintDirect(cr, s);
-                continue;
+            // The whole group, up to its close, is the rasterizer's.
+            byRasterizer();
+            paintStep(cr, i, area, cover);
+            for (const std::size_t close = step.close; ++i <= close;) {
+                const Step& in = mSteps[i];
+                if (in.kind == Step::Open && !in.rect.intersects(area)) i = in.close;
+                else paintStep(cr, i, area, cover);
             }
-            const Raster* r = raster(s);
-            if (!r) continue;
-            if (s.turned && s.blend == BlendMode::Normal && r->whole()) {
-                // The turn after the placement: picture pixels to device pixels in one matrix.
-                const double* t = s.turn;
-                const double m[6] = {t[0] * s.rx, t[1] * s.rx, t[2] * s.ry, t[3] * s.ry,
-                                     t[0] * s.dx + t[2] * s.dy + t[4], t[1] * s.dx + t[3] * s.dy + t[5]};
-                PixelRect within = area.clipped(s.rect);
-                mTurned.paint(cr, r->whole(), m, s.paintAlpha, within);
-                continue;
-            }
-            cairo_save(cr);
-            if (s.turned) {
-                cairo_matrix_t m;
-                cairo_matrix_init(&m, s.turn[0], s.turn[1], s.turn[2], s.turn[3], s.turn[4], s.turn[5]);
-                cairo_transform(cr, &m);
-            }
-            cairo_translate(cr, s.dx, s.dy);
-            if (!s.exact) cairo_scale(cr, s.rx, s.ry);
-            // The covering drawing replaces what was there; painted over it, its opaque pixels
-            // would come out the same.
-            r->paint(cr, s.paintAlpha, !s.exact, s.blend == BlendMode::Multiply, static_cast<int>(s.dx),
-                     static_cast<int>(s.dy), area, i == cover);
-            cairo_restore(cr);
+            --i;
+            continue;
         }
+        if (step.kind == Step::Close) continue;  // of a group skipped
+        const Shown& s = mShown[step.shown];
+        if (!s.rect.intersects(area)) continue;
+        if (rows && s.exact && !s.turned && !s.direct && s.blend == BlendMode::Normal) {
+            if (const Raster* r = raster(s))
+                mRows.add(*r, static_cast<int>(s.dx), static_cast<int>(s.dy), fadeWeight(s.paintAlpha), i == cover);
+            continue;
+        }
+        byRasterizer();
+        paintStep(cr, i, area, cover);
     }
+    if (rows) mRows.compose();
+    if (clipped) cairo_restore(cr);
+}
+
+// One step painted by the rasterizer, within cr's clip.
+void Compositor::paintStep(cairo_t* cr, std::size_t i, const PixelRect& area, std::size_t cover) {
+    const Step& step = mSteps[i];
+    if (step.kind == Step::Open) {
+        cairo_save(cr);
+        cairo_rectangle(cr, step.rect.x, step.rect.y, step.rect.w, step.rect.h);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+        return;
+    }
+    if (step.kind == Step::Close) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, step.alpha);
+        cairo_restore(cr);
+        return;
+    }
+    const Shown& s = mShown[step.shown];
+    if (!s.rect.intersects(area)) return;
+    if (s.direct) return paintDirect(cr, s);
+    const Raster* r = raster(s);
+    if (!r) return;
+    if (s.turned && s.blend == BlendMode::Normal && r->whole()) {
+        // The turn after the placement: picture pixels to device pixels in one matrix.
+        const double* t = s.turn;
+        const double m[6] = {t[0] * s.rx, t[1] * s.rx, t[2] * s.ry, t[3] * s.ry,
+                             t[0] * s.dx + t[2] * s.dy + t[4], t[1] * s.dx + t[3] * s.dy + t[5]};
+        PixelRect within = area.clipped(s.rect);
+        mTurned.paint(cr, r->whole(), m, s.paintAlpha, within);
+        return;
+    }
+    cairo_save(cr);
+    if (s.turned) {
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, s.turn[0], s.turn[1], s.turn[2], s.turn[3], s.turn[4], s.turn[5]);
+        cairo_transform(cr, &m);
+    }
+    cairo_translate(cr, s.dx, s.dy);
+    if (!s.exact) cairo_scale(cr, s.rx, s.ry);
+    // The covering drawing replaces what was there; painted over it, its opaque pixels
+    // would come out the same.
+    r->paint(cr, s.paintAlpha, !s.exact, s.blend == BlendMode::Multiply, static_cast<int>(s.dx), static_cast<int>(s.dy),
+             area, i == cover);
     cairo_restore(cr);
 }
 

@@ -21,6 +21,7 @@
 
 #include "runtime/Container.h"
 #include "runtime/Damage.h"
+#include "runtime/LayerRows.h"
 #include "runtime/PackedRasters.h"
 #include "runtime/Raster.h"
 #include "runtime/TurnedPaint.h"
@@ -141,6 +142,7 @@ private:
     bool addChangedSpots(const Shown& old, const Shown& now);
     void addDrawn(const Shown& s, bool current);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
+    void paintStep(cairo_t* cr, std::size_t step, const PixelRect& area, std::size_t cover);
     static void paintDirect(cairo_t* cr, const Shown& s);
     std::size_t coveringStep(const PixelRect& area, const Rect& stage);
     static std::uint64_t rasterKeyOf(const Shown& s);
@@ -184,6 +186,7 @@ private:
     // (old raster, new raster) -> the spots where they differ
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<PixelRect>, PairHash> mDiffs;
     TurnedPainter mTurned;
+    LayerRows mRows;
     cairo_surface_t* mLastTarget = nullptr;
     int mLastW = 0, mLastH = 0;
 };

@@ -201,4 +201,23 @@ const std::uint32_t* Raster::pixels(int x, int y) const {
            (x - k.x);
 }
 
+const std::uint32_t* Raster::run(int x, int y, int& count) const {
+    if (mWhole) {
+        count = mW - x;
+        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(mWhole) +
+                                                      static_cast<std::size_t>(y) * cairo_image_surface_get_stride(mWhole)) +
+               x;
+    }
+    const int chunk = mTileChunk[static_cast<std::size_t>((y / TILE) * mCols + x / TILE)];
+    if (chunk < 0) {
+        count = std::min(mW, (x / TILE + 1) * TILE) - x;
+        return nullptr;
+    }
+    const Chunk& k = mChunks[static_cast<std::size_t>(chunk)];
+    count = k.x + k.w - x;
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(k.surface) +
+                                                  static_cast<std::size_t>(y - k.y) * cairo_image_surface_get_stride(k.surface)) +
+           (x - k.x);
+}
+
 }  // namespace rt

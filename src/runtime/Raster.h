@@ -66,6 +66,9 @@ public:
     // The pixel (x, y) and those after it up to the end of its tile row; null when all of them
     // are clear.
     const std::uint32_t* pixels(int x, int y) const;
+    // The pixels from (x, y) along its row that are kept side by side: count of them (at least
+    // one), null when they are all clear. (x, y) must lie in the picture.
+    const std::uint32_t* run(int x, int y, int& count) const;
 
 private:
     struct Chunk {  // a run of tiles side by side in one tile row
