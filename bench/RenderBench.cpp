@@ -151,16 +151,16 @@ BENCHMARK(BM_RenderFrameHiDpi)->Arg(300)->Unit(benchmark::kMillisecond);
 void BM_RenderFrameColdCache(benchmark::State& state) { runFrames(state, 960, 720, true); }
 BENCHMARK(BM_RenderFrameColdCache)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// The title screen in a 1280 × 800 window, as it stands every tick: the sign swings (one raster
-// painted turned and filtered) and its stars twinkle; the rest of the frame is kept.
-void BM_RenderTitleSwing(benchmark::State& state) {
+// The title screen in a window of w × h pixels, as it stands every tick: the sign swings (one
+// raster painted turned and filtered) and its stars twinkle; the rest of the frame is kept.
+void runTitleSwing(benchmark::State& state, int frameW, int frameH) {
     art::registerAll();
     rt::Runtime runtime{7, "."};
     auto title = std::make_shared<rt::Clip>("SymbolTitleBackground");
     runtime.stage().addChild(title);
     if (auto sign = title->child<rt::Clip>("mSymbolTitleAnimation")) sign->play();
     rt::Compositor comp;
-    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1280, 800);
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, frameW, frameH);
     comp.composeChanges(runtime.stage(), 960, 720, frame, true);
     for (int f = 0; f < 48; ++f) {  // one whole swing: every raster drawn once
         runtime.runTick();
@@ -176,14 +176,23 @@ void BM_RenderTitleSwing(benchmark::State& state) {
     cairo_surface_destroy(frame);
     state.counters["rasters"] = static_cast<double>(comp.cachedEntries());
     state.counters["cacheMB"] = static_cast<double>(comp.cachedBytes()) / (1 << 20);
-    state.counters["drawnShare"] = drawn / std::max<double>(1, static_cast<double>(state.iterations())) / (1280.0 * 800);
+    state.counters["drawnShare"] = drawn / std::max<double>(1, static_cast<double>(state.iterations())) / (static_cast<double>(frameW) * frameH);
 }
+
+// A 1280 × 800 window: the stage scaled by 10/9, every picture filtered.
+void BM_RenderTitleSwing(benchmark::State& state) { runTitleSwing(state, 1280, 800); }
 BENCHMARK(BM_RenderTitleSwing)->Unit(benchmark::kMillisecond);
 
+// The window the game opens, 960 × 720: the stage at its own size.
+void BM_RenderTitleSwingStageSize(benchmark::State& state) { runTitleSwing(state, 960, 720); }
+BENCHMARK(BM_RenderTitleSwingStageSize)->Unit(benchmark::kMillisecond);
+
 // The title's sign alone, turned onto a frame at the stage's own size, one angle of its swing a
-// tick: what the turned painter costs, without the rest of the frame.
+// tick: what the turned painter costs, without the rest of the frame. The argument: at most four
+// or eight pixels at once.
 void BM_TurnedPaintSign(benchmark::State& state) {
     art::registerAll();
+    rt::TurnedPainter::allowEightAtOnce(state.range(0) >= 8);
     const rt::SymbolDef* def = rt::SymbolCatalog::find("SymbolTitleAnimation");
     if (!def || !def->turn) return state.SkipWithError("the title has no swinging sign");
     const rt::Rect b = def->bounds;
@@ -225,7 +234,8 @@ void BM_TurnedPaintSign(benchmark::State& state) {
     cairo_surface_destroy(frame);
     cairo_surface_destroy(sign);
     state.counters["pixels"] = static_cast<double>(w * h);
+    rt::TurnedPainter::allowEightAtOnce(true);
 }
-BENCHMARK(BM_TurnedPaintSign)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedPaintSign)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TT_EIGHT_AT_ONCE 1  // built in, and taken where the processor has AVX2
+#endif
 
 namespace rt {
 namespace {
@@ -181,11 +185,10 @@ void paintEach(const Picture& p, const Row& r, std::uint32_t* out, int from, int
 }
 
 #ifdef __SSE2__
-// Four device pixels of a row turned at once. Where each lies one picture pixel on from the last,
-// on the same two picture rows (the sign turns by little: nearly every run of four does), one
-// load brings all four pixels' left neighbours of a row and one more their right ones; elsewhere
-// each pixel's pair is fetched on its own. The sums are the same integers as blend4's, in
-// another order, so the pixels come out the same.
+// Four device pixels of a row turned at once, where each lies one picture pixel on from the last
+// on the same two picture rows (the sign turns by little: nearly every run of four does): one
+// load brings all four pixels' left neighbours of a row, one more their right ones. The sums are
+// the same integers as blend4's, in another order, so the pixels come out the same.
 class FourAtOnce {
 public:
     FourAtOnce(const Row& r, int x)
@@ -200,34 +203,19 @@ public:
         mV = _mm_add_epi32(mV, mStepV);
     }
 
-    // The four pixels' neighbours: tl holds the four top-left ones, and so on.
-    struct Neighbours {
-        __m128i tl, tr, bl, br;
-    };
-    // Side by side on the same rows from q on (and on at q + stride).
-    static Neighbours inARow(const std::uint32_t* q, long stride) {
-        const auto load = [](const std::uint32_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-        return {load(q), load(q + 1), load(q + stride), load(q + stride + 1)};
-    }
-    // Wherever each lies: q[i] is pixel i's top-left neighbour.
-    static Neighbours apart(const std::uint32_t* const q[4], long stride) {
-        const auto pairs = [](const std::uint32_t* a, const std::uint32_t* b) {  // a's two, then b's two
-            return _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
-                                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b))));
-        };
-        const __m128 t01 = pairs(q[0], q[1]), t23 = pairs(q[2], q[3]);
-        const __m128 b01 = pairs(q[0] + stride, q[1] + stride), b23 = pairs(q[2] + stride, q[3] + stride);
-        const auto lefts = [](__m128 a, __m128 b) { return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))); };
-        const auto rights = [](__m128 a, __m128 b) { return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))); };
-        return {lefts(t01, t23), rights(t01, t23), lefts(b01, b23), rights(b01, b23)};
-    }
+    // Which of the four lie on picture row y (lanes all ones), as long as their lanes do not
+    // wrap (a run on the picture).
+    __m128i onRow(long y) const { return _mm_cmpeq_epi32(_mm_srai_epi32(mV, 16), _mm_set1_epi32(static_cast<int>(y))); }
 
-    // The four turned pixels, for the coordinates this run of four stands at; false when all
-    // sixteen neighbours are clear.
-    bool blend(const Neighbours& n, __m128i& out) const {
-        const __m128i tl = n.tl, tr = n.tr, bl = n.bl, br = n.br;
+    // The four turned pixels whose left neighbours lie side by side from q on (and on at
+    // q + stride), for the coordinates this run of four stands at; false, and out clear, when
+    // all sixteen neighbours are clear.
+    bool blend(const std::uint32_t* q, long stride, __m128i& out) const {
+        const auto load = [](const std::uint32_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+        const __m128i tl = load(q), tr = load(q + 1), bl = load(q + stride), br = load(q + stride + 1);
         const __m128i zero = _mm_setzero_si128();
         const __m128i any = _mm_or_si128(_mm_or_si128(tl, tr), _mm_or_si128(bl, br));
+        out = zero;
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) return false;
         const __m128i mask = _mm_set1_epi32(127);
         // Row weights in 128ths, each pixel's across its eight lanes.
@@ -279,36 +267,153 @@ inline __m128i over4(__m128i src, __m128i dst) {
 }
 #endif
 
-// The run's pixels [from, to), all four of each on the picture.
+#ifdef TT_EIGHT_AT_ONCE
+// Eight pixels at once on processors with AVX2: the sums of FourAtOnce::blend, lane for lane (each
+// half of a 256-bit register holds four pixels as FourAtOnce holds them), so the same pixels.
+#define TT_WIDE __attribute__((target("avx2")))
+
+TT_WIDE inline __m256i rows8(__m256i top, __m256i bottom, __m256i w) {
+    return _mm256_add_epi16(_mm256_slli_epi16(top, 7), _mm256_mullo_epi16(_mm256_sub_epi16(bottom, top), w));
+}
+
+TT_WIDE inline __m256i columns8(__m256i pairs, __m256i w) { return _mm256_srli_epi32(_mm256_madd_epi16(pairs, w), 14); }
+
+TT_WIDE inline __m256i kept8(__m256i s, __m256i d) {  // four pixels' 16-bit lanes: what shows of d under s
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)),
+                                       _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Eight premultiplied pixels painted over eight others, each as over() paints it.
+TT_WIDE inline __m256i over8(__m256i src, __m256i dst) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(src, opaque), opaque)) == -1) return src;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = kept8(_mm256_unpacklo_epi8(src, zero), _mm256_unpacklo_epi8(dst, zero));
+    const __m256i hi = kept8(_mm256_unpackhi_epi8(src, zero), _mm256_unpackhi_epi8(dst, zero));
+    return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), src);
+}
+
+// The eight turned pixels whose left neighbours lie side by side from q on (and on at q + stride),
+// for coordinates u and v, lane by lane; false, and px clear, when all their neighbours are.
+TT_WIDE inline bool blendEight(const std::uint32_t* q, long stride, __m256i u, __m256i v, __m256i& px) {
+    const auto* at = reinterpret_cast<const __m256i*>(q);
+    const __m256i tl = _mm256_loadu_si256(at), tr = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 1));
+    const __m256i bl = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + stride));
+    const __m256i br = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + stride + 1));
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(tl, tr), _mm256_or_si256(bl, br));
+    const __m256i zero = _mm256_setzero_si256(), mask = _mm256_set1_epi32(127);
+    px = zero;
+    if (_mm256_testz_si256(any, any)) return false;
+    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(v, 16 - WEIGHT_BITS), mask);
+    const __m256i wy16 = _mm256_packs_epi32(wy, wy);
+    const __m256i wyPairs = _mm256_unpacklo_epi16(wy16, wy16);
+    const __m256i wy01 = _mm256_unpacklo_epi32(wyPairs, wyPairs), wy23 = _mm256_unpackhi_epi32(wyPairs, wyPairs);
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 16 - WEIGHT_BITS), mask);
+    const __m256i wxs = _mm256_or_si256(_mm256_slli_epi32(wx, 16), _mm256_sub_epi32(_mm256_set1_epi32(128), wx));
+    const __m256i l01 = rows8(_mm256_unpacklo_epi8(tl, zero), _mm256_unpacklo_epi8(bl, zero), wy01);
+    const __m256i r01 = rows8(_mm256_unpacklo_epi8(tr, zero), _mm256_unpacklo_epi8(br, zero), wy01);
+    const __m256i l23 = rows8(_mm256_unpackhi_epi8(tl, zero), _mm256_unpackhi_epi8(bl, zero), wy23);
+    const __m256i r23 = rows8(_mm256_unpackhi_epi8(tr, zero), _mm256_unpackhi_epi8(br, zero), wy23);
+    const __m256i p0 = columns8(_mm256_unpacklo_epi16(l01, r01), _mm256_shuffle_epi32(wxs, 0x00));
+    const __m256i p1 = columns8(_mm256_unpackhi_epi16(l01, r01), _mm256_shuffle_epi32(wxs, 0x55));
+    const __m256i p2 = columns8(_mm256_unpacklo_epi16(l23, r23), _mm256_shuffle_epi32(wxs, 0xAA));
+    const __m256i p3 = columns8(_mm256_unpackhi_epi16(l23, r23), _mm256_shuffle_epi32(wxs, 0xFF));
+    px = _mm256_packus_epi16(_mm256_packs_epi32(p0, p1), _mm256_packs_epi32(p2, p3));
+    return true;
+}
+
 template <bool Over>
-void paintInside(const Picture& p, const Row& r, std::uint32_t* out, int from, int to) {
+void paintFour(const Picture& p, const Row& r, std::uint32_t* out, int from, int to);
+
+// The run's pixels [x, to) eight at a time where they lie side by side on the picture, four at a
+// time where they do not; returns where it stopped (fewer than eight left). The row is steady.
+template <bool Over>
+TT_WIDE int paintEight(const Picture& p, const Row& r, std::uint32_t* out, int x, int to) {
+    std::int64_t u = r.u + x * r.stepU, v = r.v + x * r.stepV;
+    const int su = static_cast<int>(r.stepU), sv = static_cast<int>(r.stepV);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(su)));
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(sv)));
+    const __m256i stepU = _mm256_set1_epi32(su * 8), stepV = _mm256_set1_epi32(sv * 8);
+    for (; x + 8 <= to; x += 8, u += 8 * r.stepU, v += 8 * r.stepV, uu = _mm256_add_epi32(uu, stepU), vv = _mm256_add_epi32(vv, stepV)) {
+        const long x0 = static_cast<long>(u >> 16), y0 = static_cast<long>(v >> 16);
+        if (((u + 7 * r.stepU) >> 16) != x0 + 7) {
+            paintFour<Over>(p, r, out, x, x + 8);
+            continue;
+        }
+        __m256i px;
+        bool any = blendEight(p.px + y0 * p.stride + x0, p.stride, uu, vv, px);
+        if (const long last = static_cast<long>((v + 7 * r.stepV) >> 16); last != y0) {
+            // The eight cross onto the next picture row: those beyond, from that row on. Their
+            // lanes never wrap, as the run lies on the picture.
+            __m256i beyond;
+            any = blendEight(p.px + last * p.stride + x0, p.stride, uu, vv, beyond) || any;
+            const __m256i there = _mm256_cmpeq_epi32(_mm256_srai_epi32(vv, 16), _mm256_set1_epi32(static_cast<int>(last)));
+            px = _mm256_blendv_epi8(px, beyond, there);
+        }
+        if (!any) continue;
+        auto* at = reinterpret_cast<__m256i*>(out + x);
+        _mm256_storeu_si256(at, Over ? over8(px, _mm256_loadu_si256(at)) : px);
+    }
+    return x;
+}
+
+bool gEightAllowed = true;
+
+bool eightAtOnce() {
+    static const bool can = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return can && gEightAllowed;
+}
+#endif
+
+// Whether a row's pixels lie one picture pixel apart wherever the first and last of a run of
+// them lie as many apart on the same picture rows, as steps of this size keep them, and cross to
+// the next picture row seldom enough for runs to pay.
+bool steady(const Row& r) { return r.stepU > 32768 && r.stepU < 131072 && r.stepV > -8192 && r.stepV < 8192; }
+
+// The run's pixels [from, to), all four of each on the picture, in a steady row: four at a time
+// where they lie side by side on the picture, else (and for the last few) one by one.
+template <bool Over>
+void paintFour(const Picture& p, const Row& r, std::uint32_t* out, int from, int to) {
     int x = from;
 #ifdef __SSE2__
     std::int64_t u = r.u + x * r.stepU, v = r.v + x * r.stepV;
-    // Four pixels one picture pixel apart, as steps of this size keep them whenever the first and
-    // last lie three apart on the same rows.
-    const bool steady = r.stepU > 32768 && r.stepU < 131072 && r.stepV > -65536 && r.stepV < 65536;
     if (to - from >= 4) {
         FourAtOnce four(r, x);
         for (; x + 4 <= to; x += 4, u += 4 * r.stepU, v += 4 * r.stepV, four.next()) {
             const long x0 = static_cast<long>(u >> 16), y0 = static_cast<long>(v >> 16);
-            FourAtOnce::Neighbours n;
-            if (steady && ((u + 3 * r.stepU) >> 16) == x0 + 3 && ((v + 3 * r.stepV) >> 16) == y0) {
-                n = FourAtOnce::inARow(p.px + y0 * p.stride + x0, p.stride);
-            } else {
-                const std::uint32_t* q[4];
-                for (int i = 0; i < 4; ++i)
-                    q[i] = p.px + ((v + i * r.stepV) >> 16) * p.stride + ((u + i * r.stepU) >> 16);
-                n = FourAtOnce::apart(q, p.stride);
+            if (((u + 3 * r.stepU) >> 16) != x0 + 3) {
+                paintEach<Over>(p, r, out, x, x + 4);
+                continue;
             }
             __m128i px;
-            if (!four.blend(n, px)) continue;
+            bool any = four.blend(p.px + y0 * p.stride + x0, p.stride, px);
+            if (const long last = static_cast<long>((v + 3 * r.stepV) >> 16); last != y0) {
+                // The four cross onto the next picture row: those beyond, from that row on.
+                __m128i beyond;
+                any = four.blend(p.px + last * p.stride + x0, p.stride, beyond) || any;
+                const __m128i there = four.onRow(last);
+                px = _mm_or_si128(_mm_andnot_si128(there, px), _mm_and_si128(there, beyond));
+            }
+            if (!any) continue;
             auto* at = reinterpret_cast<__m128i*>(out + x);
             _mm_storeu_si128(at, Over ? over4(px, _mm_loadu_si128(at)) : px);
         }
     }
 #endif
     paintEach<Over>(p, r, out, x, to);
+}
+
+// The run's pixels [from, to), all four of each on the picture.
+template <bool Over>
+void paintInside(const Picture& p, const Row& r, std::uint32_t* out, int from, int to) {
+    if (!steady(r)) return paintEach<Over>(p, r, out, from, to);
+#ifdef TT_EIGHT_AT_ONCE
+    if (to - from >= 8 && eightAtOnce()) from = paintEight<Over>(p, r, out, from, to);
+#endif
+    paintFour<Over>(p, r, out, from, to);
 }
 
 template <bool Over>
@@ -321,6 +426,14 @@ void paintRow(const Picture& p, const Row& r, std::uint32_t* out, int w) {
 }
 
 }  // namespace
+
+void TurnedPainter::allowEightAtOnce(bool allow) {
+#ifdef TT_EIGHT_AT_ONCE
+    gEightAllowed = allow;
+#else
+    (void)allow;
+#endif
+}
 
 void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double toDevice[6], double alpha,
                           const PixelRect& within) {

@@ -20,6 +20,10 @@ public:
     // faded by alpha. cr must have no transform of its own (device space).
     void paint(cairo_t* cr, cairo_surface_t* picture, const double toDevice[6], double alpha, const PixelRect& within);
 
+    // Whether painters may take eight pixels at once where the processor can (they do unless
+    // told otherwise); the pixels come out the same either way. For tests and benchmarks.
+    static void allowEightAtOnce(bool allow);
+
 private:
     std::vector<std::uint32_t> mScratch;
 };

@@ -164,15 +164,27 @@ Gap gapOf(cairo_surface_t* a, cairo_surface_t* b) {
 
 // The sign's own small swing (rows one picture pixel a step, now and then onto the next picture
 // row), larger turns whose pixels lie apart on the picture, steps backwards, and scales either
-// way: every run the painter has, against the pixel-by-pixel sampling, and against the
-// rasterizer's own bilinear filter for the look.
+// way, four and eight pixels at once: every run the painter has, against the pixel-by-pixel
+// sampling, and against the rasterizer's own bilinear filter for the look.
 TEST(TurnedPaintTest, EveryPixelIsTheBilinearSampleWhicheverRunPaintsIt) {
     cairo_surface_t* pic = picture();
     struct Case {
         double angle, scale;
+        bool eight;
     };
-    for (const Case& c : std::vector<Case>{{0, 1}, {0.018, 1}, {-0.018, 1.5}, {0.004, 0.93}, {0.3, 1}, {-1.2, 1.1}, {2.0, 1}, {3.14159, 1}}) {
-        SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", scale " << c.scale);
+    for (const Case& c : std::vector<Case>{{0, 1, true},
+                                           {0.018, 1, true},
+                                           {0.018, 1, false},
+                                           {-0.018, 1.5, true},
+                                           {-0.018, 1.5, false},
+                                           {0.004, 0.93, true},
+                                           {0.1, 1, false},
+                                           {0.3, 1, true},
+                                           {-1.2, 1.1, true},
+                                           {2.0, 1, true},
+                                           {3.14159, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", scale " << c.scale << (c.eight ? "" : ", four at once"));
+        rt::TurnedPainter::allowEightAtOnce(c.eight);
         const double co = std::cos(c.angle) * c.scale, si = std::sin(c.angle) * c.scale;
         const double m[6] = {co, si, -si, co, c.angle > 1.5 ? 150.6 : 40.3, c.angle > 1.5 ? 120.2 : 30.7};
         const rt::PixelRect area{3, 2, 194, 155};
@@ -209,6 +221,7 @@ TEST(TurnedPaintTest, EveryPixelIsTheBilinearSampleWhicheverRunPaintsIt) {
         EXPECT_GT(gapOf(painted, untouched).pixels, 2000);
         for (cairo_surface_t* f : {painted, sampled, rasterized, untouched}) cairo_surface_destroy(f);
     }
+    rt::TurnedPainter::allowEightAtOnce(true);
     cairo_surface_destroy(pic);
 }
 
