@@ -4,6 +4,11 @@
 // burst. The pictures are drawn once, at the window's scale (960 × 720 stage in a 1280 × 800
 // window); only the round trip is timed. Run by hand on a release build:
 //   tt_bench --benchmark_filter=RasterRoundTrip
+// And what the raster cache does in play: two minutes of world 1 played by the built-in player,
+// every tick composed as the window composes it, the same ticks on every run. Its counters are
+// the pictures drawn after the first thirty seconds and those unpacked, at 960 × 720 and at
+// full HD:
+//   tt_bench --benchmark_filter=RastersInPlay
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -13,6 +18,10 @@
 #include <vector>
 
 #include "art/Registry.h"
+#include "bot/Autoplay.h"
+#include "bot/Session.h"
+#include "runtime/Compositor.h"
+#include "runtime/Runtime.h"
 #include "runtime/PackedRasters.h"
 #include "runtime/Raster.h"
 #include "runtime/SymbolCatalog.h"
@@ -68,5 +77,35 @@ void BM_RasterRoundTripTobo(benchmark::State& state) { roundTrip(state, "SymbolH
 void BM_RasterRoundTripBurst(benchmark::State& state) { roundTrip(state, "VisualEffectDestruction"); }
 BENCHMARK(BM_RasterRoundTripTobo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RasterRoundTripBurst)->Unit(benchmark::kMillisecond);
+
+void rastersInPlay(benchmark::State& state, int w, int h) {
+    constexpr int SECONDS = 120, EARLY = 30;
+    for (auto _ : state) {
+        bot::Autoplay player(bot::Skill::Casual, 1);
+        bot::Session session(1, TT_BUILD_DIR, [&](rt::Stage& stage) { return player.act(stage); });
+        session.start(1);
+        rt::Compositor comp;
+        cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        std::uint64_t drawnEarly = 0, unpackedEarly = 0;
+        for (int t = 1; t <= SECONDS * 24; ++t) {
+            session.tick();
+            comp.composeChanges(session.runtime().stage(), 960, 720, frame, t == 1);
+            if (t == EARLY * 24) {
+                drawnEarly = comp.rasterized();
+                unpackedEarly = comp.unpacked();
+            }
+        }
+        cairo_surface_destroy(frame);
+        const double late = SECONDS - EARLY;
+        state.counters["drawn_per_s"] = static_cast<double>(comp.rasterized() - drawnEarly) / late;
+        state.counters["unpacked_per_s"] = static_cast<double>(comp.unpacked() - unpackedEarly) / late;
+        state.counters["cached_MiB"] = static_cast<double>(comp.cachedBytes()) / (1 << 20);
+        state.counters["packed_MiB"] = static_cast<double>(comp.packedBytes()) / (1 << 20);
+    }
+}
+void BM_RastersInPlay(benchmark::State& state) { rastersInPlay(state, 960, 720); }
+void BM_RastersInPlayFullHd(benchmark::State& state) { rastersInPlay(state, 1920, 1080); }
+BENCHMARK(BM_RastersInPlay)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RastersInPlayFullHd)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
