@@ -53,12 +53,16 @@ bool isGroup(const DisplayObject& node) {
 }  // namespace
 
 Compositor::Compositor(std::size_t cacheBytes, std::size_t packedBytes)
-    : mBudget(cacheBytes), mBaseBudget(cacheBytes), mPacked(packedBytes) {}
+    : mBudget(cacheBytes), mBaseBudget(cacheBytes), mBasePacked(packedBytes), mPacked(packedBytes) {}
 
 std::size_t Compositor::scaledBudget(std::size_t bytes, double scale) {
     const double area = scale * scale;
     return area <= 1 ? bytes : static_cast<std::size_t>(static_cast<double>(bytes) * area);
 }
+std::size_t Compositor::packedBudget(std::size_t bytes, double scale) {
+    return scale <= 1 ? bytes : static_cast<std::size_t>(static_cast<double>(bytes) * scale);
+}
+
 Compositor::~Compositor() { clearCache(); }
 
 void Compositor::dropPending() {
@@ -177,7 +181,8 @@ void Compositor::dropStale() {
         auto old = mEntries.find(*it);
         const std::uint64_t shown = old->second.usedInFrame;
         if (shown + STALE_PACKED_FRAMES >= mFrameNo) break;
-        if (shown + STALE_FRAMES >= mFrameNo && !packable(*old->second.raster)) continue;
+        const Raster& r = *old->second.raster;
+        if (shown + STALE_FRAMES >= mFrameNo && (!packable(r) || r.bytes() <= SMALL_BYTES)) continue;
         letGo(old->first, *old->second.raster);
         mEntries.erase(old);
         it = mLru.erase(it);
@@ -627,6 +632,7 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
         mBudget = scaledBudget(mBaseBudget, scale);
         mPackableBytes = scaledBudget(PackedRasters::MAX_PICTURE_BYTES, scale);
         mPacked.setMaxPicture(mPackableBytes);
+        mPacked.setBudget(packedBudget(mBasePacked, scale));
     }
     mLastTarget = target;
     mLastW = pixelW;

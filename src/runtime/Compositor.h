@@ -32,18 +32,22 @@ namespace rt {
 
 class Compositor {
 public:
-    // Every raster of a world at the stage's own size fits, with room for a screen over it.
+    // What a world showed in the last seconds fits, with room for a screen over it; the rest
+    // of a round of Tobo's poses and of the effects waits packed (a picture comes back unpacked
+    // for a few hundredths of a millisecond, a burst's frame for a few tenths).
     // Budgets are for the stage shown at its own size: a stage shown bigger (fullscreen) has
     // rasters bigger by the square of its scale, and so has this budget (see scaledBudget).
-    static constexpr std::size_t DEFAULT_CACHE_BYTES = 12u << 20;
+    static constexpr std::size_t DEFAULT_CACHE_BYTES = 10u << 20;
     // Pictures let go are kept packed within this much more: a round of Tobo's poses, the
-    // floors and the effects come back unpacked rather than drawn again. This one does not
-    // grow with the stage's scale (a packed picture is mostly its few coloured runs), only the
-    // largest picture it takes does.
-    static constexpr std::size_t DEFAULT_PACKED_BYTES = 10u << 20;
+    // floors and the effects come back unpacked rather than drawn again. A packed picture is
+    // mostly its runs, one or two a row, so this grows only as the stage's scale does, not as
+    // its area (see packedBudget); the largest picture it takes grows as the area.
+    static constexpr std::size_t DEFAULT_PACKED_BYTES = 14u << 20;
     // What a budget for the stage at its own size becomes when its pixels are shown `scale`
     // times as wide and as high (never less than the budget itself).
     static std::size_t scaledBudget(std::size_t bytes, double scale);
+    // The same for the packed pictures: as wide, not as wide and as high.
+    static std::size_t packedBudget(std::size_t bytes, double scale);
 
     explicit Compositor(std::size_t cacheBytes = DEFAULT_CACHE_BYTES, std::size_t packedBytes = DEFAULT_PACKED_BYTES);
     ~Compositor();
@@ -119,6 +123,9 @@ private:
     // little.
     static constexpr std::uint64_t STALE_PACKED_FRAMES = 120;
     static constexpr std::uint64_t RECENT_FRAMES = 48;
+    // A picture this small (a glyph, a badge) is not packed when it goes stale, only when it
+    // goes as one too big to pack does: packed, it would save next to nothing.
+    static constexpr std::size_t SMALL_BYTES = 16u << 10;
     static constexpr std::size_t TRIM_BYTES = 512u << 10;  // let go before the heap is trimmed
 
     void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);
@@ -154,7 +161,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> mEntries;
     std::list<std::uint64_t> mLru;
     std::size_t mBytes = 0, mBudget, mDroppedBytes = 0;
-    const std::size_t mBaseBudget;
+    const std::size_t mBaseBudget, mBasePacked;
     std::size_t mPackableBytes = PackedRasters::MAX_PICTURE_BYTES;
     double mScale = 0;  // the stage's scale the budgets are set for
     std::uint64_t mFrameNo = 0, mRasterized = 0, mUnpacked = 0, mPreparedAhead = 0;

@@ -264,8 +264,11 @@ TEST_F(ComposeChangesTest, ADriftingDrawingDrawsOnlyRoundWhatItHolds) {
 }
 
 TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoAndComesBackUnpackedWhileAStillOneStays) {
+    rttest::addSolid("CcPanel", 120, 80, 0x80C020);  // bigger than a glyph or a badge, which stay longer
     stage.addChild(std::make_shared<rt::Clip>("CcGround"));
-    auto gone = tile(stage, 100, 100);
+    auto gone = std::make_shared<rt::Clip>("CcPanel");
+    gone->x = gone->y = 100;
+    stage.addChild(gone);
     compose(true);
     ASSERT_EQ(comp.cachedEntries(), 2u);
     stage.removeChild(gone);

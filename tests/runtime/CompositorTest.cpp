@@ -282,6 +282,38 @@ TEST_F(CompositorTest, AStageShownBiggerKeepsAsManyPicturesAsAtItsOwnSize) {
     EXPECT_EQ(rasterizedOver(budget, 1440, 1080), 3u) << "the budget grows with the stage's pixels";
     EXPECT_EQ(rt::Compositor::scaledBudget(budget, 1.5), budget * 9 / 4);
     EXPECT_EQ(rt::Compositor::scaledBudget(budget, 0.5), budget) << "never below the budget itself";
+    EXPECT_EQ(rt::Compositor::packedBudget(budget, 1.5), budget * 3 / 2) << "packed pictures grow as the scale";
+    EXPECT_EQ(rt::Compositor::packedBudget(budget, 0.5), budget);
+}
+
+TEST_F(CompositorTest, PicturesNotShownGoStaleBySizeAndThoseShownStay) {
+    // The ground is too big to pack, the white picture is packed five seconds after it was last
+    // shown, and the small strip stays unpacked for thirty: packed, it would save next to nothing.
+    rt::Compositor c;
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    add("RtGround", 0, 0);
+    auto white = add("RtWhite", 10, 10);
+    auto strip = add("RtStrip", 300, 10);
+    std::uint64_t frames = 0;
+    auto runTo = [&](std::uint64_t until) {
+        for (; frames < until; ++frames) c.composeChanges(stage, 960, 720, target, frames == 0);
+    };
+    runTo(1);
+    ASSERT_EQ(c.cachedEntries(), 3u);
+    stage.removeChild(white);
+    stage.removeChild(strip);
+    runTo(24 * 7);
+    EXPECT_EQ(c.cachedEntries(), 2u) << "the white picture let go";
+    EXPECT_GT(c.packedBytes(), 0u) << "and packed";
+    runTo(24 * 32);
+    EXPECT_EQ(c.cachedEntries(), 1u) << "the strip let go at last; the ground, shown all along, stays";
+    stage.addChild(strip);
+    stage.addChild(white);
+    const std::uint64_t drawn = c.rasterized();
+    runTo(24 * 32 + 1);
+    EXPECT_EQ(c.rasterized(), drawn) << "both come back unpacked";
+    EXPECT_EQ(c.unpacked(), 2u);
+    cairo_surface_destroy(target);
 }
 
 TEST_F(CompositorTest, HiddenDrawingsOfAPreparingTreeAreRasterizedAheadOneAFrame) {

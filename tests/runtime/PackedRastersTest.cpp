@@ -99,13 +99,16 @@ TEST(PackedRastersTest, ARasterUnpacksToTheVeryRasterPacked) {
         for (cairo_surface_t* s : drawn.surfaces())
             raw += static_cast<std::size_t>(cairo_image_surface_get_stride(s)) * cairo_image_surface_get_height(s);
         EXPECT_LT(store.bytes(), raw) << "packed smaller than kept";
+        EXPECT_EQ(store.unpack(8), nullptr) << "a key never packed";
         std::unique_ptr<rt::Raster> back = store.unpack(7);
         ASSERT_NE(back, nullptr);
         expectSame(drawn, *back);
-        back = store.unpack(7);  // again, from the same packed bytes
+        EXPECT_FALSE(store.contains(7)) << "unpacked, it is no longer kept packed";
+        EXPECT_EQ(store.bytes(), 0u);
+        store.pack(7, *back);  // let go again, from the raster unpacked
+        back = store.unpack(7);
         ASSERT_NE(back, nullptr);
         expectSame(drawn, *back);
-        EXPECT_EQ(store.unpack(8), nullptr) << "a key never packed";
     }
 }
 
@@ -117,7 +120,7 @@ TEST(PackedRastersTest, OverBudgetTheLeastRecentlyUsedGoesAndHugePicturesAreNotK
     rt::PackedRasters store(one * 2 + one / 2);  // room for two
     store.pack(1, a);
     store.pack(2, a);
-    store.unpack(1);  // 1 is now the most recently used
+    store.pack(1, a);  // kept already: 1 is now the most recently used
     store.pack(3, a);
     EXPECT_TRUE(store.contains(1));
     EXPECT_FALSE(store.contains(2));
