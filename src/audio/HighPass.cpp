@@ -30,6 +30,13 @@ void HighPass::reset() {
     for (Section& s : mSections) s.z1 = s.z2 = {};
 }
 
+bool HighPass::atRest() const {
+    for (const Section& s : mSections)
+        for (std::size_t ch = 0; ch < 2; ++ch)
+            if (s.z1[ch] != 0 || s.z2[ch] != 0) return false;
+    return true;
+}
+
 void HighPass::process(float* stereo, std::size_t frames) {
     for (Section& s : mSections)
         for (std::size_t ch = 0; ch < 2; ++ch) {

@@ -12,6 +12,8 @@ public:
     explicit HighPass(double cutoffHz);
     void process(float* stereo, std::size_t frames);
     void reset();
+    // Nothing left ringing: silence in gives silence out, and need not be filtered.
+    bool atRest() const;
 
 private:
     struct Section {

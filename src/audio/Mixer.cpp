@@ -15,8 +15,13 @@ constexpr std::size_t VOICES_RESERVE = 32;
 constexpr std::size_t FIRST_DECODE_FRAMES = 8192;
 // Frames one decoding pass adds to a stream before it turns to the next (about 0.37 s).
 constexpr std::size_t DECODE_CHUNK = 16384;
-// How often the decoding thread looks whether a stream needs more.
-constexpr auto DECODE_PERIOD = std::chrono::milliseconds(10);
+// The least the decoding adds to a stream at a time (about 0.19 s): a decoder that runs rarely,
+// on long stretches, keeps its tables in the cache and costs about half of one woken every few
+// milliseconds for a few hundred frames. The ticks wake it when a stream has fallen that far
+// behind; should the game stall, it looks by itself every DECODE_PERIOD, and a stream is still
+// about 0.75 s ahead of where it is heard.
+constexpr std::size_t DECODE_LEAST = 8192;
+constexpr auto DECODE_PERIOD = std::chrono::milliseconds(250);
 // A stack's carrier changes, or a new copy joins one already heard, over this many frames.
 constexpr int SHARE_FRAMES = 256;
 
@@ -26,6 +31,10 @@ double clampVolume(double v) {
     if (!(v > 0)) return 0;  // NaN too
     return v > 1 ? 1 : v;
 }
+
+// A voice that makes no sound and will make none until its volume is raised: a world's layer
+// held at silence (the pause music during play, the fog layer in clear weather).
+bool silentLevel(float value, float target) { return value == 0 && target == 0; }
 
 std::size_t msToFrame(double ms) {
     if (!(ms > 0)) return 0;
@@ -116,14 +125,15 @@ VoiceId Mixer::start(SoundPtr sound, double startMs, int loops, bool looping, do
     v.timeline = v.heard = PlayCursor{v.startFrame, loops};
     v.looping = looping;
     v.repeats = looping || loops > 0;
-    if (mListening && v.sound->streamed()) {
-        // Enough to sound until the decoding goes on; the voice is not shared yet.
+    v.volume = clampVolume(volume);
+    if (mListening && v.sound->streamed() && v.volume > 0) {
+        // Enough to sound until the decoding goes on; the voice is not shared yet. A layer that
+        // starts silent opens its decoder only when it is raised.
         if ((v.stream = StreamBuffer::open(*v.sound, plan(v)))) {
             v.stream->decode(v.stream->due(0, v.heard, FIRST_DECODE_FRAMES));
             v.stream->commit();
         }
     }
-    v.volume = clampVolume(volume);
     if (v.startFrame > 0) {
         // Coming in on the middle of a waveform: fade in over a few milliseconds.
         v.level.value = 0;
@@ -140,14 +150,21 @@ VoiceId Mixer::start(SoundPtr sound, double startMs, int loops, bool looping, do
     const VoiceId id = mVoices.back().id;
     const bool streams = mVoices.back().sound->streamed();
     lock.unlock();
-    if (streams && mDecodeOnThread && mListening) {
-        if (!mDecoder.joinable()) {
-            mStopDecoding = false;
-            mDecoder = std::thread([this] { decodeLoop(); });
-        }
-        mWake.notify_one();
-    }
+    if (streams) wakeDecoder();
     return id;
+}
+
+void Mixer::wakeDecoder() {
+    if (!mDecodeOnThread || !mListening) return;
+    if (!mDecoder.joinable()) {
+        mStopDecoding = false;
+        mDecoder = std::thread([this] { decodeLoop(); });
+    }
+    {
+        std::lock_guard wake(mWakeLock);
+        mWakeAsked = true;
+    }
+    mWake.notify_one();
 }
 
 void Mixer::putInFront(VoiceId id) {
@@ -166,11 +183,55 @@ void Mixer::stop(VoiceId id, int fadeFrames) {
 }
 
 void Mixer::setVolume(VoiceId id, double volume) {
-    std::lock_guard lock(mLock);
+    std::unique_lock lock(mLock);
     Voice* v = find(id);
     if (!v || v->life != Life::Playing) return;
-    v->volume = clampVolume(volume);
+    const double goal = clampVolume(volume);
+    const bool rises = goal > 0 && mListening && v->sound->streamed() && v->output == Output::Sounding &&
+                       silentLevel(v->level.value, v->level.target);
+    if (rises) {
+        // A silent layer was not decoded, but its place was kept: decoded now from where it is
+        // heard, it comes in on the same sample as a layer decoded all along would.
+        lock.unlock();
+        decodeBeforeRise(id);
+        lock.lock();
+        v = find(id);
+        if (!v || v->life != Life::Playing) return;
+    }
+    v->volume = goal;
     if (v->output == Output::Sounding) v->level.to(static_cast<float>(v->volume), RAMP_FRAMES);
+    lock.unlock();
+    if (rises) wakeDecoder();
+}
+
+void Mixer::decodeBeforeRise(VoiceId id) {
+    std::lock_guard decoding(mDecodeLock);
+    std::unique_lock lock(mLock);
+    Voice* v = find(id);
+    if (!v) return;
+    std::shared_ptr<StreamBuffer> stream = v->stream;
+    if (!stream) {
+        // Opening a decoder reads the file's headers: not under the lock the audio thread needs.
+        const SoundPtr sound = v->sound;
+        const PlayPlan p = plan(*v);
+        lock.unlock();
+        stream = StreamBuffer::open(*sound, p);
+        if (!stream) return;
+        lock.lock();
+        v = find(id);
+        if (!v) return;
+        if (v->stream)
+            stream = v->stream;
+        else
+            v->stream = stream;
+    }
+    // Far enough ahead that the device, still rendering the layer silent meanwhile, is inside
+    // the stretch when the decoding is done.
+    const std::size_t n = stream->due(v->heardFrames, v->heard, FIRST_DECODE_FRAMES);
+    lock.unlock();
+    stream->decode(n);
+    lock.lock();
+    stream->commit();
 }
 
 double Mixer::volume(VoiceId id) const {
@@ -216,10 +277,20 @@ void Mixer::advance(std::size_t frames) {
     std::stable_sort(mPassed.begin(), mPassed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [frame, id] : mPassed) mEnded.push_back(id);
     sweep();
+    const bool wanting = mListening && mDecodeOnThread && streamsWanting(DECODE_LEAST);
     lock.unlock();
+    if (wanting) wakeDecoder();
     if (mListening && !mDecodeOnThread)
-        while (feedStreams(SIZE_MAX)) {
+        while (feedStreams(SIZE_MAX, 1)) {
         }
+}
+
+bool Mixer::streamsWanting(std::size_t least) const {
+    for (const Voice& v : mVoices) {
+        if (!v.sound->streamed() || v.output == Output::Quiet || silentLevel(v.level.value, v.level.target)) continue;
+        if (!v.stream || v.stream->heldFrom(v.heardFrames) + least <= StreamBuffer::AHEAD) return true;
+    }
+    return false;
 }
 
 void Mixer::holdStarts(bool hold) {
@@ -238,7 +309,7 @@ void Mixer::decodeOnThread(bool on) {
     mDecodeOnThread = on;
 }
 
-bool Mixer::feedStreams(std::size_t chunk) {
+bool Mixer::feedStreams(std::size_t chunk, std::size_t least) {
     std::lock_guard decoding(mDecodeLock);
     bool more = false;
     mPrefetch.clear();
@@ -247,14 +318,13 @@ bool Mixer::feedStreams(std::size_t chunk) {
         std::lock_guard lock(mLock);
         for (Voice& v : mVoices) {
             if (!v.sound->streamed() || v.output == Output::Quiet) continue;
-            // A layer held at silence (the pause music during play, the fog layer in clear
-            // weather) is not decoded; raised, it is decoded from where it is heard.
-            if (v.level.value == 0 && v.level.target == 0) continue;
+            // A layer held at silence is not decoded; raised, it is decoded from where it is heard.
+            if (silentLevel(v.level.value, v.level.target)) continue;
             if (!v.stream) {
                 mOpening.push_back({v.id, v.sound, plan(v)});
                 continue;
             }
-            if (std::size_t n = v.stream->due(v.heardFrames, v.heard)) {
+            if (std::size_t n = v.stream->due(v.heardFrames, v.heard); n >= least) {
                 more = more || n > chunk;
                 mPrefetch.push_back({v.stream, std::min(n, chunk)});
             }
@@ -285,9 +355,10 @@ void Mixer::decodeLoop() {
     std::unique_lock wake(mWakeLock);
     while (!mStopDecoding) {
         wake.unlock();
-        const bool more = feedStreams(DECODE_CHUNK);
+        const bool more = feedStreams(DECODE_CHUNK, DECODE_LEAST);
         wake.lock();
-        if (!more) mWake.wait_for(wake, DECODE_PERIOD, [this] { return mStopDecoding; });
+        if (!more) mWake.wait_for(wake, DECODE_PERIOD, [this] { return mStopDecoding || mWakeAsked; });
+        mWakeAsked = false;
     }
 }
 
@@ -345,17 +416,21 @@ void Mixer::renderBlock(float* out, std::size_t frames) {
         std::memset(effects, 0, frames * 2 * sizeof(float));
         std::memset(front, 0, frames * 2 * sizeof(float));
     }
-    bool ducked = false;
+    bool ducked = false, effectsMixed = false;
     {
         std::lock_guard lock(mLock);
         shareStacks();
         for (Voice& v : mVoices) {
             if (v.output == Output::Quiet || v.pending) continue;
             ducked = ducked || v.inFront;
-            mixVoice(v, v.sound->streamed() ? out : v.inFront ? front : effects, frames);
+            const bool music = v.sound->streamed();
+            effectsMixed = effectsMixed || !music;
+            mixVoice(v, music ? out : v.inFront ? front : effects, frames);
         }
     }
     if (!game) return;
+    // With no effect sounding and the filter's tail died away, the effects bus adds nothing.
+    const bool effectsBus = effectsMixed || !mEffectsHighPass.atRest();
     if (ducked || mDuck < 1) {
         // The rest of the mix steps back quickly and returns slowly; the voices in front join
         // the effects bus after it.
@@ -369,12 +444,16 @@ void Mixer::renderBlock(float* out, std::size_t frames) {
                 effects[c] = effects[c] * mDuck + front[c];
             }
         }
-    } else {
+    } else if (effectsBus) {
         for (std::size_t i = 0; i < 2 * frames; ++i) effects[i] += front[i];
     }
-    mEffectsHighPass.process(effects, frames);
     static const float effectsGain = fromDb(EFFECTS_BUS_DB), masterGain = fromDb(MASTER_DB);
-    for (std::size_t i = 0; i < 2 * frames; ++i) out[i] = (out[i] + effects[i] * effectsGain) * masterGain;
+    if (effectsBus) {
+        mEffectsHighPass.process(effects, frames);
+        for (std::size_t i = 0; i < 2 * frames; ++i) out[i] = (out[i] + effects[i] * effectsGain) * masterGain;
+    } else if (masterGain != 1) {
+        for (std::size_t i = 0; i < 2 * frames; ++i) out[i] *= masterGain;
+    }
     mLimiter.process(out, frames);
 }
 
@@ -496,6 +575,10 @@ void Mixer::mixVoice(Voice& v, float* out, std::size_t frames) {
             src = s.samples() + v.heard.frame * static_cast<std::size_t>(s.channels());
         } else if (!s.streamed()) {
             // an effect that was never decoded, nobody having listened when it started
+        } else if (silentLevel(v.level.value, v.level.target)) {
+            // A silent layer is not decoded: a stretch missing here is no gap, since nothing is
+            // heard of it. Raised, it sounds at once, on the frames decoded for it.
+            v.cover.to(1, 0);
         } else if (std::size_t held = v.stream ? v.stream->readable(v.heardFrames, src) : 0) {
             n = std::min(n, held);
             if (v.cover.target == 0 && v.cover.left == 0) v.cover.to(1, EDGE_FRAMES);  // back after a gap

@@ -25,7 +25,9 @@
 // lags further than that (a stalled device), it fades out instead of sounding late. Volume
 // changes are spread over a short ramp and a stopped voice fades out, so neither clicks.
 // Music decodes ahead of where it is heard, on a thread of its own with a sound card; should
-// the decoding ever fall behind, the music fades out at the gap and back in after it. render()
+// the decoding ever fall behind, the music fades out at the gap and back in after it. A piece
+// held at silence (a world's layer nobody hears) is not decoded, but keeps its place: raised, it
+// comes in on the same sample as if it had been decoded all along. render()
 // neither allocates nor frees (finished voices are swept away on the game thread), so a
 // released piece never costs the audio thread its deallocation.
 #include <array>
@@ -105,7 +107,8 @@ public:
     // Silences the voice at once (with a short fade) and drops any end notice it has queued.
     // With `fadeFrames` above 0 it fades away over that many frames instead.
     void stop(VoiceId id, int fadeFrames = 0);
-    // The new volume is reached over RAMP_FRAMES.
+    // The new volume is reached over RAMP_FRAMES. Music raised from silence first decodes a
+    // short stretch from where it is heard, on the calling thread.
     void setVolume(VoiceId id, double volume);
     // The last volume asked for; 0 for an unknown or stopped voice.
     double volume(VoiceId id) const;
@@ -197,8 +200,17 @@ private:
     static PlayPlan plan(const Voice& v) { return {v.sound->frames(), v.startFrame, v.looping}; }
     static Turn turn(const Voice& v, PlayCursor& c) { return turnAtEnd(plan(v), c); }
     // Decodes the streaming voices on to StreamBuffer::AHEAD beyond where they are heard (one
-    // pass, at most `chunk` frames each); true if some were left short.
-    bool feedStreams(std::size_t chunk);
+    // pass, at most `chunk` frames each, none short of it by less than `least`); true if some
+    // were left short.
+    bool feedStreams(std::size_t chunk, std::size_t least);
+    // A silent layer about to be raised: its first stretch decoded on the calling thread, from
+    // where it is heard.
+    void decodeBeforeRise(VoiceId id);
+    // Starts the decoding thread if it is due and not running, and has it look at once.
+    void wakeDecoder();
+    // Whether some stream that is heard has fallen `least` frames behind its lead, or has no
+    // decoder yet (under the lock).
+    bool streamsWanting(std::size_t least) const;
     void decodeLoop();
     void stopDecoding();
     // Who carries each stack of identical effects, and by how much.
@@ -248,6 +260,7 @@ private:
     std::mutex mWakeLock;
     std::condition_variable mWake;
     bool mStopDecoding = false;
+    bool mWakeAsked = false;  // a stream wants decoding now
     bool mDecodeOnThread = false;
 };
 

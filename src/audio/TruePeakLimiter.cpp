@@ -13,8 +13,9 @@ float fromDb(double db) { return static_cast<float>(std::pow(10.0, db / 20)); }
 
 }  // namespace
 
-TruePeakLimiter::TruePeakLimiter()
-    : mAim(fromDb(AIM_DBTP)),
+TruePeakLimiter::TruePeakLimiter(Search search)
+    : mSearch(search),
+      mAim(fromDb(AIM_DBTP)),
       mCeiling(fromDb(CEILING_DBTP)),
       mRelease(static_cast<float>(1 - std::exp(-1 / (RELEASE_SECONDS * RATE)))) {
     // The points a quarter, a half and three quarters of the way from frame j to j + 1, from
@@ -87,6 +88,32 @@ float TruePeakLimiter::holdMinimum(float g) {
     return mHoldGain[mHoldFirst];
 }
 
+bool TruePeakLimiter::atRest() const {
+    if (mEnvelope != 1 || mBoxSum != LOOKAHEAD) return false;
+    if (mHoldCount > 0 && mHoldGain[mHoldFirst] != 1) return false;  // the hold's smallest gain
+    for (float b : mBox)
+        if (b != 1) return false;
+    return true;
+}
+
+void TruePeakLimiter::passDelayed(float* stereo, std::size_t frames) {
+    // Frame by frame, every frame would need a gain of 1, hold it, leave the envelope and the
+    // box at 1, and come out as the frame LATENCY before it; the hold would keep only the last.
+    for (std::size_t f = 0; f < frames; ++f) {
+        const std::size_t i = mIn + f;
+        mHistory[(i % HISTORY) * 2] = stereo[2 * f];
+        mHistory[(i % HISTORY) * 2 + 1] = stereo[2 * f + 1];
+        const std::size_t out = i - LATENCY;
+        stereo[2 * f] = std::clamp(frame(0, out), -mCeiling, mCeiling);
+        stereo[2 * f + 1] = std::clamp(frame(1, out), -mCeiling, mCeiling);
+    }
+    mIn += frames;
+    mHoldFirst = 0;
+    mHoldCount = 1;
+    mHoldGain[0] = 1;
+    mHoldAt[0] = mIn - 1;
+}
+
 void TruePeakLimiter::process(float* stereo, std::size_t frames) {
     // Most of the time the mix is well under the ceiling: when this block and the one before
     // stay so low that not even a point between frames can reach it, no frame needs its peak
@@ -94,9 +121,11 @@ void TruePeakLimiter::process(float* stereo, std::size_t frames) {
     float blockPeak = 0;
     for (std::size_t i = 0; i < 2 * frames; ++i) blockPeak = std::max(blockPeak, std::fabs(stereo[i]));
     // (A frame's estimate reaches TAPS frames back: into the block before, not further.)
-    const bool quiet = frames >= TAPS && mLastFrames >= TAPS && std::max(blockPeak, mLastPeak) <= mQuiet;
+    const bool quiet = mSearch == Search::WhereNeeded && frames >= TAPS && mLastFrames >= TAPS &&
+                       std::max(blockPeak, mLastPeak) <= mQuiet;
     mLastPeak = blockPeak;
     mLastFrames = frames;
+    if (quiet && frames > 0 && atRest()) return passDelayed(stereo, frames);
     float lowest = 1;
     for (std::size_t f = 0; f < frames; ++f) {
         const std::size_t i = mIn;

@@ -24,7 +24,10 @@ public:
     static constexpr double CEILING_DBTP = -1.0;
     static constexpr double AIM_DBTP = -1.3;
 
-    TruePeakLimiter();
+    // Where the true peak is estimated: only where the samples could reach the aim (the mix as
+    // the game plays it), or on every frame (the same output, for comparison).
+    enum class Search { WhereNeeded, Everywhere };
+    explicit TruePeakLimiter(Search search = Search::WhereNeeded);
 
     // Limits `frames` stereo frames in place (interleaved left, right).
     void process(float* stereo, std::size_t frames);
@@ -47,6 +50,11 @@ private:
     float neededGain(std::size_t j) const;
     // The smallest needed gain of the last HOLD frames, with `g` pushed for the newest one.
     float holdMinimum(float g);
+    // Whether the gain is 1 and stays 1 for as long as every frame needs none: nothing in the
+    // look-ahead, the hold or the release.
+    bool atRest() const;
+    // A block under the aim, the limiter at rest: the output is the input delayed, unchanged.
+    void passDelayed(float* stereo, std::size_t frames);
 
     std::array<std::array<float, TAPS>, PHASES - 1> mTaps{};
     std::array<float, HISTORY * 2> mHistory{};
@@ -63,6 +71,7 @@ private:
     float mLastPeak = 0;  // the previous block's sample peak, and its length
     std::size_t mLastFrames = 0;
     float mQuiet = 0;     // a sample peak under which no true peak can reach the aim
+    Search mSearch;
     float mAim;
     float mCeiling;
     float mRelease;

@@ -198,6 +198,13 @@ TEST_F(MixCaptureTest, EveryLayerOfAWorldSoundsOnTheSameSampleThroughStartsPause
         tick(5);
         for (MusicChannel c : LAYERS) SM::playMusic(Fade::Gradually, Loop::Forever, c);
         tick(50);
+        if (world % 2 == 1) {
+            // The pause card: the layers sink to silence and play on unheard, then come back.
+            for (MusicChannel c : LAYERS) SM::pauseMusic(Fade::Gradually, c);
+            tick(130);
+            for (MusicChannel c : LAYERS) SM::playMusic(Fade::Gradually, Loop::Forever, c);
+            tick(60);
+        }
         stretches.emplace_back(begin, device->heardFrames());
     }
     const std::vector<float> out = device->captured();

@@ -186,25 +186,50 @@ TEST(MixerStreamTest, UndecodedStretchesFadeAndTheStreamPicksUpWhereItIsHeard) {
     EXPECT_TRUE(std::equal(a.begin() + edge, a.end(), b.begin() + edge));
 }
 
-// A layer held at silence is not decoded; raised, it sounds from where it has got to by the next
-// tick, as the same piece decoded whole does.
-TEST(MixerStreamTest, ASilentLayerRaisedSoundsFromWhereItHasGot) {
+// A layer held at silence is not decoded, but its place is kept: raised at once or step by step
+// as the game fades it in, from a silent start or after it was heard and faded away for longer
+// than its stream holds, it sounds on every sample as the same piece decoded all along.
+TEST(MixerStreamTest, ASilentLayerRaisedComesInOnTheSameSampleAsOneDecodedAllAlong) {
+    struct Case {
+        const char* name;
+        double startVolume;
+        int silentTicks;  // ticks held at silence before the raise
+        double step;      // volume added a tick while raised (1: at once)
+    };
+    const Case cases[] = {
+        {"silent from its start, raised at once", 0, 48, 1},
+        {"silent from its start, faded in", 0, 30, 0.01},
+        {"heard, faded out, silent for longer than its stream holds, faded in", 1, 96, 0.01},
+    };
     Piece piece(120000);
-    Mixer streaming(Mixer::Chain::Voices), reference(Mixer::Chain::Voices);
-    std::size_t pulledS = 0, dueS = 0, pulledR = 0, dueR = 0;
-    audio::VoiceId s = streaming.playLooping(piece.streamed, 0, 0);
-    audio::VoiceId r = reference.playLooping(piece.whole, 0, 0);
-    for (std::int64_t t = 0; t < 48; ++t) {
-        tick(streaming, t, pulledS, dueS);
-        tick(reference, t, pulledR, dueR);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mixer streaming(Mixer::Chain::Voices), reference(Mixer::Chain::Voices);
+        std::size_t pulledS = 0, dueS = 0, pulledR = 0, dueR = 0;
+        const audio::VoiceId s = streaming.playLooping(piece.streamed, 0, c.startVolume);
+        const audio::VoiceId r = reference.playLooping(piece.whole, 0, c.startVolume);
+        if (c.startVolume == 0) {
+            EXPECT_EQ(streaming.openStreams(), 0u) << "a layer silent from its start opened its decoder";
+        }
+        std::int64_t t = 0;
+        double volume = c.startVolume;
+        auto both = [&](int ticks, double step) {
+            for (int i = 0; i < ticks && !::testing::Test::HasFatalFailure(); ++i, ++t) {
+                if (step != 0) {
+                    volume = std::clamp(volume + step, 0.0, 1.0);
+                    streaming.setVolume(s, volume);
+                    reference.setVolume(r, volume);
+                }
+                ASSERT_EQ(tick(streaming, t, pulledS, dueS), tick(reference, t, pulledR, dueR)) << "tick " << t;
+            }
+        };
+        if (c.startVolume > 0) both(24, 0);
+        both(c.startVolume > 0 ? 110 : 0, -0.01);  // down to silence
+        both(c.silentTicks, 0);
+        both(c.step == 1 ? 1 : 110, c.step);
+        both(48, 0);
+        EXPECT_EQ(volume, 1.0);
     }
-    streaming.setVolume(s, 1);
-    reference.setVolume(r, 1);
-    for (std::int64_t t = 48; t < 50; ++t) {  // the first ticks after the raise miss the decoded stretch and fade in
-        tick(streaming, t, pulledS, dueS);
-        tick(reference, t, pulledR, dueR);
-    }
-    for (std::int64_t t = 50; t < 96; ++t) ASSERT_EQ(tick(streaming, t, pulledS, dueS), tick(reference, t, pulledR, dueR)) << t;
 }
 
 }  // namespace

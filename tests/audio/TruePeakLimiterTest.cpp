@@ -2,7 +2,9 @@
 // leaves alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "audio/LoudnessMeter.h"
@@ -57,6 +59,34 @@ TEST(TruePeakLimiterTest, TruePeaksStayUnderTheCeilingAndTheGainComesBack) {
         for (std::size_t i = late; i < late + 2000; ++i) peak = std::max(peak, std::fabs(out[2 * i]));
         EXPECT_NEAR(peak, 0.3f, 0.01f);
     }
+}
+
+// Blocks of every size, quiet stretches, digital silence, loud bursts and their release, levels
+// just under and over where a true peak could reach the aim: skipping the estimate where the
+// samples cannot reach it changes no sample.
+TEST(TruePeakLimiterTest, SkippingTheSearchWhereNoPeakCanReachTheAimChangesNoSample) {
+    std::vector<float> in;
+    auto add = [&in](const std::vector<float>& s) { in.insert(in.end(), s.begin(), s.end()); };
+    add(sine(30000, 220, 0.3));
+    add(std::vector<float>(2 * 9000, 0.0f));
+    add(sine(5000, 11025, 1.3, M_PI / 4));
+    add(sine(30000, 440, 0.3));
+    for (double level : {0.62, 0.66, 0.7, 0.75, 0.86, 0.9}) add(sine(6000, 9000, level, level));
+    // Crests between the samples, the samples themselves under the aim.
+    for (double level : {0.8, 1.0, 1.15}) add(sine(6000, 11025, level, M_PI / 4));
+    add(sine(4000, 60, 2.0));
+    add(std::vector<float>(2 * 20000, 0.0f));
+    TruePeakLimiter shortcut, full(TruePeakLimiter::Search::Everywhere);
+    std::vector<float> a = in, b = in;
+    const std::size_t blocks[] = {512, 7, 1024, 16, 300, 15, 512, 4096, 1};
+    for (std::size_t at = 0, k = 0; at < in.size() / 2; ++k) {
+        const std::size_t n = std::min(blocks[k % std::size(blocks)], in.size() / 2 - at);
+        shortcut.process(a.data() + 2 * at, n);
+        full.process(b.data() + 2 * at, n);
+        at += n;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "frame " << i / 2;
+    EXPECT_EQ(shortcut.takeLowestGain(), full.takeLowestGain());
 }
 
 }  // namespace
