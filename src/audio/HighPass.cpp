@@ -38,20 +38,33 @@ bool HighPass::atRest() const {
 }
 
 void HighPass::process(float* stereo, std::size_t frames) {
-    for (Section& s : mSections)
+    // Both sections in one pass, frame by frame, the two channels side by side: each sample
+    // takes the very steps it would section by section (the first section's output rounded to
+    // a float before the second, as it is when it is stored between them).
+    Section& a = mSections[0];
+    Section& b = mSections[1];
+    double az1[2] = {a.z1[0], a.z1[1]}, az2[2] = {a.z2[0], a.z2[1]};
+    double bz1[2] = {b.z1[0], b.z1[1]}, bz2[2] = {b.z2[0], b.z2[1]};
+    for (std::size_t f = 0; f < frames; ++f)
         for (std::size_t ch = 0; ch < 2; ++ch) {
-            double z1 = s.z1[ch], z2 = s.z2[ch];
-            for (std::size_t f = 0; f < frames; ++f) {
-                const double x = stereo[2 * f + ch];
-                const double y = s.b0 * x + z1;
-                z1 = s.b1 * x - s.a1 * y + z2;
-                z2 = s.b2 * x - s.a2 * y;
-                stereo[2 * f + ch] = static_cast<float>(y);
-            }
-            // Denormals would slow the audio thread down on long silences.
-            s.z1[ch] = std::fabs(z1) < 1e-20 ? 0 : z1;
-            s.z2[ch] = std::fabs(z2) < 1e-20 ? 0 : z2;
+            const double x = stereo[2 * f + ch];
+            const double y = a.b0 * x + az1[ch];
+            az1[ch] = a.b1 * x - a.a1 * y + az2[ch];
+            az2[ch] = a.b2 * x - a.a2 * y;
+            const double u = static_cast<float>(y);
+            const double v = b.b0 * u + bz1[ch];
+            bz1[ch] = b.b1 * u - b.a1 * v + bz2[ch];
+            bz2[ch] = b.b2 * u - b.a2 * v;
+            stereo[2 * f + ch] = static_cast<float>(v);
         }
+    // Denormals would slow the audio thread down on long silences.
+    auto settle = [](double z) { return std::fabs(z) < 1e-20 ? 0 : z; };
+    for (std::size_t ch = 0; ch < 2; ++ch) {
+        a.z1[ch] = settle(az1[ch]);
+        a.z2[ch] = settle(az2[ch]);
+        b.z1[ch] = settle(bz1[ch]);
+        b.z2[ch] = settle(bz2[ch]);
+    }
 }
 
 }  // namespace audio

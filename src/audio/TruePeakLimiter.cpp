@@ -46,6 +46,7 @@ TruePeakLimiter::TruePeakLimiter(Search search)
 
 void TruePeakLimiter::reset() {
     mHistory.fill(0);
+    mRunPeak.fill(0);
     // Frame numbers start high enough that every look back lands on the silence before the start.
     mIn = HISTORY;
     mHoldFirst = mHoldCount = 0;
@@ -58,6 +59,21 @@ void TruePeakLimiter::reset() {
 }
 
 float TruePeakLimiter::takeLowestGain() { return mLowest.exchange(1, std::memory_order_relaxed); }
+
+void TruePeakLimiter::takeIn(std::size_t at, float left, float right) {
+    mHistory[(at % HISTORY) * 2] = left;
+    mHistory[(at % HISTORY) * 2 + 1] = right;
+    const float peak = std::max(std::fabs(left), std::fabs(right));
+    float& run = mRunPeak[(at / RUN) % mRunPeak.size()];
+    run = at % RUN == 0 ? peak : std::max(run, peak);
+}
+
+bool TruePeakLimiter::quietAround(std::size_t j) const {
+    // The estimate reads frames j - HALF_TAPS + 1 .. j + HALF_TAPS, the newest taken in: two
+    // runs at most, the second one perhaps not complete yet.
+    const std::size_t first = (j + 1 - HALF_TAPS) / RUN, last = (j + HALF_TAPS) / RUN;
+    return std::max(mRunPeak[first % mRunPeak.size()], mRunPeak[last % mRunPeak.size()]) <= mQuiet;
+}
 
 float TruePeakLimiter::neededGain(std::size_t j) const {
     float peak = 0;
@@ -101,8 +117,7 @@ void TruePeakLimiter::passDelayed(float* stereo, std::size_t frames) {
     // box at 1, and come out as the frame LATENCY before it; the hold would keep only the last.
     for (std::size_t f = 0; f < frames; ++f) {
         const std::size_t i = mIn + f;
-        mHistory[(i % HISTORY) * 2] = stereo[2 * f];
-        mHistory[(i % HISTORY) * 2 + 1] = stereo[2 * f + 1];
+        takeIn(i, stereo[2 * f], stereo[2 * f + 1]);
         const std::size_t out = i - LATENCY;
         stereo[2 * f] = std::clamp(frame(0, out), -mCeiling, mCeiling);
         stereo[2 * f + 1] = std::clamp(frame(1, out), -mCeiling, mCeiling);
@@ -129,12 +144,13 @@ void TruePeakLimiter::process(float* stereo, std::size_t frames) {
     float lowest = 1;
     for (std::size_t f = 0; f < frames; ++f) {
         const std::size_t i = mIn;
-        mHistory[(i % HISTORY) * 2] = stereo[2 * f];
-        mHistory[(i % HISTORY) * 2 + 1] = stereo[2 * f + 1];
+        takeIn(i, stereo[2 * f], stereo[2 * f + 1]);
         // Frame j has all the frames its interpolation needs now; the frame that leaves is the
-        // one whose look-ahead covers j's peak.
+        // one whose look-ahead covers j's peak. Within a loud block, most frames still lie
+        // where no peak can reach the aim.
         const std::size_t j = i - HALF_TAPS;
-        const float held = holdMinimum(quiet ? 1.0f : neededGain(j));
+        const bool skip = quiet || (mSearch == Search::WhereNeeded && quietAround(j));
+        const float held = holdMinimum(skip ? 1.0f : neededGain(j));
         mEnvelope = held < mEnvelope ? held : mEnvelope + (held - mEnvelope) * mRelease;
         if (mEnvelope > 0.99999f) mEnvelope = 1;  // recovered: the mix passes exactly as it is
         const std::size_t slot = j % LOOKAHEAD;

@@ -46,6 +46,11 @@ private:
     static_assert(HISTORY >= LATENCY + TAPS);
 
     float frame(int channel, std::size_t at) const { return mHistory[(at % HISTORY) * 2 + static_cast<std::size_t>(channel)]; }
+    // Takes frame `at` into the history, and its sample peak into its run's.
+    void takeIn(std::size_t at, float left, float right);
+    // Whether no point near frame `j` can reach the aim: the sample peak of the runs that hold
+    // the frames its estimate reads is low enough.
+    bool quietAround(std::size_t j) const;
     // The gain frame `j` may have at most, from its true peak.
     float neededGain(std::size_t j) const;
     // The smallest needed gain of the last HOLD frames, with `g` pushed for the newest one.
@@ -58,6 +63,9 @@ private:
 
     std::array<std::array<float, TAPS>, PHASES - 1> mTaps{};
     std::array<float, HISTORY * 2> mHistory{};
+    // The sample peak of each run of RUN frames, for the last few runs.
+    static constexpr std::size_t RUN = TAPS;
+    std::array<float, 4> mRunPeak{};
     std::size_t mIn = 0;  // frames taken in so far
 
     // The sliding minimum: needed gains with their frame, oldest first, increasing.
