@@ -101,7 +101,30 @@ cairo_surface_t* directTarget(cairo_t* cr, PixelRect& within) {
 struct Picture {
     const std::uint32_t* px;
     long w, h, stride;
+    // Which of its outermost columns and rows are clear (as a raster's margin is): LEFT, RIGHT,
+    // TOP, BOTTOM. A pixel whose four reach past the picture has those on it along every side
+    // it reaches past: past one clear side, it shows nothing.
+    enum : unsigned { LEFT = 1, RIGHT = 2, TOP = 4, BOTTOM = 8 };
+    unsigned clearSides = 0;
+
     std::uint32_t at(long x, long y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0u : px[y * stride + x]; }
+
+    void findClearSides() {
+        clearSides = LEFT | RIGHT | TOP | BOTTOM;
+        if (w <= 0 || h <= 0) return;
+        for (long x = 0; x < w; ++x) {
+            if (px[x]) clearSides &= ~TOP;
+            if (px[(h - 1) * stride + x]) clearSides &= ~BOTTOM;
+        }
+        for (long y = 0; y < h; ++y) {
+            if (px[y * stride]) clearSides &= ~LEFT;
+            if (px[y * stride + w - 1]) clearSides &= ~RIGHT;
+        }
+    }
+    // The sides past which a pixel's four starting at (x0, y0) reach.
+    unsigned reached(long x0, long y0) const {
+        return (x0 < 0 ? LEFT : 0u) | (x0 + 1 >= w ? RIGHT : 0u) | (y0 < 0 ? TOP : 0u) | (y0 + 1 >= h ? BOTTOM : 0u);
+    }
 };
 
 // A row of device pixels: where its first pixel's four lie on the picture (16.16, less half a
@@ -160,6 +183,7 @@ void paintEdge(const Picture& p, const Row& r, std::uint32_t* out, int from, int
         const std::int64_t u = r.u + x * r.stepU, v = r.v + x * r.stepV;
         const long x0 = static_cast<long>(u >> 16), y0 = static_cast<long>(v >> 16);
         if (x0 < -1 || y0 < -1 || x0 >= p.w || y0 >= p.h) continue;
+        if (p.reached(x0, y0) & p.clearSides) continue;
         const std::uint32_t tl = p.at(x0, y0), tr = p.at(x0 + 1, y0), bl = p.at(x0, y0 + 1), br = p.at(x0 + 1, y0 + 1);
         if ((tl | tr | bl | br) == 0) continue;
         put<Over>(out[x], blend4(tl, tr, bl, br, weight(u), weight(v)));
@@ -464,7 +488,8 @@ void TurnedPainter::paint(cairo_t* cr, cairo_surface_t* picture, const double to
         mScratch.assign(static_cast<std::size_t>(stride) * h, 0);
         base = mScratch.data();
     }
-    const Picture pic{src, pw, ph, pstride};
+    Picture pic{src, pw, ph, pstride};
+    pic.findClearSides();
     // 16.16 fixed point along each row, as the rasterizer steps it.
     const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * 65536.0)); };
     const std::int64_t stepU = fixed(back.xx), stepV = fixed(back.yx);

@@ -14,9 +14,13 @@
 
 namespace {
 
+// How a picture's outermost pixels stand: shaded as the rest, clear (a raster's margin), clear
+// but for one pixel of its last column, or clear but for its top row (a rope drawn up to it).
+enum class Border { Shaded, Clear, OnePixel, TopRow };
+
 // Translucent and opaque pixels of every shade, and a clear band across, over a frame that is
 // not one colour either.
-cairo_surface_t* picture() {
+cairo_surface_t* picture(Border border = Border::Shaded) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 120, 50);
     auto* p = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
     const int stride = cairo_image_surface_get_stride(s) / 4;
@@ -24,8 +28,11 @@ cairo_surface_t* picture() {
         for (int x = 0; x < 120; ++x) {
             const std::uint32_t a = y >= 20 && y < 28 ? 0 : x < 40 ? 255 : (x * 37 + y * 11) % 256;
             const std::uint32_t r = (x * 3) % (a + 1), g = (y * 5) % (a + 1), b = ((x + y) * 7) % (a + 1);
-            p[y * stride + x] = a << 24 | r << 16 | g << 8 | b;
+            const bool outermost = x == 0 || y == 0 || x == 119 || y == 49;
+            const bool clear = outermost && border != Border::Shaded && !(border == Border::TopRow && y == 0);
+            p[y * stride + x] = clear ? 0 : a << 24 | r << 16 | g << 8 | b;
         }
+    if (border == Border::OnePixel) p[33 * stride + 119] = 0xFF336699;
     cairo_surface_mark_dirty(s);
     return s;
 }
@@ -164,13 +171,14 @@ Gap gapOf(cairo_surface_t* a, cairo_surface_t* b) {
 
 // The sign's own small swing (rows one picture pixel a step, now and then onto the next picture
 // row), larger turns whose pixels lie apart on the picture, steps backwards, and scales either
-// way, four and eight pixels at once: every run the painter has, against the pixel-by-pixel
-// sampling, and against the rasterizer's own bilinear filter for the look.
+// way, four and eight pixels at once, pictures with and without a clear margin: every run the
+// painter has, against the pixel-by-pixel sampling, and against the rasterizer's own bilinear
+// filter for the look.
 TEST(TurnedPaintTest, EveryPixelIsTheBilinearSampleWhicheverRunPaintsIt) {
-    cairo_surface_t* pic = picture();
     struct Case {
         double angle, scale;
         bool eight;
+        Border border = Border::Shaded;
     };
     for (const Case& c : std::vector<Case>{{0, 1, true},
                                            {0.018, 1, true},
@@ -182,8 +190,14 @@ TEST(TurnedPaintTest, EveryPixelIsTheBilinearSampleWhicheverRunPaintsIt) {
                                            {0.3, 1, true},
                                            {-1.2, 1.1, true},
                                            {2.0, 1, true},
-                                           {3.14159, 1, true}}) {
-        SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", scale " << c.scale << (c.eight ? "" : ", four at once"));
+                                           {3.14159, 1, true},
+                                           {0.018, 1, true, Border::Clear},
+                                           {0.018, 1, true, Border::OnePixel},
+                                           {-1.2, 1.1, true, Border::OnePixel},
+                                           {0.3, 1, true, Border::TopRow}}) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", scale " << c.scale << (c.eight ? "" : ", four at once")
+                                        << ", border " << static_cast<int>(c.border));
+        cairo_surface_t* pic = picture(c.border);
         rt::TurnedPainter::allowEightAtOnce(c.eight);
         const double co = std::cos(c.angle) * c.scale, si = std::sin(c.angle) * c.scale;
         const double m[6] = {co, si, -si, co, c.angle > 1.5 ? 150.6 : 40.3, c.angle > 1.5 ? 120.2 : 30.7};
@@ -218,11 +232,10 @@ TEST(TurnedPaintTest, EveryPixelIsTheBilinearSampleWhicheverRunPaintsIt) {
         const Gap look = gapOf(painted, rasterized);
         EXPECT_LE(look.largest, 3) << look.pixels << " pixels differ";
         cairo_surface_t* untouched = frame();
-        EXPECT_GT(gapOf(painted, untouched).pixels, 2000);
-        for (cairo_surface_t* f : {painted, sampled, rasterized, untouched}) cairo_surface_destroy(f);
+        EXPECT_GT(gapOf(painted, untouched).pixels, 1500);
+        for (cairo_surface_t* f : {painted, sampled, rasterized, untouched, pic}) cairo_surface_destroy(f);
     }
     rt::TurnedPainter::allowEightAtOnce(true);
-    cairo_surface_destroy(pic);
 }
 
 }  // namespace
