@@ -16,7 +16,7 @@ void FramePacer::note(InputEvent::Kind kind, std::int64_t tick) {
 }
 
 bool FramePacer::shows(std::int64_t tick) const {
-    return mAwaySince < 0 || tick - mAwaySince < SETTLE_TICKS || tick % 2 == 0;
+    return !settled(tick) || tick % 2 == 0;
 }
 
 }  // namespace rt

@@ -17,9 +17,13 @@ public:
     void note(InputEvent::Kind kind, std::int64_t tick);
     // Whether the picture after `tick` (the number of ticks run so far) is to be shown.
     bool shows(std::int64_t tick) const;
+    // How many ticks the loop runs each time it wakes: two at a time once the absence has
+    // settled (the same ticks, run in pairs: half the wake-ups while nobody is looking), else one.
+    int ticksPerWake(std::int64_t tick) const { return settled(tick) ? 2 : 1; }
     bool away() const { return mAwaySince >= 0; }
 
 private:
+    bool settled(std::int64_t tick) const { return mAwaySince >= 0 && tick - mAwaySince >= SETTLE_TICKS; }
     std::int64_t mAwaySince = -1;
 };
 

@@ -24,6 +24,16 @@ TEST(FramePacer, HalvesThePicturesOnlyAfterTheAbsenceHasSettled) {
     EXPECT_EQ(shownIn(p, 300, 310), 5);
 }
 
+TEST(FramePacer, TheLoopWakesForTwoTicksAtATimeOnlyWhileTheAbsenceLasts) {
+    rt::FramePacer p;
+    EXPECT_EQ(p.ticksPerWake(10), 1);
+    p.note(Kind::Blur, 100);
+    EXPECT_EQ(p.ticksPerWake(100 + rt::FramePacer::SETTLE_TICKS - 1), 1) << "the card slides in at the full rate";
+    EXPECT_EQ(p.ticksPerWake(100 + rt::FramePacer::SETTLE_TICKS), 2);
+    p.note(Kind::Focus, 400);
+    EXPECT_EQ(p.ticksPerWake(401), 1);
+}
+
 TEST(FramePacer, ThePlayersReturnRestoresEveryPicture) {
     const struct { Kind kind; bool back; } cases[] = {
         {Kind::Focus, true}, {Kind::Press, true}, {Kind::Key, true}, {Kind::Pad, true},

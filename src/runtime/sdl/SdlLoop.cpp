@@ -180,7 +180,7 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         double acc = TICK_MS;  // the first tick runs at once
-        bool running = true, dirty = true, uncovered = false, ticked = false;
+        bool running = true, dirty = true, uncovered = false, ticked = false, showDue = false;
         bool replaying = cfg.replay.has_value();
         // For TT_RENDERER_VERBOSE: what the first thirty seconds left drawn, and the slowest
         // frame (its ticks, composing and showing) once the game is up.
@@ -199,8 +199,10 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
         while (running) {
             Letterbox lb = letterbox(win, stage.stageWidth(), stage.stageHeight());
             SDL_Event e;
-            // Sleep until the next tick is due or the player does something.
-            double untilTick = TICK_MS - acc - (SDL_GetPerformanceCounter() - last) * 1000.0 / freq;
+            // Sleep until the next tick is due (the next two, while the player is away) or the
+            // player does something.
+            const double wake = TICK_MS * pacer.ticksPerWake(runtime.clock().ticks());
+            double untilTick = wake - acc - (SDL_GetPerformanceCounter() - last) * 1000.0 / freq;
             // Rounded up: a wait cut short by the rounding would leave the loop spinning, polling
             // for events, through the last fraction of a millisecond before every tick.
             bool waited = untilTick > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(untilTick)));
@@ -264,11 +266,13 @@ int runWindowed(Runtime& runtime, LoopConfig& cfg) {
                     for (auto& ev : cfg.replay->take(runtime.clock().ticks())) feed(ev);
                 runtime.runTick();
                 ticked = true;
+                showDue = showDue || pacer.shows(runtime.clock().ticks());
                 if (quitRequested() || (cfg.maxTicks >= 0 && runtime.clock().ticks() >= cfg.maxTicks)) running = false;
             }
             // The window's own events (shown, resized, uncovered) are answered at once; the
             // ticks' pictures are paced.
-            if (ticked && pacer.shows(runtime.clock().ticks())) dirty = true;
+            if (ticked && showDue) dirty = true;
+            showDue = false;
             if (ticked) win.title->follow();
             const bool framed = ticked;
             if (dirty) {
