@@ -197,10 +197,11 @@ void Compositor::dropStale() {
 #endif
 }
 
-Compositor::Shown Compositor::placed(const DisplayObject& node, std::uint64_t key, const Transform& t) {
+Compositor::Shown Compositor::placed(const DisplayObject& node, std::uint64_t key, const Transform& t, double stretchX,
+                                    double stretchY) {
     Shown s{&node, node.weak_from_this(), key};
-    s.qsx = quantize(t.sx);
-    s.qsy = quantize(t.sy);
+    s.qsx = quantize(t.sx / stretchX);
+    s.qsy = quantize(t.sy / stretchY);
     Rect b = node.contentBounds();
     s.rx = t.sx / s.qsx;
     s.ry = t.sy / s.qsy;
@@ -287,6 +288,11 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
     }
     Transform t = parent.then(node.x, node.y, node.scaleX, node.scaleY);
     if (node.prepareHidden) ++mPreparing;
+    const double stretchX = mStretchX, stretchY = mStretchY;
+    if (node.stretchesPicture) {
+        mStretchX *= node.scaleX;
+        mStretchY *= node.scaleY;
+    }
     double alpha = std::min(1.0, node.alpha);
     bool group = isGroup(node);
     double ownAlpha = group ? 1.0 : paintAlpha * alpha;
@@ -301,7 +307,7 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
     if (std::uint64_t key = node.contentId()) {
         // The raster is drawn at the quantized scale with a one-pixel margin, then painted
         // stretched to the node's true scale.
-        Shown s = placed(node, key, t);
+        Shown s = placed(node, key, t, mStretchX, mStretchY);
         int w = 0, h = 0;
         rasterSize(node, s.qsx, s.qsy, w, h);
         std::optional<Turn> turn = node.contentTurn();
@@ -357,6 +363,8 @@ void Compositor::collect(const DisplayObject& node, const Transform& parent, dou
         mSteps.push_back({Step::Close, 0, {}, paintAlpha * alpha});
     }
     if (node.prepareHidden) --mPreparing;
+    mStretchX = stretchX;
+    mStretchY = stretchY;
 }
 
 // The turn in device pixels: about the pivot's device point, by the angle as the node's own

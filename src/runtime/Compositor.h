@@ -130,8 +130,10 @@ private:
 
     void collect(const DisplayObject& node, const Transform& parent, double chainAlpha, double paintAlpha);
     // A drawing of that key as shown under t: its raster's scale and place, before any turn,
-    // alpha or rounding.
-    static Shown placed(const DisplayObject& node, std::uint64_t key, const Transform& t);
+    // alpha or rounding. Its raster is drawn at t's scale without `stretch`, the part of the
+    // scale that stretches the picture (see DisplayObject::stretchesPicture).
+    static Shown placed(const DisplayObject& node, std::uint64_t key, const Transform& t, double stretchX = 1,
+                        double stretchY = 1);
     // Notes the hidden drawings of node's subtree that were never rasterized, to prepare.
     void collectHidden(const DisplayObject& node, const Transform& parent);
     void prepareOneHidden();
@@ -165,6 +167,7 @@ private:
     std::size_t mPackableBytes = PackedRasters::MAX_PICTURE_BYTES;
     double mScale = 0;  // the stage's scale the budgets are set for
     std::uint64_t mFrameNo = 0, mRasterized = 0, mUnpacked = 0, mPreparedAhead = 0;
+    double mStretchX = 1, mStretchY = 1;  // while collecting: the stretch of the pictures around the node
     int mPreparing = 0;  // while collecting: the subtrees around the node whose hidden drawings are prepared
     // A drawing in parts being prepared, a part a frame.
     struct Pending {

@@ -46,6 +46,10 @@ public:
     // a layer that shows later in its scene) are rasterized ahead, one a frame while the
     // raster cache has room, so that the frame they first show in does not pay for them.
     bool prepareHidden = false;
+    // Squashed or stretched by its own scale, the object and its children are shown as their
+    // pictures at their unstretched size, stretched smoothly, rather than drawn anew at every
+    // shape a bounce passes through: a bouncing floor reuses the one picture it has.
+    bool stretchesPicture = false;
 
     // Drawn size: the bounds of the drawing and of all children, scaled. Setting one changes
     // the matching scale so that the drawn size becomes the value given.

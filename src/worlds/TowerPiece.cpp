@@ -14,6 +14,7 @@ using sound::SoundManager;
 TowerPiece::TowerPiece(const std::string& symbol, int order, World* parentWorld)
     : rt::Clip(symbol), mParentWorld(parentWorld), mOrder(order) {
     mouseChildren = false;
+    stretchesPicture = true;  // a floor's bounce and stretch reuse its one picture
     mOriginalWidth = width();
     mOriginalHeight = height();
 }

@@ -291,6 +291,35 @@ TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoAndComesBackUnpackedWhileA
 // A drawing shown turned, as a sign swinging on its hooks: one raster, painted turned.
 namespace {
 
+// A floor's bounce passes through a new shape every tick: drawn as its own picture stretched,
+// it and what it carries are rasterized once, and the kept frame still matches a whole drawing.
+TEST_F(ComposeChangesTest, ABouncingDrawingIsItsOnePictureStretched) {
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    for (bool stretches : {false, true}) {
+        SCOPED_TRACE(stretches ? "stretching its picture" : "drawn at every shape");
+        rt::Compositor fresh;
+        auto floor = tile(stage, 300, 300);
+        floor->stretchesPicture = stretches;
+        auto carried = tile(*floor, 10, 10);
+        carried->scaleX = carried->scaleY = 0.5;
+        fresh.composeChanges(stage, 960, 720, frame, true);
+        const std::uint64_t drawn = fresh.rasterized();
+        for (double squash : {1.06, 1.13, 0.94, 0.87, 1.02}) {
+            SCOPED_TRACE(squash);
+            floor->scaleX = squash;
+            floor->scaleY = 2 - squash;
+            fresh.composeChanges(stage, 960, 720, frame, false);
+            ASSERT_EQ(differences(), 0);
+        }
+        if (stretches) EXPECT_LE(fresh.rasterized(), drawn + 2) << "one stretched picture each, whatever the shape";
+        else EXPECT_GE(fresh.rasterized(), drawn + 8) << "a raster for every shape";
+        floor->scaleX = floor->scaleY = 1;
+        fresh.composeChanges(stage, 960, 720, frame, false);
+        EXPECT_EQ(differences(), 0) << "back to its own shape";
+        stage.removeChild(floor);
+    }
+}
+
 class TurnedDrawingTest : public ComposeChangesTest {
 protected:
     static constexpr int FRAMES = 48;
