@@ -20,14 +20,15 @@ SoundSet::SoundSet(const std::vector<std::string>& paths, std::size_t keptBytes)
         Entry& e = mEntries[i];
         e.path = paths[i];
         std::string error;
-        Bytes bytes = readFileBytes(e.path, error);
+        // An Ogg Vorbis file stays open and is read again whenever it is decoded.
+        Bytes bytes = openFileBytes(e.path, error);
         if (bytes && VorbisDecoder::looksLikeOgg(*bytes)) {
             if (auto decoder = VorbisDecoder::open(bytes, error)) {
                 e.unheard = Sound::unheard(decoder->channels(), decoder->frames());
                 e.encoded = std::move(bytes);
                 continue;
             }
-        } else if (bytes) {
+        } else if (bytes && (bytes = readFileBytes(e.path, error))) {
             // A WAV file costs no decoding: it is taken as it is.
             if (auto wav = WavReader::parse(bytes->held(), error)) {
                 e.sound = Sound::fromSamples(wav->channels, std::move(wav->samples));
@@ -57,7 +58,11 @@ SoundPtr SoundSet::decode(Entry& e) {
     std::string error;
     auto pcm = VorbisDecoder::decodeAll(e.encoded, error);
     ++mDecodings;
-    if (!pcm) {
+    // Its length was known from the start (a run nobody hears goes by it): a file that no longer
+    // has that length has changed on disk since.
+    const bool asLong = pcm && pcm->samples.size() == e.unheard->frames() * static_cast<std::size_t>(e.unheard->channels());
+    if (pcm && !asLong) error = "changed since the game started";
+    if (!asLong) {
         // The header read but the body does not: it will not decode better the next time.
         sayFailed(e.path, error);
         e.encoded.reset();

@@ -1,14 +1,14 @@
 #pragma once
 // The game's effects, each decoded when it is first to be heard and let go again when it has
-// not been asked for in a while. Every file is read and checked at once, so a missing or broken
-// one writes its error line where the set is made; the Ogg Vorbis files stay in memory encoded
-// (a tenth of their decoded size).
+// not been asked for in a while. Every file is opened and checked at once, so a missing or
+// broken one writes its error line where the set is made; the Ogg Vorbis files stay open and are
+// read again whenever they are decoded.
 //
 // An effect is decoded on the spot, on the thread that asks for it, so it starts on the very
-// tick it was asked for (a short effect takes well under a millisecond, the longest jingle a
-// few). The decoded effects the set holds on to are kept under a budget, the least recently
-// asked for let go first; a voice still playing one keeps it alive, and the set finds it again
-// if it is asked for meanwhile.
+// tick it was asked for (about a millisecond for a short effect, ten for the longest jingle).
+// The decoded effects the set holds on to are kept under a budget, the least recently asked for
+// let go first; a voice still playing one keeps it alive, and the set finds it again if it is
+// asked for meanwhile.
 //
 // While nobody listens (a headless run) nothing is decoded: a sound asked for unheard comes as
 // long as it is, without samples.
@@ -43,7 +43,7 @@ public:
 private:
     struct Entry {
         std::string path;
-        Bytes encoded;                 // an Ogg Vorbis file, checked, decoded when heard
+        Bytes encoded;                 // an Ogg Vorbis file, open and checked, decoded when heard
         SoundPtr unheard;              // its length, for a mixer nobody hears
         SoundPtr sound;                // a WAV file or a failure: there for good
         SoundPtr kept;                 // decoded, held by the set

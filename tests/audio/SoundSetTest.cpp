@@ -119,3 +119,27 @@ TEST(SoundSetTest, HoldsOnToTheRecentlyAskedForWithinItsBudget) {
 }
 
 }  // namespace
+
+namespace {
+
+// The effects' files are read again when they are decoded: one cut short since the set was made
+// is silent, with one error line, and the others play on.
+TEST(SoundSetTest, AFileCutShortSinceTheStartIsSilentWithOneErrorLine) {
+    auto dir = freshTempDir();
+    std::vector<std::int16_t> tone;
+    for (int i = 0; i < 40000; ++i) tone.push_back(static_cast<std::int16_t>((i * 41) % 4000 - 2000));
+    const std::vector<std::string> paths = {(dir / "cut.ogg").string(), (dir / "whole.ogg").string()};
+    for (const auto& p : paths) writeBytes(p, oggBytes(tone, 2));
+    SoundSet set(paths);
+    std::filesystem::resize_file(paths[0], std::filesystem::file_size(paths[0]) / 2);
+    rt::Log::startCapture();
+    EXPECT_TRUE(set.get(0)->empty());
+    EXPECT_TRUE(set.get(0)->empty());
+    EXPECT_EQ(set.get(1)->frames(), 20000u);
+    auto lines = rt::Log::stopCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Error : Sound : " + paths[0] + ": ", 0), 0u) << lines[0];
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
