@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 #include <random>
 
@@ -237,5 +238,47 @@ void BM_TurnedPaintSign(benchmark::State& state) {
     rt::TurnedPainter::allowEightAtOnce(true);
 }
 BENCHMARK(BM_TurnedPaintSign)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// A world's night sky in play: its ground and star field, four clouds drifting a pixel a tick
+// with the transparency the game gives them, and a few floors over them, in a 960 × 720 window.
+// What a tick costs when the clouds are all that moves.
+void BM_RenderDriftingClouds(benchmark::State& state) {
+    art::registerAll();
+    rt::Runtime runtime{7, "."};
+    rt::Stage& stage = runtime.stage();
+    stage.addChild(std::make_shared<rt::Clip>("SymbolWorld01BG"));
+    std::vector<std::shared_ptr<rt::Clip>> clouds;
+    for (int i = 0; i < 4; ++i) {
+        auto cloud = std::make_shared<rt::Clip>("Cloud0" + std::to_string(i + 1));
+        cloud->x = 40 + i * 210;
+        cloud->y = 380 + (i % 2) * 120;
+        cloud->alpha = 0.39;
+        stage.addChild(cloud);
+        clouds.push_back(cloud);
+    }
+    for (int i = 0; i < 12; ++i) {
+        auto floor = std::make_shared<rt::Clip>("Floor0" + std::to_string(1 + i % 9));
+        floor->x = 100 + (i % 3) * 300;
+        floor->y = 700 - (i / 3 + 1) * 91;
+        stage.addChild(floor);
+    }
+    rt::Compositor comp;
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 720);
+    comp.composeChanges(stage, 960, 720, frame, true);
+    double drawn = 0, rects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& c : clouds) c->x = c->x > 960 ? -300 : c->x + 1;
+        state.ResumeTiming();
+        const rt::DamageRegion& d = comp.composeChanges(stage, 960, 720, frame, false);
+        drawn += static_cast<double>(d.area());
+        rects += static_cast<double>(d.rects().size());
+    }
+    cairo_surface_destroy(frame);
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["drawnShare"] = drawn / n / (960.0 * 720);
+    state.counters["rects"] = rects / n;
+}
+BENCHMARK(BM_RenderDriftingClouds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,6 +75,7 @@ void Compositor::clearCache() {
     mEntries.clear();
     mLru.clear();
     mDiffs.clear();
+    mMoves.clear();
     mPacked.clear();
     mBytes = 0;
 }
@@ -551,6 +552,33 @@ bool Compositor::Shown::samePlace(const Shown& o) const {
            std::equal(turn, turn + 6, o.turn);
 }
 
+bool Compositor::Shown::movedOnly(const Shown& o, int& mx, int& my) const {
+    if (!exact || !o.exact || turned || o.turned || direct || o.direct || rasterKey != o.rasterKey) return false;
+    if (alpha != o.alpha || groupAlpha != o.groupAlpha || paintAlpha != o.paintAlpha || blend != o.blend) return false;
+    // Placed exactly, a drawing lies on whole pixels.
+    const double ddx = dx - o.dx, ddy = dy - o.dy;
+    if (std::fabs(ddx) > MAX_SPOTTED_MOVE || std::fabs(ddy) > MAX_SPOTTED_MOVE) return false;
+    mx = static_cast<int>(ddx);
+    my = static_cast<int>(ddy);
+    return mx == ddx && my == ddy;
+}
+
+// A drawing moved on by a few whole pixels changes the frame only where its picture differs
+// from itself shifted by the move; the same drawing drifts by the same step tick after tick.
+bool Compositor::addMovedSpots(const Shown& now, int mx, int my) {
+    const std::uint64_t move = combineIds(now.rasterKey, static_cast<std::uint64_t>((mx + 64) << 8 | (my + 64)));
+    auto known = mMoves.find(move);
+    if (known == mMoves.end()) {
+        const Raster* r = raster(now);  // drawn this frame in any case
+        if (!r) return false;
+        if (mMoves.size() >= MAX_DIFFS) mMoves.clear();
+        known = mMoves.emplace(move, movedSpots(*r, mx, my)).first;
+    }
+    int ox = static_cast<int>(now.dx), oy = static_cast<int>(now.dy);
+    for (const PixelRect& r : known->second) mDamage.add({r.x + ox, r.y + oy, r.w, r.h});
+    return true;
+}
+
 bool Compositor::addChangedSpots(const Shown& old, const Shown& now) {
     if (!now.exact) return false;
     const std::uint64_t from = old.rasterKey, to = now.rasterKey;
@@ -600,6 +628,8 @@ void Compositor::findDamage(const std::vector<Shown>& before) {
             // Another picture of a drawing that stayed put: only where the pictures differ.
             if (addChangedSpots(*old, s)) continue;
         }
+        int mx = 0, my = 0;
+        if (old && inOrder && s.movedOnly(*old, mx, my) && addMovedSpots(s, mx, my)) continue;
         addDrawn(s, true);
         if (old) addDrawn(*old, false);
     }
@@ -670,9 +700,7 @@ const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double
         return mDamage;
     }
 
-    DamageRegion clipped;
-    for (const PixelRect& r : mDamage.rects()) clipped.add(r.clipped(frame));
-    mDamage = clipped;
+    mDamage.clip(frame);
 
     cairo_t* cr = cairo_create(target);
     // Each rectangle on its own: a faded group then needs no bigger offscreen picture than it.

@@ -8,7 +8,8 @@
 // changed: every drawing shown is remembered with its raster, placement and alpha, and a
 // drawing that moved, faded, came, went or changed place in the drawing order marks its old and
 // new rectangles for drawing again; one that only changed its picture marks the spots where
-// the two pictures differ. A drawing shown turned (a swinging sign) keeps one raster, painted
+// the two pictures differ, and one that only moved by a few whole pixels the spots where its
+// picture differs from itself shifted by that move. A drawing shown turned (a swinging sign) keeps one raster, painted
 // turned and filtered; each new angle marks the turned rectangles, old and new.
 #include <cstddef>
 #include <cstdint>
@@ -104,6 +105,8 @@ private:
         bool direct = false;
         Transform place{};
         bool samePlace(const Shown& o) const;
+        // The same picture, painted the same way, only moved by whole pixels: how far.
+        bool movedOnly(const Shown& o, int& mx, int& my) const;
     };
     // The frame as a list of steps: paint a drawing, or open / close a faded group.
     struct Step {
@@ -114,6 +117,8 @@ private:
         std::size_t close = 0;  // Open: index of its Close
     };
     static constexpr std::size_t MAX_DIFFS = 512;
+    // Moves worked out spot by spot; a longer one is its old and new rectangles.
+    static constexpr int MAX_SPOTTED_MOVE = 8;
     // A raster not shown for this many frames (thirty seconds of ticks) is let go: the screen it
     // belonged to is gone, and its memory goes back to the system. It outlasts Tobo's longest
     // round of poses in one mood (four holds of up to five seconds and the moves between them),
@@ -149,6 +154,7 @@ private:
     static void placeTurned(Shown& s, const Turn& turn, const Transform& t, int w, int h);
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
+    bool addMovedSpots(const Shown& now, int mx, int my);
     void addDrawn(const Shown& s, bool current);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
     void paintStep(cairo_t* cr, std::size_t step, const PixelRect& area, std::size_t cover);
@@ -195,6 +201,8 @@ private:
     };
     // (old raster, new raster) -> the spots where they differ
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<PixelRect>, PairHash> mDiffs;
+    // (raster, move) -> the spots where the picture differs from itself moved that far
+    std::unordered_map<std::uint64_t, std::vector<PixelRect>> mMoves;
     TurnedPainter mTurned;
     LayerRows mRows;
     cairo_surface_t* mLastTarget = nullptr;

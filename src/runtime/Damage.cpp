@@ -1,7 +1,6 @@
 #include "runtime/Damage.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace rt {
 
@@ -42,116 +41,149 @@ std::vector<PixelRect> stackRowRuns(const std::vector<std::vector<PixelRect>>& r
 }
 
 namespace {
-// The parts of r outside e (which it overlaps): up to four rectangles, above, below, left, right.
-int cutAround(const PixelRect& r, const PixelRect& e, PixelRect out[4]) {
-    int n = 0;
-    const int top = std::max(r.y, e.y), bottom = std::min(r.y + r.h, e.y + e.h);
-    if (r.y < e.y) out[n++] = {r.x, r.y, r.w, e.y - r.y};
-    if (r.y + r.h > e.y + e.h) out[n++] = {r.x, e.y + e.h, r.w, r.y + r.h - (e.y + e.h)};
-    if (r.x < e.x) out[n++] = {r.x, top, e.x - r.x, bottom - top};
-    if (r.x + r.w > e.x + e.w) out[n++] = {e.x + e.w, top, r.x + r.w - (e.x + e.w), bottom - top};
-    return n;
-}
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-bool contains(const PixelRect& e, const PixelRect& r) {
-    return r.x >= e.x && r.y >= e.y && r.x + r.w <= e.x + e.w && r.y + r.h <= e.y + e.h;
-}
+// What composing a and b as one adds: the area of their union beyond their own.
+long long growth(const PixelRect& a, const PixelRect& b) { return a.united(b).area() - a.area() - b.area(); }
 }  // namespace
 
-// The rectangles never overlap, so that every changed pixel is composed once. A rectangle
-// added joins one it overlaps when their union costs no more than the two; otherwise only its
-// parts outside that one are kept. Past the cap the cheapest pair is joined. Each join takes a
-// rectangle out of the list for good, so the work of an add grows with the list, not with its
-// square.
-void DamageRegion::add(PixelRect r) { place(r, false); }
-
-void DamageRegion::place(PixelRect r, bool absorb) {
+void DamageRegion::add(PixelRect r) {
     if (r.empty()) return;
-    std::vector<PixelRect>& pending = mPending;
-    pending.clear();
-    pending.push_back(r);
-    while (!pending.empty()) {
-        PixelRect p = pending.back();
-        pending.pop_back();
-        bool placed = true;
-        for (std::size_t i = 0; i < mRects.size(); ++i) {
-            const PixelRect e = mRects[i];
-            if (!e.intersects(p)) continue;
-            placed = false;
-            if (contains(e, p)) break;  // nothing new
-            PixelRect u = e.united(p);
-            if (absorb || u.area() <= e.area() + p.area()) {
-                removeRect(i);
-                pending.push_back(u);
-            } else {
-                PixelRect parts[4];
-                int n = cutAround(p, e, parts);
-                pending.insert(pending.end(), parts, parts + n);
-            }
-            break;
-        }
-        if (placed) pushRect(p);
-    }
-    while (static_cast<int>(mRects.size()) > MAX_RECTS) joinCheapestPair();
+    mAdded.push_back(r);
+    mDirty = true;
 }
 
-// What joining two rectangles adds: the area of their union beyond their own.
-long long DamageRegion::growth(std::size_t i, std::size_t j) const {
-    const PixelRect &a = mRects[i], &b = mRects[j];
-    long long w = std::max(a.x + a.w, b.x + b.w) - std::min(a.x, b.x);
-    long long h = std::max(a.y + a.h, b.y + b.h) - std::min(a.y, b.y);
-    return w * h - a.area() - b.area();
+void DamageRegion::clip(const PixelRect& bounds) {
+    std::size_t kept = 0;
+    for (const PixelRect& r : mAdded)
+        if (PixelRect c = r.clipped(bounds); !c.empty()) mAdded[kept++] = c;
+    mAdded.resize(kept);
+    mDirty = true;
 }
 
-// Every rectangle knows the one it would join most cheaply, kept up to date as rectangles come
-// and go: finding the cheapest pair is one pass over the list, not a search of all pairs.
-void DamageRegion::findPartner(std::size_t i) {
-    mPartner[i] = {i, std::numeric_limits<long long>::max()};
-    for (std::size_t j = 0; j < mRects.size(); ++j)
-        if (j != i)
-            if (long long g = growth(i, j); g < mPartner[i].growth) mPartner[i] = {j, g};
-}
-
-void DamageRegion::pushRect(const PixelRect& r) {
-    const std::size_t k = mRects.size();
-    mRects.push_back(r);
-    mPartner.push_back({});
-    findPartner(k);
-    for (std::size_t i = 0; i < k; ++i)
-        if (long long g = growth(i, k); g < mPartner[i].growth) mPartner[i] = {k, g};
-}
-
-void DamageRegion::removeRect(std::size_t gone) {
-    const std::size_t last = mRects.size() - 1;
-    mRects[gone] = mRects[last];
-    mPartner[gone] = mPartner[last];
-    mRects.pop_back();
-    mPartner.pop_back();
-    for (std::size_t i = 0; i < mRects.size(); ++i) {
-        if (mPartner[i].with == gone) findPartner(i);  // its partner is gone
-        else if (mPartner[i].with == last) mPartner[i].with = gone;  // moved into the gap
-    }
-}
-
-void DamageRegion::joinCheapestPair() {
-    std::size_t a = 0;
-    for (std::size_t i = 1; i < mRects.size(); ++i)
-        if (mPartner[i].growth < mPartner[a].growth) a = i;
-    const std::size_t b = mPartner[a].with;
-    const PixelRect u = mRects[a].united(mRects[b]);
-    removeRect(std::max(a, b));
-    removeRect(std::min(a, b));
-    place(u, true);  // the union takes in whatever it now overlaps
+const std::vector<PixelRect>& DamageRegion::rects() const {
+    if (mDirty) resolve();
+    return mRects;
 }
 
 bool DamageRegion::intersects(const PixelRect& r) const {
-    return std::any_of(mRects.begin(), mRects.end(), [&](const PixelRect& e) { return e.intersects(r); });
+    const auto& all = rects();
+    return std::any_of(all.begin(), all.end(), [&](const PixelRect& e) { return e.intersects(r); });
 }
 
 long long DamageRegion::area() const {
     long long a = 0;
-    for (auto& r : mRects) a += r.area();
+    for (auto& r : rects()) a += r.area();
     return a;
+}
+
+void DamageRegion::resolve() const {
+    mDirty = false;
+    mRects.clear();
+    if (mAdded.size() <= 1) {
+        mRects = mAdded;
+        return;
+    }
+    for (int cell = CELL; cell <= 4096; cell *= 2)
+        if (readOff(cell)) return;
+    PixelRect all;  // cells this large would not fit their extents: one rectangle round it all
+    for (const PixelRect& r : mAdded) all = all.united(r);
+    mRects = {all};
+}
+
+bool DamageRegion::readOff(int cell) const {
+    mRects.clear();
+    PixelRect all;
+    for (const PixelRect& r : mAdded) all = all.united(r);
+    const int gx = floorDiv(all.x, cell), gy = floorDiv(all.y, cell);
+    const int cols = floorDiv(all.x + all.w - 1, cell) - gx + 1, rows = floorDiv(all.y + all.h - 1, cell) - gy + 1;
+    const auto at = [cols](int c, int r) { return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c); };
+    mCells.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), Extent{0, 0, 0, 0});
+    mTaken.assign(mCells.size(), 0);
+    for (const PixelRect& r : mAdded) {
+        const int c0 = floorDiv(r.x, cell) - gx, c1 = floorDiv(r.x + r.w - 1, cell) - gx;
+        const int r0 = floorDiv(r.y, cell) - gy, r1 = floorDiv(r.y + r.h - 1, cell) - gy;
+        for (int row = r0; row <= r1; ++row) {
+            const int top = (gy + row) * cell;
+            const auto y0 = static_cast<std::int16_t>(std::max(r.y, top) - top);
+            const auto y1 = static_cast<std::int16_t>(std::min(r.y + r.h, top + cell) - top);
+            for (int col = c0; col <= c1; ++col) {
+                const int left = (gx + col) * cell;
+                const auto x0 = static_cast<std::int16_t>(std::max(r.x, left) - left);
+                const auto x1 = static_cast<std::int16_t>(std::min(r.x + r.w, left + cell) - left);
+                Extent& e = mCells[at(col, row)];
+                if (e.x1 == 0) {
+                    e = {x0, y0, x1, y1};
+                } else {
+                    e.x0 = std::min(e.x0, x0), e.y0 = std::min(e.y0, y0);
+                    e.x1 = std::max(e.x1, x1), e.y1 = std::max(e.y1, y1);
+                }
+            }
+        }
+    }
+    // Whether the cells of columns [c0, c1) but outside [k0, k1), rows r0 to r1, belong to no
+    // piece; then the piece growing over them takes them.
+    const auto takeFree = [&](int c0, int c1, int k0, int k1, int r0, int r1, bool take) {
+        for (int row = r0; row <= r1; ++row)
+            for (int col = c0; col < c1; ++col)
+                if (col < k0 || col >= k1) {
+                    if (!take && mTaken[at(col, row)]) return false;
+                    if (take) mTaken[at(col, row)] = 1;
+                }
+        return true;
+    };
+    mOpen.clear();
+    std::vector<bool> used;
+    for (int row = 0; row < rows; ++row) {
+        // The runs of marked cells along the row; a run goes on over a gap that costs less to
+        // compose than a rectangle of its own.
+        mRow.clear();
+        for (int col = 0; col < cols; ++col) {
+            const Extent& e = mCells[at(col, row)];
+            if (e.x1 == 0) continue;
+            const PixelRect px{(gx + col) * cell + e.x0, (gy + row) * cell + e.y0, e.x1 - e.x0, e.y1 - e.y0};
+            if (!mRow.empty() && (mRow.back().c1 == col || growth(mRow.back().px, px) <= RECT_COST)) {
+                mRow.back().c1 = col + 1;
+                mRow.back().px = mRow.back().px.united(px);
+            } else {
+                mRow.push_back({col, col + 1, row, row, px});
+            }
+        }
+        for (const Piece& p : mRow) takeFree(p.c0, p.c1, 0, 0, row, row, true);
+        // Each run continues the piece above it that it joins most cheaply, when that costs
+        // less than a rectangle and the cells the union spans belong to no other piece.
+        mNext.clear();
+        used.assign(mOpen.size(), false);
+        std::size_t from = 0;
+        for (const Piece& run : mRow) {
+            while (from < mOpen.size() && mOpen[from].c1 <= run.c0) ++from;
+            std::size_t best = mOpen.size();
+            long long cheapest = RECT_COST + 1;
+            for (std::size_t k = from; k < mOpen.size() && mOpen[k].c0 < run.c1; ++k)
+                if (long long g = growth(mOpen[k].px, run.px); !used[k] && g < cheapest) {
+                    best = k;
+                    cheapest = g;
+                }
+            if (best < mOpen.size()) {
+                const Piece& up = mOpen[best];
+                const int c0 = std::min(up.c0, run.c0), c1 = std::max(up.c1, run.c1);
+                if (takeFree(c0, c1, up.c0, up.c1, up.r0, row - 1, false) && takeFree(c0, c1, run.c0, run.c1, row, row, false)) {
+                    takeFree(c0, c1, up.c0, up.c1, up.r0, row - 1, true);
+                    takeFree(c0, c1, run.c0, run.c1, row, row, true);
+                    used[best] = true;
+                    mNext.push_back({c0, c1, up.r0, row, up.px.united(run.px)});
+                    continue;
+                }
+            }
+            mNext.push_back(run);
+        }
+        for (std::size_t k = 0; k < mOpen.size(); ++k)
+            if (!used[k]) mRects.push_back(mOpen[k].px);
+        std::swap(mOpen, mNext);
+        if (mRects.size() + mOpen.size() > static_cast<std::size_t>(MAX_RECTS)) return false;
+    }
+    for (const Piece& p : mOpen) mRects.push_back(p.px);
+    return true;
 }
 
 }  // namespace rt

@@ -1,9 +1,13 @@
 #pragma once
 // The parts of a frame that changed: a short list of pixel rectangles that never overlap, so
-// that each changed pixel is composed once. Rectangles that overlap are joined where that costs
-// nothing and cut apart otherwise, and when too many gather the cheapest pairs are joined, so
-// that composing and presenting them stays cheap however many small things moved.
+// that each changed pixel is composed once. What is added is marked on a grid of small cells,
+// each of which keeps the exact extent of what was marked in it; the rectangles are read off
+// the grid as runs of cells along each row, stacked down the rows, and two pieces are joined
+// where composing them as one costs less than composing one more rectangle. Adding costs as
+// much as the cells it marks, and reading the rectangles as much as the cells they span,
+// however many small things moved.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace rt {
@@ -26,32 +30,46 @@ std::vector<PixelRect> stackRowRuns(const std::vector<std::vector<PixelRect>>& r
 
 class DamageRegion {
 public:
-    static constexpr int MAX_RECTS = 32;
+    // Past this many rectangles the grid's cells are taken twice as large, until they fit.
+    static constexpr int MAX_RECTS = 48;
+    // Composing a rectangle costs about what composing this many more pixels does: two pieces
+    // whose union adds no more than that are composed as one.
+    static constexpr long long RECT_COST = 256;
+    static constexpr int CELL = 8;  // pixels a side
 
     void add(PixelRect r);
     void clear() {
+        mAdded.clear();
         mRects.clear();
-        mPartner.clear();
+        mDirty = false;
     }
-    bool empty() const { return mRects.empty(); }
-    const std::vector<PixelRect>& rects() const { return mRects; }
+    // Keeps only what lies within bounds.
+    void clip(const PixelRect& bounds);
+    bool empty() const { return mAdded.empty(); }
+    const std::vector<PixelRect>& rects() const;
     bool intersects(const PixelRect& r) const;
     long long area() const;
 
 private:
-    struct Partner {
-        std::size_t with = 0;
-        long long growth = 0;
+    // A cell's marked extent, in pixels from its top-left; none when x1 is 0.
+    struct Extent {
+        std::int16_t x0, y0, x1, y1;
     };
-    void place(PixelRect r, bool absorb);
-    long long growth(std::size_t i, std::size_t j) const;
-    void findPartner(std::size_t i);
-    void pushRect(const PixelRect& r);
-    void removeRect(std::size_t i);
-    void joinCheapestPair();
-    std::vector<PixelRect> mRects;
-    std::vector<Partner> mPartner;  // per rectangle: the one it joins most cheaply
-    std::vector<PixelRect> mPending;  // kept for its memory
+    // A piece of a row, or a stack of pieces down the rows: its cells [c0, c1) from row r0 to
+    // row r1 (inclusive), and the exact extent of what is marked in them.
+    struct Piece {
+        int c0, c1, r0, r1;
+        PixelRect px;
+    };
+    void resolve() const;
+    bool readOff(int cell) const;  // false: more than MAX_RECTS
+    std::vector<PixelRect> mAdded;
+    mutable std::vector<PixelRect> mRects;
+    mutable bool mDirty = false;
+    // Kept for their memory from frame to frame.
+    mutable std::vector<Extent> mCells;
+    mutable std::vector<std::uint8_t> mTaken;
+    mutable std::vector<Piece> mRow, mOpen, mNext;
 };
 
 }  // namespace rt

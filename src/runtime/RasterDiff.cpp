@@ -1,5 +1,6 @@
 #include "runtime/RasterDiff.h"
 
+#include <cairo.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -38,6 +39,54 @@ std::optional<std::vector<PixelRect>> changedTiles(const Raster& a, const Raster
         }
     }
     return stackRowRuns(rows);
+}
+
+std::vector<PixelRect> movedSpots(const Raster& r, int mx, int my) {
+    cairo_surface_t* picture = r.picture();
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const int w = r.width(), h = r.height();
+    auto row = [&](int y) {
+        return y < 0 || y >= h ? nullptr : reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    };
+    auto at = [&](const std::uint32_t* line, int x) { return line && x >= 0 && x < w ? line[x] : 0u; };
+    // Where it lies now and where it lay, in its pixels at the new place.
+    const int left = std::min(0, -mx), right = std::max(w, w - mx);
+    const int top = std::min(0, -my), bottom = std::max(h, h - my);
+    const int span = right - left;
+    DamageRegion spots;
+    std::vector<char> changed(static_cast<std::size_t>(span));
+    for (int y0 = top; y0 < bottom; y0 += MOVE_BAND) {
+        const int y1 = std::min(bottom, y0 + MOVE_BAND);
+        std::fill(changed.begin(), changed.end(), 0);
+        int first = y1, last = y0 - 1;
+        for (int y = y0; y < y1; ++y) {
+            const std::uint32_t *now = row(y), *was = row(y + my);
+            if (!now && !was) continue;
+            bool any = false;
+            for (int x = left; x < right; ++x)
+                if (at(now, x) != at(was, x + mx)) {
+                    changed[static_cast<std::size_t>(x - left)] = 1;
+                    any = true;
+                }
+            if (any) {
+                first = std::min(first, y);
+                last = y;
+            }
+        }
+        for (int x = 0; x < span && first <= last;) {
+            if (!changed[static_cast<std::size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < span && changed[static_cast<std::size_t>(end)]) ++end;
+            spots.add({left + x, first, end - x, last + 1 - first});
+            x = end;
+        }
+    }
+    cairo_surface_destroy(picture);
+    return spots.rects();
 }
 
 }  // namespace rt

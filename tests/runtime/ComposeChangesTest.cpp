@@ -263,6 +263,73 @@ TEST_F(ComposeChangesTest, ADriftingDrawingDrawsOnlyRoundWhatItHolds) {
     EXPECT_EQ(differences(), 0);
 }
 
+// A soft cloud drifting a pixel or two a tick, painted with a transparency, alone and between
+// other drawings: the kept frame stays exact tick after tick, also when in the same tick the
+// drift comes with a fade, another picture or a change of place in the drawing order. A cloud
+// shaded from top to bottom that only drifts sideways is drawn again round its rims only.
+TEST_F(ComposeChangesTest, ADriftingSoftCloudKeepsTheKeptFrameExactAndDrawsOnlyItsRims) {
+    rt::SymbolDef def;
+    def.name = "CcSoftCloud";
+    def.bounds = {0, 0, 260, 110};
+    def.frames = 2;
+    def.draw = [](cairo_t* cr, int frame) {
+        cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, 110);
+        cairo_pattern_add_color_stop_rgb(body, 0, 0.95, 0.95, 1);
+        cairo_pattern_add_color_stop_rgb(body, 1, 0.55, 0.5, 0.75);
+        cairo_set_source(cr, body);
+        for (double x : {60.0, 130.0, 200.0}) cairo_arc(cr, x, 60 + (frame - 1) * 4, 44, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(body);
+    };
+    rt::SymbolCatalog::add(def);
+    stage.addChild(std::make_shared<rt::Clip>("CcGround"));
+    auto below = tile(stage, 300, 330);
+    auto cloud = std::make_shared<rt::Clip>("CcSoftCloud");
+    cloud->x = 150;
+    cloud->y = 300;
+    cloud->alpha = 0.4;
+    stage.addChild(cloud);
+    auto above = tile(stage, 420, 360);
+    auto faded = std::make_shared<rt::Container>();
+    faded->alpha = 0.7;
+    stage.addChild(faded);
+    auto inGroup = tile(*faded, 150, 380);
+    compose(true);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool rimsOnly;  // only drifted sideways: drawn round its rims
+    } steps[] = {
+        {"drifts a pixel", [&] { cloud->x += 1; }, true},
+        {"drifts a pixel again", [&] { cloud->x += 1; }, true},
+        {"drifts two pixels", [&] { cloud->x += 2; }, true},
+        {"drifts back", [&] { cloud->x -= 2; }, true},
+        {"drifts down a pixel", [&] { cloud->y += 1; }, false},
+        {"drifts and fades", [&] { cloud->x += 1, cloud->alpha = 0.35; }, false},
+        {"drifts with another picture", [&] { cloud->x += 1, cloud->gotoAndStop(2); }, false},
+        {"drifts and goes over the tile above it", [&] { cloud->x += 1, stage.addChild(cloud); }, false},
+        {"drifts over the others", [&] { cloud->x += 2; }, true},
+        {"drifts and goes under everything", [&] { cloud->x += 1, stage.addChildAt(cloud, 1); }, false},
+        {"drifts under the others", [&] { cloud->x += 1; }, true},
+        {"the tile above moves over the drifting cloud", [&] { cloud->x += 1, above->x -= 1; }, false},
+        {"drifts inside a faded group", [&] { faded->addChild(cloud), compose(), cloud->x += 2; }, true},
+        {"drifts while its group fades", [&] { cloud->x += 1, faded->alpha = 0.5; }, false},
+        {"drifts further than a few pixels", [&] { cloud->x += 40; }, false},
+        {"drifts partly off the stage", [&] { cloud->x = 860, compose(), cloud->x += 2; }, true},
+    };
+    for (auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        const rt::DamageRegion& d = compose();
+        EXPECT_FALSE(d.empty());
+        if (s.rimsOnly) { EXPECT_LT(d.area(), 260 * 110 * 2 / 5) << "not its whole body"; }
+        ASSERT_EQ(differences(), 0);
+    }
+    (void)below;
+    (void)inGroup;
+}
+
 TEST_F(ComposeChangesTest, ARasterNoLongerShownIsLetGoAndComesBackUnpackedWhileAStillOneStays) {
     rttest::addSolid("CcPanel", 120, 80, 0x80C020);  // bigger than a glyph or a badge, which stay longer
     stage.addChild(std::make_shared<rt::Clip>("CcGround"));

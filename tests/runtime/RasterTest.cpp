@@ -138,3 +138,63 @@ TEST(RasterTest, ThePaintedTilesCoverEveryDrawnPixelAndLeaveTheClearOnesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cloud as the sky shows them: puffs shaded from top to bottom, soft at their rims, and one
+// grainy patch whose pixels differ from their neighbours along a row.
+cairo_surface_t* drawCloud(int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(body, 0, 0.95, 0.95, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(body, 1, 0.5, 0.45, 0.7, 0.9);
+    cairo_set_source(cr, body);
+    for (auto [x, y, r] : {Dot{60, 70, 40}, Dot{120, 55, 50}, Dot{190, 72, 36}}) cairo_arc(cr, x, y, r, 0, 6.3);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    cairo_surface_flush(s);
+    for (int y = 60; y < 70; ++y)
+        for (int x = 100; x < 110; ++x) data[y * stride + x * 4] ^= static_cast<unsigned char>((x * 7 + y * 3) & 15);
+    cairo_surface_mark_dirty(s);
+    cairo_destroy(cr);
+    return s;
+}
+
+// Whatever the move, every pixel that changes on screen when the picture moves on by it is in
+// a spot; a sideways move of a body shaded from top to bottom changes its rims and grain only.
+TEST(RasterTest, AMovedPictureChangesOnlyWhereItDiffersFromItselfShifted) {
+    const int w = 240, h = 130;
+    rt::Raster r(drawCloud(w, h), true);
+    auto value = [&](int x, int y) {
+        const std::uint32_t* p = r.pixels(x, y);
+        return p ? *p : 0u;
+    };
+    struct Case {
+        int mx, my;
+        long long most;  // at most this many pixels in spots
+    } cases[] = {{1, 0, w * h / 4}, {2, 0, w * h / 4}, {-1, 0, w * h / 4}, {0, 3, w * h}, {-2, 1, w * h}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mx << ", " << c.my);
+        const std::vector<rt::PixelRect> spots = rt::movedSpots(r, c.mx, c.my);
+        long long area = 0;
+        for (const rt::PixelRect& s : spots) area += s.area();
+        EXPECT_LE(area, c.most);
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            for (std::size_t j = i + 1; j < spots.size(); ++j) EXPECT_FALSE(spots[i].intersects(spots[j]));
+        int missed = 0, changed = 0;
+        for (int y = -9; y < h + 9; ++y)
+            for (int x = -9; x < w + 9; ++x) {
+                if (value(x, y) == value(x + c.mx, y + c.my)) continue;
+                ++changed;
+                rt::PixelRect px{x, y, 1, 1};
+                missed += std::none_of(spots.begin(), spots.end(), [&](const rt::PixelRect& s) { return s.intersects(px); });
+            }
+        EXPECT_EQ(missed, 0) << "of " << changed << " changed pixels";
+        if (c.mx || c.my) { EXPECT_GT(changed, 0); }
+    }
+}
+
+}  // namespace
