@@ -84,14 +84,19 @@ void DamageRegion::resolve() const {
         mRects = mAdded;
         return;
     }
-    for (int cell = CELL; cell <= 4096; cell *= 2)
-        if (readOff(cell)) return;
+    // Too many pieces: pieces further apart are joined, then the cells grow.
+    for (long long cost = RECT_COST; cost <= (1 << 20); cost *= 4)
+        if (readOff(CELL, cost)) {
+            return;
+        }
+    for (int cell = 2 * CELL; cell <= 4096; cell *= 2)
+        if (readOff(cell, 1 << 20)) return;
     PixelRect all;  // cells this large would not fit their extents: one rectangle round it all
     for (const PixelRect& r : mAdded) all = all.united(r);
     mRects = {all};
 }
 
-bool DamageRegion::readOff(int cell) const {
+bool DamageRegion::readOff(int cell, long long cost) const {
     mRects.clear();
     PixelRect all;
     for (const PixelRect& r : mAdded) all = all.united(r);
@@ -142,7 +147,7 @@ bool DamageRegion::readOff(int cell) const {
             const Extent& e = mCells[at(col, row)];
             if (e.x1 == 0) continue;
             const PixelRect px{(gx + col) * cell + e.x0, (gy + row) * cell + e.y0, e.x1 - e.x0, e.y1 - e.y0};
-            if (!mRow.empty() && (mRow.back().c1 == col || growth(mRow.back().px, px) <= RECT_COST)) {
+            if (!mRow.empty() && (mRow.back().c1 == col || growth(mRow.back().px, px) <= cost)) {
                 mRow.back().c1 = col + 1;
                 mRow.back().px = mRow.back().px.united(px);
             } else {
@@ -158,7 +163,7 @@ bool DamageRegion::readOff(int cell) const {
         for (const Piece& run : mRow) {
             while (from < mOpen.size() && mOpen[from].c1 <= run.c0) ++from;
             std::size_t best = mOpen.size();
-            long long cheapest = RECT_COST + 1;
+            long long cheapest = cost + 1;
             for (std::size_t k = from; k < mOpen.size() && mOpen[k].c0 < run.c1; ++k)
                 if (long long g = growth(mOpen[k].px, run.px); !used[k] && g < cheapest) {
                     best = k;

@@ -30,7 +30,7 @@ std::vector<PixelRect> stackRowRuns(const std::vector<std::vector<PixelRect>>& r
 
 class DamageRegion {
 public:
-    // Past this many rectangles the grid's cells are taken twice as large, until they fit.
+    // Past this many rectangles pieces further apart are joined, until they fit.
     static constexpr int MAX_RECTS = 48;
     // Composing a rectangle costs about what composing this many more pixels does: two pieces
     // whose union adds no more than that are composed as one.
@@ -62,7 +62,9 @@ private:
         PixelRect px;
     };
     void resolve() const;
-    bool readOff(int cell) const;  // false: more than MAX_RECTS
+    // Reads the rectangles off cells of that size, joining pieces whose union adds no more than
+    // cost; false when that makes more than MAX_RECTS.
+    bool readOff(int cell, long long cost) const;
     std::vector<PixelRect> mAdded;
     mutable std::vector<PixelRect> mRects;
     mutable bool mDirty = false;

@@ -70,6 +70,19 @@ TEST(DamageTest, NoPixelIsInTwoRectanglesSoNoneIsComposedTwice) {
     }
 }
 
+// The rim of a drifting cloud: hundreds of short runs a pixel high down a slanting edge. They
+// come out as a few rectangles that hug the edge, not as one box round it all.
+TEST(DamageTest, ManyShortRunsDownASlantingEdgeComeOutAsAFewRectanglesHuggingIt) {
+    rt::DamageRegion d;
+    std::vector<rt::PixelRect> runs;
+    for (int y = 0; y < 400; ++y) runs.push_back({100 + y / 2, 50 + y, 3, 1});
+    for (auto& r : runs) d.add(r);
+    for (auto& r : runs) EXPECT_TRUE(covers(d, r));
+    EXPECT_LE(d.rects().size(), static_cast<std::size_t>(rt::DamageRegion::MAX_RECTS));
+    EXPECT_LT(d.area(), 400 * 3 * 8) << "near the edge";
+    EXPECT_GT(d.rects().size(), 4u) << "not one box round the slant (200 by 400)";
+}
+
 TEST(DamageTest, ClippingKeepsTheOverlapOnly) {
     rt::PixelRect frame{0, 0, 960, 720};
     EXPECT_EQ((rt::PixelRect{-5, -5, 10, 10}.clipped(frame)), (rt::PixelRect{0, 0, 5, 5}));
