@@ -571,7 +571,7 @@ bool Compositor::addMovedSpots(const Shown& now, int mx, int my) {
     if (known == mMoves.end()) {
         const Raster* r = raster(now);  // drawn this frame in any case
         if (!r) return false;
-        if (mMoves.size() >= MAX_DIFFS) mMoves.clear();
+        if (mMoves.size() >= MAX_MOVES) mMoves.clear();
         known = mMoves.emplace(move, movedSpots(*r, mx, my)).first;
     }
     int ox = static_cast<int>(now.dx), oy = static_cast<int>(now.dy);

@@ -117,8 +117,10 @@ private:
         std::size_t close = 0;  // Open: index of its Close
     };
     static constexpr std::size_t MAX_DIFFS = 512;
-    // Moves worked out spot by spot; a longer one is its old and new rectangles.
+    // Moves worked out spot by spot; a longer one is its old and new rectangles. A floor swapped
+    // or climbing passes through a few steps of move, for each of its pictures: room for them all.
     static constexpr int MAX_SPOTTED_MOVE = 8;
+    static constexpr std::size_t MAX_MOVES = 2048;
     // A raster not shown for this many frames (thirty seconds of ticks) is let go: the screen it
     // belonged to is gone, and its memory goes back to the system. It outlasts Tobo's longest
     // round of poses in one mood (four holds of up to five seconds and the moves between them),

@@ -8,6 +8,7 @@
 // however many small things moved.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -31,11 +32,11 @@ std::vector<PixelRect> stackRowRuns(const std::vector<std::vector<PixelRect>>& r
 class DamageRegion {
 public:
     // Past this many rectangles pieces further apart are joined, until they fit.
-    static constexpr int MAX_RECTS = 48;
+    static constexpr int MAX_RECTS = 64;
     // Composing a rectangle costs about what composing this many more pixels does: two pieces
     // whose union adds no more than that are composed as one.
     static constexpr long long RECT_COST = 256;
-    static constexpr int CELL = 8;  // pixels a side
+    static constexpr int CELL = 16;  // pixels a side
 
     void add(PixelRect r);
     void clear() {
@@ -63,14 +64,18 @@ private:
     };
     void resolve() const;
     // Reads the rectangles off cells of that size, joining pieces whose union adds no more than
-    // cost; false when that makes more than MAX_RECTS.
-    bool readOff(int cell, long long cost) const;
+    // cost, and while that makes more than MAX_RECTS up to tries times with twice the cost;
+    // false when they never fit.
+    bool readOff(int cell, long long cost, int tries) const;
     std::vector<PixelRect> mAdded;
     mutable std::vector<PixelRect> mRects;
     mutable bool mDirty = false;
     // Kept for their memory from frame to frame.
     mutable std::vector<Extent> mCells;
     mutable std::vector<std::uint8_t> mTaken;
+    mutable std::vector<std::size_t> mUsed;        // cells marked in this reading
+    mutable std::vector<std::size_t> mTakenCells;  // cells taken by a piece in this attempt
+    mutable std::vector<std::pair<int, int>> mSpans;    // per row: the first and last column marked
     mutable std::vector<Piece> mRow, mOpen, mNext;
 };
 

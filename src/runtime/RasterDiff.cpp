@@ -25,20 +25,25 @@ std::optional<std::vector<PixelRect>> changedTiles(const Raster& a, const Raster
     if (w != b.width() || h != b.height()) return std::nullopt;
     constexpr int TILE = DIFF_TILE;
     static_assert(Raster::TILE % DIFF_TILE == 0);
-    std::vector<std::vector<PixelRect>> rows;
+    // In each tile that differs, just the pixels that do: a star that breathes changes a few.
+    DamageRegion spots;
     for (int y0 = 0; y0 < h; y0 += TILE) {
-        int y1 = std::min(h, y0 + TILE);
-        std::vector<PixelRect>& row = rows.emplace_back();
+        const int y1 = std::min(h, y0 + TILE);
         for (int x0 = 0; x0 < w; x0 += TILE) {
-            int x1 = std::min(w, x0 + TILE);
-            bool differs = false;
-            for (int y = y0; y < y1 && !differs; ++y) differs = !sameSpan(a.pixels(x0, y), b.pixels(x0, y), x1 - x0);
-            if (!differs) continue;
-            if (!row.empty() && row.back().x + row.back().w == x0) row.back().w += x1 - x0;
-            else row.push_back({x0, y0, x1 - x0, y1 - y0});
+            const int x1 = std::min(w, x0 + TILE);
+            int left = x1, right = x0, top = y1, bottom = y0;
+            for (int y = y0; y < y1; ++y) {
+                const std::uint32_t *p = a.pixels(x0, y), *q = b.pixels(x0, y);
+                if (sameSpan(p, q, x1 - x0)) continue;
+                for (int x = x0; x < x1; ++x)
+                    if ((p ? p[x - x0] : 0u) != (q ? q[x - x0] : 0u)) left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+            if (top < bottom) spots.add({left, top, right - left, bottom - top});
         }
     }
-    return stackRowRuns(rows);
+    return spots.rects();
 }
 
 std::vector<PixelRect> movedSpots(const Raster& r, int mx, int my) {

@@ -13,8 +13,9 @@ namespace rt {
 class Raster;
 
 // The rectangles (in the pictures' own pixels) covering every pixel that differs between a and
-// b, built from TILE × TILE tiles joined along rows and down columns. Empty when they are the
-// same; nothing when they cannot be compared (different sizes).
+// b: in each DIFF_TILE × DIFF_TILE tile, the extent of its pixels that differ, joined where that
+// costs less than a rectangle. Empty when they are the same; nothing when they cannot be
+// compared (different sizes).
 std::optional<std::vector<PixelRect>> changedTiles(const Raster& a, const Raster& b);
 
 // The rectangles covering every pixel that differs between the picture shown at its new place

@@ -42,7 +42,7 @@ TEST(DamageTest, RectanglesJoinWhenThatCostsNothingAndStayApartOtherwise) {
 TEST(DamageTest, ManySmallChangesAreJoinedUpToTheCapAndStillCovered) {
     rt::DamageRegion d;
     std::vector<rt::PixelRect> stars;
-    for (int i = 0; i < 60; ++i) stars.push_back({(i * 97) % 900, (i * 53) % 700, 6, 6});
+    for (int i = 0; i < 120; ++i) stars.push_back({(i * 97) % 900, (i * 53) % 700, 6, 6});
     for (auto& s : stars) d.add(s);
     EXPECT_LE(d.rects().size(), static_cast<std::size_t>(rt::DamageRegion::MAX_RECTS));
     for (auto& s : stars) EXPECT_TRUE(covers(d, s));

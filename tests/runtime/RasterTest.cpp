@@ -90,7 +90,7 @@ TEST(RasterTest, TwoPicturesDifferOnlyAroundWhatChanged) {
         EXPECT_TRUE(r.intersects({294, 194, 12, 12}));
         area += r.area();
     }
-    EXPECT_LE(area, 4 * rt::DIFF_TILE * rt::DIFF_TILE);
+    EXPECT_LE(area, 14 * 14) << "just round the star, not its tiles";
     auto none = rt::changedTiles(a, same);
     ASSERT_TRUE(none.has_value()) << "tiled against whole compares too";
     EXPECT_TRUE(none->empty());
