@@ -560,7 +560,7 @@ bool Compositor::Shown::movedOnly(const Shown& o, int& mx, int& my) const {
     if (std::fabs(ddx) > MAX_SPOTTED_MOVE || std::fabs(ddy) > MAX_SPOTTED_MOVE) return false;
     mx = static_cast<int>(ddx);
     my = static_cast<int>(ddy);
-    return mx == ddx && my == ddy;
+    return mx == ddx && my == ddy && (mx || my);
 }
 
 // A drawing moved on by a few whole pixels changes the frame only where its picture differs
@@ -637,9 +637,20 @@ void Compositor::findDamage(const std::vector<Shown>& before) {
         if (!kept[i]) addDrawn(before[i], false);
 }
 
-// Where a drawing that came, went or moved paints: the tiles of its picture that hold something,
-// when the picture is at hand (a cloud drifting by leaves the sky round its puffs alone), else
-// all of its rectangle.
+const std::vector<PixelRect>& Compositor::drawnSpotsOf(const Shown& s, const Raster& r) {
+    // Kept with the moves, under a key no move has.
+    const std::uint64_t key = combineIds(s.rasterKey, 0xD7A3);
+    auto known = mMoves.find(key);
+    if (known == mMoves.end()) {
+        if (mMoves.size() >= MAX_MOVES) mMoves.clear();
+        known = mMoves.emplace(key, drawnSpots(r)).first;
+    }
+    return known->second;
+}
+
+// Where a drawing that came, went or moved paints: the pixels of its picture that hold
+// something, when the picture is at hand (a cloud drifting by leaves the sky round its puffs
+// alone, a selection frame its middle), else all of its rectangle.
 void Compositor::addDrawn(const Shown& s, bool current) {
     const Raster* r = nullptr;
     if (s.exact && s.rect.intersects({0, 0, mLastW, mLastH})) {
@@ -648,7 +659,7 @@ void Compositor::addDrawn(const Shown& s, bool current) {
     }
     if (!r) return mDamage.add(s.rect);
     int ox = static_cast<int>(s.dx), oy = static_cast<int>(s.dy);
-    for (const PixelRect& d : r->drawnRects()) mDamage.add({d.x + ox, d.y + oy, d.w, d.h});
+    for (const PixelRect& d : drawnSpotsOf(s, *r)) mDamage.add({d.x + ox, d.y + oy, d.w, d.h});
 }
 
 const DamageRegion& Compositor::composeChanges(const DisplayObject& root, double stageW, double stageH,

@@ -157,6 +157,8 @@ private:
     void findDamage(const std::vector<Shown>& before);
     bool addChangedSpots(const Shown& old, const Shown& now);
     bool addMovedSpots(const Shown& now, int mx, int my);
+    // The spots of its picture that are not clear, worked out once per raster.
+    const std::vector<PixelRect>& drawnSpotsOf(const Shown& s, const Raster& r);
     void addDrawn(const Shown& s, bool current);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
     void paintStep(cairo_t* cr, std::size_t step, const PixelRect& area, std::size_t cover);
@@ -203,7 +205,8 @@ private:
     };
     // (old raster, new raster) -> the spots where they differ
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<PixelRect>, PairHash> mDiffs;
-    // (raster, move) -> the spots where the picture differs from itself moved that far
+    // (raster, move) -> the spots where the picture differs from itself moved that far; and
+    // (raster, no move) -> the spots of the picture that are not clear
     std::unordered_map<std::uint64_t, std::vector<PixelRect>> mMoves;
     TurnedPainter mTurned;
     LayerRows mRows;

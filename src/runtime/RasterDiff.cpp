@@ -46,6 +46,28 @@ std::optional<std::vector<PixelRect>> changedTiles(const Raster& a, const Raster
     return spots.rects();
 }
 
+std::vector<PixelRect> drawnSpots(const Raster& r) {
+    const int w = r.width(), h = r.height();
+    DamageRegion spots;
+    for (int y0 = 0; y0 < h; y0 += DIFF_TILE) {
+        const int y1 = std::min(h, y0 + DIFF_TILE);
+        for (int x0 = 0; x0 < w; x0 += DIFF_TILE) {
+            const int x1 = std::min(w, x0 + DIFF_TILE);
+            int left = x1, right = x0, top = y1, bottom = y0;
+            for (int y = y0; y < y1; ++y) {
+                const std::uint32_t* p = r.pixels(x0, y);
+                if (sameSpan(p, nullptr, x1 - x0)) continue;
+                for (int x = x0; x < x1; ++x)
+                    if (p[x - x0]) left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+            if (top < bottom) spots.add({left, top, right - left, bottom - top});
+        }
+    }
+    return spots.rects();
+}
+
 std::vector<PixelRect> movedSpots(const Raster& r, int mx, int my) {
     cairo_surface_t* picture = r.picture();
     const unsigned char* data = cairo_image_surface_get_data(picture);

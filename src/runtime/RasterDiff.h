@@ -24,6 +24,11 @@ std::optional<std::vector<PixelRect>> changedTiles(const Raster& a, const Raster
 // changed pixels in bands of MOVE_BAND rows, joined while joining costs less than a rectangle.
 std::vector<PixelRect> movedSpots(const Raster& r, int mx, int my);
 
+// The rectangles covering every pixel of the picture that is not clear: in each DIFF_TILE tile,
+// the extent of those pixels, joined where that costs less than a rectangle. All that painting
+// it can change, more closely than its kept tiles.
+std::vector<PixelRect> drawnSpots(const Raster& r);
+
 constexpr int DIFF_TILE = 16;  // divides Raster::TILE
 constexpr int MOVE_BAND = 4;
 

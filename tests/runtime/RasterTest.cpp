@@ -133,6 +133,18 @@ TEST(RasterTest, ThePaintedTilesCoverEveryDrawnPixelAndLeaveTheClearOnesOut) {
                                        [&](const rt::PixelRect& d) { return d.intersects(px); });
             }
         EXPECT_EQ(missed, 0);
+        // Closer still: the extent of the drawn pixels in each small tile.
+        const std::vector<rt::PixelRect> spots = rt::drawnSpots(r);
+        long long spotted = 0;
+        for (const rt::PixelRect& d : spots) spotted += d.area();
+        EXPECT_LE(spotted, area);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                if (!reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]) continue;
+                rt::PixelRect px{x, y, 1, 1};
+                missed += std::none_of(spots.begin(), spots.end(), [&](const rt::PixelRect& d) { return d.intersects(px); });
+            }
+        EXPECT_EQ(missed, 0) << "a drawn pixel outside the spots";
         cairo_surface_destroy(probe);
     }
 }
