@@ -49,6 +49,8 @@ void PackedRasters::pack(Key key, const Raster& raster) {
     }
     Entry e;
     e.data.assign(mScratch.begin(), mScratch.end());
+    // The room a big picture packed into goes back at once: kept, its pages would stay resident.
+    if (mScratch.capacity() > SCRATCH_KEPT) std::vector<unsigned char>().swap(mScratch);
     e.layout = raster.layout();
     e.bytes = e.data.size() + layoutBytes(e.layout);
     if (e.bytes > mBudget) return;

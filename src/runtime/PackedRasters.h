@@ -52,7 +52,9 @@ private:
     std::list<Key> mLru;  // most recently used first
     std::size_t mBytes = 0, mBudget;
     std::size_t mMaxPicture = MAX_PICTURE_BYTES;
-    std::vector<unsigned char> mScratch;  // what a picture packs into, kept from one to the next
+    static constexpr std::size_t SCRATCH_KEPT = 256u << 10;
+    // What a picture packs into, kept from one to the next while it is no bigger than SCRATCH_KEPT.
+    std::vector<unsigned char> mScratch;
 };
 
 }  // namespace rt
