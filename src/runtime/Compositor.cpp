@@ -445,6 +445,10 @@ void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
                 i = step.close;  // nothing of the group lies here
                 continue;
             }
+            if (rows && groupInRows(i, area)) {
+                mRows.openGroup(step.rect);  // its drawings follow, up to its close
+                continue;
+            }
             // The whole group, up to its close, is the rasterizer's.
             byRasterizer();
             paintStep(cr, i, area, cover);
@@ -456,10 +460,13 @@ void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
             --i;
             continue;
         }
-        if (step.kind == Step::Close) continue;  // of a group skipped
+        if (step.kind == Step::Close) {
+            mRows.closeGroup(fadeWeight(step.alpha));  // of a group composed in rows
+            continue;
+        }
         const Shown& s = mShown[step.shown];
         if (!s.rect.intersects(area)) continue;
-        if (rows && s.exact && !s.turned && !s.direct && s.blend == BlendMode::Normal) {
+        if (rows && inRows(s)) {
             if (const Raster* r = raster(s))
                 mRows.add(*r, static_cast<int>(s.dx), static_cast<int>(s.dy), fadeWeight(s.paintAlpha), i == cover);
             continue;
@@ -469,6 +476,20 @@ void Compositor::play(cairo_t* cr, const PixelRect& area, const Rect& stage) {
     }
     if (rows) mRows.compose();
     if (clipped) cairo_restore(cr);
+}
+
+bool Compositor::inRows(const Shown& s) { return s.exact && !s.turned && !s.direct && s.blend == BlendMode::Normal; }
+
+// Whether every drawing of the faded group opened at step open that paints in area can be
+// composed in rows.
+bool Compositor::groupInRows(std::size_t open, const PixelRect& area) const {
+    for (std::size_t i = open + 1; i < mSteps[open].close; ++i) {
+        const Step& step = mSteps[i];
+        if (step.kind == Step::Open && !step.rect.intersects(area)) i = step.close;
+        else if (step.kind == Step::Paint && mShown[step.shown].rect.intersects(area) && !inRows(mShown[step.shown]))
+            return false;
+    }
+    return true;
 }
 
 // One step painted by the rasterizer, within cr's clip.

@@ -162,6 +162,9 @@ private:
     void addDrawn(const Shown& s, bool current);
     void play(cairo_t* cr, const PixelRect& area, const Rect& stage);
     void paintStep(cairo_t* cr, std::size_t step, const PixelRect& area, std::size_t cover);
+    // A drawing composed in rows of our own (see LayerRows) rather than by the rasterizer.
+    static bool inRows(const Shown& s);
+    bool groupInRows(std::size_t open, const PixelRect& area) const;
     static void paintDirect(cairo_t* cr, const Shown& s);
     std::size_t coveringStep(const PixelRect& area, const Rect& stage);
     static std::uint64_t rasterKeyOf(const Shown& s);
