@@ -100,6 +100,10 @@ void LayerRows::compose() {
     const PixelRect t = mLevels[0].touched;
     composeLevel(mLevels[0]);
     cairo_surface_mark_dirty_rectangle(mFrame, t.x, t.y, t.w, t.h);
+    // A screen fading in as a group needs a picture of the whole window for a few frames: its
+    // memory goes back rather than staying with the compositor for good.
+    for (std::size_t i = 0; i < mBlocksUsed; ++i)
+        if (mBlocks[i].capacity() > KEPT_BLOCK_PIXELS) std::vector<std::uint32_t>().swap(mBlocks[i]);
     mBlocksUsed = 0;
 }
 

@@ -6,6 +6,7 @@
 // drawing. A faded group of them is laid over one another on a clear picture of its own first,
 // then laid over the frame faded as one. The arithmetic is the rasterizer's own (RowBlend), so
 // the frame is the same.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
         PixelRect touched{};              // of those, the ones they do paint
         std::vector<Layer> layers;
     };
+    static constexpr std::size_t KEPT_BLOCK_PIXELS = 64u << 10;  // a group's picture kept for the next one
     static void composeLevel(Level& level);
     cairo_surface_t* mFrame = nullptr;
     std::vector<Level> mLevels;  // the frame, then the groups open within it
