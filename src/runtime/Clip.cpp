@@ -35,19 +35,9 @@ Clip::Clip(const std::string& symbol)
         }
         addChild(c);
     }
-    for (const ChildPlacement& p : mDef->layers) {
-        auto layer = std::make_shared<Clip>(p.className);
-        layer->name = p.instanceName;
-        layer->x = p.x;
-        layer->y = p.y;
-        layer->mouseEnabled = false;
-        layer->mShownFor = this;
-        mLayers.push_back(std::move(layer));
-    }
 }
 
 int Clip::currentFrame() const {
-    if (mShownFor) return std::clamp(mShownFor->currentFrame(), 1, totalFrames());
     if (mFollowsParent)
         if (Clip* p = parent() ? parent()->asClip() : nullptr) return std::clamp(p->currentFrame(), 1, totalFrames());
     return mFrame;
@@ -87,7 +77,7 @@ std::string Clip::contentKey() const {
 }
 
 std::uint64_t Clip::contentId() const {
-    if (!mDef || !mDef->draw || !mLayers.empty()) return 0;  // shown by its layers
+    if (!mDef || !mDef->draw) return 0;
     int f = drawnFrame();
     if (f != mIdFrame || mId == 0) {
         mId = combineIds(mSymbolId, static_cast<std::uint64_t>(f));

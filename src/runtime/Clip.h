@@ -35,10 +35,6 @@ public:
     int contentParts() const override;
     void paintContentPart(cairo_t* cr, int part) const override;
     bool hitsContent(double lx, double ly) const override;
-    // The layers the clip is shown as, when its symbol has them.
-    const std::vector<std::shared_ptr<DisplayObject>>* shownOver() const override {
-        return mLayers.empty() ? nullptr : &mLayers;
-    }
 
     // Called by the stage once per tick while the clip is shown and playing.
     virtual void advanceTimeline();
@@ -52,8 +48,6 @@ private:
     int mFrame = 1;
     bool mPlaying = false;
     bool mFollowsParent = false;  // a layer of the parent clip's picture: shows its frame
-    const Clip* mShownFor = nullptr;  // one of the layers a clip is shown as: shows its frame
-    std::vector<std::shared_ptr<DisplayObject>> mLayers;
     // The drawing key of the picture last asked for, asked for again on every frame.
     mutable std::string mKey;
     mutable int mKeyFrame = 0;

@@ -62,11 +62,6 @@ struct SymbolDef {
     // The drawing is a plain fill or gradient: painted straight into the frame wherever it
     // shows, which costs about what copying its raster would, and keeps no raster at all.
     bool direct = false;
-    // A drawing shown as small layers that change apart (a star field, star by star): a clip
-    // of it shows these in place of its own picture, each showing the clip's frame; draw still
-    // paints the whole picture (for tools and tests). The layers are no children: they take no
-    // pointer and are not part of the display tree.
-    std::vector<ChildPlacement> layers = {};
 };
 
 class SymbolCatalog {

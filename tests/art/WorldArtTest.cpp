@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "art/Registry.h"
-#include "runtime/Clip.h"
-#include "runtime/Compositor.h"
 #include "runtime/SymbolCatalog.h"
-#include "support/PixelGap.h"
 
 namespace {
 
@@ -233,47 +230,6 @@ TEST_F(WorldArt, OverlaysLeaveTheSceneVisible) {
             for (int x = 0; x < first.w; ++x) clear += first.alpha(x, y) < 0.02;
         EXPECT_GT(clear, first.w * first.h * 8 / 10);
         EXPECT_NE(first.px, later.px);
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// A star clip is shown star by star, each star a small layer with a few pictures of its own.
-// The window composes them into the very sky drawn in one piece, at scale 1 and 1.5, in every
-// picture of the loop; and the same frame is the same sky whatever was shown before it.
-TEST_F(WorldArt, TheSkyShownStarByStarComposesIntoTheWholeSky) {
-    for (const char* stars : {"SymbolWorldBGStars01", "SymbolWorldBGStars02", "SymbolWorldBGStarsOld"}) {
-        SCOPED_TRACE(stars);
-        const rt::SymbolDef& d = *rt::SymbolCatalog::find(stars);
-        ASSERT_FALSE(d.layers.empty());
-        double layerArea = 0;
-        for (const rt::ChildPlacement& l : d.layers) layerArea += rt::SymbolCatalog::find(l.className)->bounds.w * rt::SymbolCatalog::find(l.className)->bounds.h;
-        EXPECT_LT(layerArea, d.bounds.w * d.bounds.h / 4) << "small pictures, not a sky each";
-        for (double scale : {1.0, 1.5}) {
-            rt::Compositor compositor;
-            const int w = static_cast<int>(d.bounds.w * scale), h = static_cast<int>(d.bounds.h * scale);
-            for (int f : {1, 5, 9, 21, 25, 33, 45, 48, 1}) {
-                SCOPED_TRACE("frame " + std::to_string(f) + " at scale " + std::to_string(scale));
-                auto root = std::make_shared<rt::Container>();
-                auto clip = std::make_shared<rt::Clip>(stars);
-                clip->gotoAndStop(f);
-                root->addChild(clip);
-                cairo_surface_t* composed = compositor.renderToSurface(*root, d.bounds.w, d.bounds.h, w, h);
-                cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-                cairo_t* cr = cairo_create(whole);
-                cairo_set_source_rgb(cr, 0, 0, 0);
-                cairo_paint(cr);
-                cairo_scale(cr, scale, scale);
-                d.draw(cr, d.drawFrame(f));
-                cairo_destroy(cr);
-                cairo_surface_flush(whole);
-                EXPECT_LE(testing_support::largestChannelGap(composed, whole, w, h), 2);
-                cairo_surface_destroy(whole);
-                cairo_surface_destroy(composed);
-            }
-        }
     }
 }
 

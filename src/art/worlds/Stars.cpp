@@ -2,13 +2,7 @@
 // Each star breathes at its own pace and phase; the loop holds each picture for a few ticks so
 // that the sky shimmers gently rather than flickers. The overlays are shared by several worlds,
 // so their stars keep clear of the moon's place and of the score displays.
-//
-// The clip is shown star by star: each star is a small layer of its own with its own few
-// pictures (a star that breathes twice a loop has only six), so a new picture of the sky costs a
-// few small pictures, not a whole-sky one. Each layer's box starts on a multiple of 8 pixels,
-// so that at the window's usual scales it lands on whole pixels, where the star lay in the sky.
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "art/Registry.h"
@@ -22,7 +16,6 @@ constexpr int PICTURES = 12;         // distinct pictures in one loop
 constexpr int TICKS_PER_PICTURE = 4;  // so one loop lasts two seconds at 24 ticks a second
 constexpr int FRAMES = PICTURES * TICKS_PER_PICTURE;
 constexpr double HEIGHT = 400;        // the overlay covers the sky only
-constexpr double GRID = 8;            // a star's box starts on this grid
 
 enum class Look { Sparkle, Frost, Storybook };
 
@@ -67,89 +60,50 @@ std::vector<Star> placeStars(const StarField& f) {
     return stars;
 }
 
-void drawStar(cairo_t* cr, const StarField& f, const Star& s, int picture) {
-    double t = static_cast<double>(picture - 1) / PICTURES;
-    double breath = 0.5 + 0.5 * std::sin(2 * M_PI * s.speed * t + s.phase);  // 0 dim .. 1 bright
-    switch (f.look) {
-        case Look::Sparkle:
-        case Look::Frost: {
-            double r = (1.6 + s.size * 4.2) * (0.75 + 0.4 * breath);
-            if (s.size < 0.18) {  // small stars are soft dots
-                scenery::glow(cr, s.x, s.y, r * 2.2, s.color, 0.25 + 0.35 * breath);
-                s.color.withAlpha(0.55 + 0.45 * breath).use(cr);
-                cairo_arc(cr, s.x, s.y, 0.9 + 0.5 * breath, 0, 2 * M_PI);
-                cairo_fill(cr);
-            } else {
-                twinkle(cr, s.x, s.y, r, s.color.withAlpha(0.6 + 0.4 * breath));
+void drawField(cairo_t* cr, const StarField& f, int picture) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, W, HEIGHT);  // halos stay inside the overlay
+    cairo_clip(cr);
+    for (const Star& s : placeStars(f)) {
+        double t = static_cast<double>(picture - 1) / PICTURES;
+        double breath = 0.5 + 0.5 * std::sin(2 * M_PI * s.speed * t + s.phase);  // 0 dim .. 1 bright
+        switch (f.look) {
+            case Look::Sparkle:
+            case Look::Frost: {
+                double r = (1.6 + s.size * 4.2) * (0.75 + 0.4 * breath);
+                if (s.size < 0.18) {  // small stars are soft dots
+                    scenery::glow(cr, s.x, s.y, r * 2.2, s.color, 0.25 + 0.35 * breath);
+                    s.color.withAlpha(0.55 + 0.45 * breath).use(cr);
+                    cairo_arc(cr, s.x, s.y, 0.9 + 0.5 * breath, 0, 2 * M_PI);
+                    cairo_fill(cr);
+                } else {
+                    twinkle(cr, s.x, s.y, r, s.color.withAlpha(0.6 + 0.4 * breath));
+                }
+                break;
             }
-            break;
-        }
-        case Look::Storybook: {  // little inked five-pointed stars, as in an old picture book
-            double r = (3 + s.size * 5) * (0.85 + 0.25 * breath);
-            scenery::glow(cr, s.x, s.y, r * 2.6, Color::hex(pal::STAR), 0.2 + 0.3 * breath);
-            Pen pen(cr, f.symbol, static_cast<int>(s.x * 7 + s.y));
-            pen.star(s.x, s.y, r, r * 0.45, 5, s.phase * 0.1);
-            pen.fillAndInk(s.color.mix(Color::hex(pal::WINDOW), 0.3 * (1 - breath)), 1.3);
-            break;
+            case Look::Storybook: {  // little inked five-pointed stars, as in an old picture book
+                double r = (3 + s.size * 5) * (0.85 + 0.25 * breath);
+                scenery::glow(cr, s.x, s.y, r * 2.6, Color::hex(pal::STAR), 0.2 + 0.3 * breath);
+                Pen pen(cr, f.symbol, static_cast<int>(s.x * 7 + s.y));
+                pen.star(s.x, s.y, r, r * 0.45, 5, s.phase * 0.1);
+                pen.fillAndInk(s.color.mix(Color::hex(pal::WINDOW), 0.3 * (1 - breath)), 1.3);
+                break;
+            }
         }
     }
-}
-
-// How far a star's paint reaches from its centre at its brightest, with room for the ink.
-double reach(const StarField& f, const Star& s) {
-    if (f.look == Look::Storybook) return (3 + s.size * 5) * 1.1 * 2.6 + 3;
-    return (1.6 + s.size * 4.2) * 1.15 * 2.2 + 3;
-}
-
-// The whole sky: every star, halos kept inside the overlay.
-void drawField(cairo_t* cr, const StarField& f, const std::vector<Star>& stars, int picture) {
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, W, HEIGHT);
-    cairo_clip(cr);
-    for (const Star& s : stars) drawStar(cr, f, s, picture);
     cairo_restore(cr);
 }
-
-int pictureOf(int frame) { return (frame - 1) / TICKS_PER_PICTURE + 1; }
 
 void addStarFields() {
     for (const StarField& f : FIELDS) {
         const StarField* field = &f;
-        auto stars = std::make_shared<const std::vector<Star>>(placeStars(f));
-        std::vector<rt::ChildPlacement> layers;
-        for (std::size_t i = 0; i < stars->size(); ++i) {
-            const Star& s = (*stars)[i];
-            const double r = reach(f, s);
-            const double bx = std::max(0.0, std::floor((s.x - r) / GRID) * GRID);
-            const double by = std::max(0.0, std::floor((s.y - r) / GRID) * GRID);
-            const double bw = std::min(W, std::ceil(s.x + r)) - bx, bh = std::min(HEIGHT, std::ceil(s.y + r)) - by;
-            const std::string name = std::string(f.symbol) + "Star" + std::to_string(i + 1);
-            const int loop = s.speed == 2 ? PICTURES / 2 : PICTURES;  // twice a loop: six pictures
-            rt::SymbolCatalog::add({name,
-                                    {0, 0, bw, bh},
-                                    FRAMES,
-                                    [field, stars, i, bx, by](cairo_t* cr, int picture) {
-                                        cairo_save(cr);
-                                        cairo_translate(cr, -bx, -by);
-                                        cairo_rectangle(cr, 0, 0, W, HEIGHT);
-                                        cairo_clip(cr);
-                                        drawStar(cr, *field, (*stars)[i], picture);
-                                        cairo_restore(cr);
-                                    },
-                                    {},
-                                    {},
-                                    [loop](int frame) { return (pictureOf(frame) - 1) % loop + 1; }});
-            layers.push_back(rt::placedChild(name, "mStar" + std::to_string(i + 1), bx, by));
-        }
-        rt::SymbolDef def{f.symbol,
-                          {0, 0, W, HEIGHT},
-                          FRAMES,
-                          [field, stars](cairo_t* cr, int picture) { drawField(cr, *field, *stars, picture); },
-                          {},
-                          {},
-                          pictureOf};
-        def.layers = std::move(layers);
-        rt::SymbolCatalog::add(std::move(def));
+        rt::SymbolCatalog::add({f.symbol,
+                                {0, 0, W, HEIGHT},
+                                FRAMES,
+                                [field](cairo_t* cr, int picture) { drawField(cr, *field, picture); },
+                                {},
+                                {},
+                                [](int frame) { return (frame - 1) / TICKS_PER_PICTURE + 1; }});
     }
 }
 
