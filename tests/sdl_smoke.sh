@@ -105,9 +105,11 @@ fi
 # and F11 again puts it back exactly as it was.
 if command -v xdotool >/dev/null 2>&1; then
     cat >"$tmp/f11.sh" <<'SH'
-"$1" --data-dir "$2" --world 1 --ticks 400 2>/dev/null &
+# On a loaded machine the sanitized game may take many seconds to open its window: wait for it
+# up to 30 s, and let it run long enough to be measured after that.
+"$1" --data-dir "$2" --world 1 --ticks 1200 2>/dev/null &
 game=$!
-for _ in $(seq 50); do win=$(xdotool search --pid "$game" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
+for _ in $(seq 300); do win=$(xdotool search --pid "$game" 2>/dev/null | head -1); [ -n "$win" ] && break; sleep 0.1; done
 [ -n "$win" ] || { echo "no window"; exit 1; }
 size() { sleep 1; xdotool getwindowgeometry "$win" | awk '/Position/ {p=$2} /Geometry/ {print p, $2}'; }
 before=$(size)
