@@ -50,6 +50,16 @@ cairo_surface_t* frame() {
     return s;
 }
 
+// The painter run straight onto a frame, within area, as the compositor runs it.
+void paintStraight(cairo_surface_t* target, rt::TurnedPainter& painter, cairo_surface_t* pic, const double m[6],
+                   const rt::PixelRect& area) {
+    cairo_t* cr = cairo_create(target);
+    cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+    cairo_clip(cr);
+    painter.paint(cr, pic, m, 1, area);
+    cairo_destroy(cr);
+}
+
 TEST(TurnedPaintTest, PaintedStraightOntoTheFrameItIsWhatTheRasterizerPaintsOver) {
     cairo_surface_t* pic = picture();
     for (double angle : {0.018, -0.3, 1.2}) {
@@ -60,13 +70,9 @@ TEST(TurnedPaintTest, PaintedStraightOntoTheFrameItIsWhatTheRasterizerPaintsOver
         cairo_surface_t* straight = frame();
         cairo_surface_t* scratch = frame();
         rt::TurnedPainter painter;
-        cairo_t* cr = cairo_create(straight);
-        cairo_rectangle(cr, area.x, area.y, area.w, area.h);
-        cairo_clip(cr);
-        painter.paint(cr, pic, m, 1, area);
-        cairo_destroy(cr);
+        paintStraight(straight, painter, pic, m, area);
         // Drawn inside a group, the painter cannot reach the frame's pixels.
-        cr = cairo_create(scratch);
+        cairo_t* cr = cairo_create(scratch);
         cairo_rectangle(cr, area.x, area.y, area.w, area.h);
         cairo_clip(cr);
         cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR);
@@ -206,13 +212,9 @@ TEST(TurnedPaintTest, EveryPixelIsTheBilinearSampleWhicheverRunPaintsIt) {
         cairo_surface_t* sampled = frame();
         cairo_surface_t* rasterized = frame();
         rt::TurnedPainter painter;
-        cairo_t* cr = cairo_create(painted);
-        cairo_rectangle(cr, area.x, area.y, area.w, area.h);
-        cairo_clip(cr);
-        painter.paint(cr, pic, m, 1, area);
-        cairo_destroy(cr);
+        paintStraight(painted, painter, pic, m, area);
         paintOneByOne(sampled, pic, m, area);
-        cr = cairo_create(rasterized);
+        cairo_t* cr = cairo_create(rasterized);
         cairo_rectangle(cr, area.x, area.y, area.w, area.h);
         cairo_clip(cr);
         cairo_matrix_t turn;
